@@ -1,0 +1,43 @@
+// The small drawing interface that every host implements. Coordinates are pixels, y down.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "platform/math/vec.h"
+
+namespace trigon::draw {
+
+enum class HAlign { Left, Center, Right };
+
+struct TextStyle {
+  float sizePx = 32;  // the font's em size in pixels
+  Color color{};
+  HAlign align = HAlign::Center;
+  bool bold = false;
+};
+
+struct RectPx {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  virtual void clear(Color c) = 0;
+  // A simple polygon (convex or not, no self-intersection), filled with anti-aliased edges.
+  virtual void fillPolygon(std::span<const Vec2> points, Color c) = 0;
+  virtual void strokePolygon(std::span<const Vec2> points, Color c, float widthPx, bool closed) = 0;
+  // One line of text; `anchor` is the text's vertical middle, and its left, centre or right
+  // end depending on the style's alignment.
+  virtual void drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) = 0;
+  // Width and height in pixels that drawText would cover.
+  virtual Vec2 measureText(std::string_view utf8, const TextStyle& style) = 0;
+  // Clips every following draw to the intersection of the pushed rectangles.
+  virtual void pushClip(RectPx r) = 0;
+  virtual void popClip() = 0;
+};
+
+}  // namespace trigon::draw

@@ -1,0 +1,39 @@
+// The developer log: information and error lines, to stderr, a file, and test captures.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace trigon::log {
+
+enum class Level { Info, Error };
+
+void info(std::string_view message);
+void error(std::string_view message);
+void write(Level level, std::string_view message);
+
+// Also append every line to this file (the data folder's trigon.log); empty path stops it.
+void setFile(const std::string& path);
+// Lines at Info level go to stderr only when verbose (errors always do).
+void setVerbose(bool verbose);
+
+// A capture receives every line while it lives (tests read errors through it).
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+  const std::string& text() const { return text_; }
+  int errorCount() const { return errors_; }
+  bool contains(std::string_view s) const { return text_.find(s) != std::string::npos; }
+  void clear() { text_.clear(); errors_ = 0; }
+
+ private:
+  friend void write(Level, std::string_view);
+  std::string text_;
+  int errors_ = 0;
+  Capture* previous_;
+};
+
+}  // namespace trigon::log
