@@ -79,11 +79,18 @@ int runQuery(sqlite3* db, const char* sql, OnRow onRow) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Closing normally would checkpoint the write-ahead log into the main file and delete it; a file
+// that is about to be kept as found must not be changed, nor its log lost.
+void closeUntouched(sqlite3* db) {
+  if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
+}
+
 Attempt failed(sqlite3* db, int rc, const std::string& doing) {
   Attempt attempt;
   attempt.outcome = isDamage(rc) ? Outcome::Damaged : Outcome::Unusable;
   attempt.reason = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_close(db);
+  closeUntouched(db);
   return attempt;
 }
 
@@ -91,12 +98,12 @@ Attempt damaged(sqlite3* db, const std::string& reason) {
   Attempt attempt;
   attempt.outcome = Outcome::Damaged;
   attempt.reason = reason;
-  sqlite3_close(db);
+  closeUntouched(db);
   return attempt;
 }
 
 // The table must be exactly what this store writes, or the file belongs to something else.
-bool hasExpectedShape(sqlite3* db, int* rc) {
+bool hasExpectedShape(sqlite3* db, int* rc, bool* absent) {
   struct Column {
     std::string name, type;
     int notNull, primaryKey;
@@ -106,7 +113,10 @@ bool hasExpectedShape(sqlite3* db, int* rc) {
     columns.push_back({columnText(row, 1), columnText(row, 2), sqlite3_column_int(row, 3),
                        sqlite3_column_int(row, 5)});
   });
-  if (*rc != SQLITE_OK || columns.size() != 2) return false;
+  if (*rc != SQLITE_OK) return false;
+  *absent = columns.empty();
+  if (*absent) return true;
+  if (columns.size() != 2) return false;
   const Column& key = columns[0];
   const Column& value = columns[1];
   return key.name == "key" && equalsIgnoringCase(key.type, "TEXT") && key.primaryKey == 1 &&
@@ -130,6 +140,12 @@ Attempt tryOpen(const std::string& path) {
   if (rc != SQLITE_OK) return failed(db, rc, "checking");
   if (!problems.empty()) return damaged(db, "integrity check failed: " + problems.front());
   if (sqlite3_db_readonly(db, "main") == 1) return failed(db, SQLITE_READONLY, "opening");
+  // Every check comes before the first change, so a damaged file is kept exactly as found.
+  bool absent = false;
+  if (!hasExpectedShape(db, &rc, &absent)) {
+    if (rc != SQLITE_OK) return failed(db, rc, "reading the table's shape");
+    return damaged(db, "table prefs has an unexpected shape");
+  }
 
   // A WAL commit is durable once its single fsync returns. Without WAL the rollback journal's
   // deletion must reach the disk too, or a power cut could bring it back and undo the write.
@@ -141,11 +157,9 @@ Attempt tryOpen(const std::string& path) {
   rc = sqlite3_exec(db, synchronous, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return failed(db, rc, "setting durable writes");
 
-  rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return failed(db, rc, "creating the table");
-  if (!hasExpectedShape(db, &rc)) {
-    if (rc != SQLITE_OK) return failed(db, rc, "reading the table's shape");
-    return damaged(db, "table prefs has an unexpected shape");
+  if (absent) {
+    rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failed(db, rc, "creating the table");
   }
 
   PreferenceValues values;
