@@ -1,0 +1,55 @@
+// Board indexing and its connectivity test.
+#include "level/puzzle/board.h"
+
+#include <algorithm>
+
+namespace trigon::puzzle {
+
+Board::Board(const Layout& layout) : rowCount_(static_cast<int>(layout.size())) {
+  for (int r = 0; r < rowCount_; ++r) {
+    for (int c : layout[r]) cells_.push_back({r, c});
+  }
+  std::sort(cells_.begin(), cells_.end());
+  for (std::size_t i = 1; i < cells_.size(); ++i) {
+    if (cells_[i] == cells_[i - 1] && (duplicates_.empty() || duplicates_.back() != cells_[i])) {
+      duplicates_.push_back(cells_[i]);
+    }
+  }
+  cells_.erase(std::unique(cells_.begin(), cells_.end()), cells_.end());
+  for (int i = 0; i < size(); ++i) index_.emplace(cells_[i], i);
+}
+
+std::optional<int> Board::indexOf(Cell cell) const {
+  auto found = index_.find(cell);
+  if (found == index_.end()) return std::nullopt;
+  return found->second;
+}
+
+bool Board::isConnected() const {
+  if (cells_.empty()) return true;
+  std::vector<bool> seen(cells_.size(), false);
+  std::vector<int> stack{0};
+  seen[0] = true;
+  int reached = 1;
+  while (!stack.empty()) {
+    const Cell cell = cells_[stack.back()];
+    stack.pop_back();
+    for (Cell next : edgeNeighbours(cell)) {
+      auto index = indexOf(next);
+      if (index && !seen[*index]) {
+        seen[*index] = true;
+        ++reached;
+        stack.push_back(*index);
+      }
+    }
+  }
+  return reached == size();
+}
+
+CellMask Board::full() const {
+  CellMask mask;
+  for (int i = 0; i < std::min(size(), CellMask::kCapacity); ++i) mask.set(i);
+  return mask;
+}
+
+}  // namespace trigon::puzzle

@@ -1,0 +1,48 @@
+// The rules every shipped level obeys, checked over a level file and its solution file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/puzzle/layout.h"
+#include "level/puzzle/records.h"
+
+namespace trigon::puzzle {
+
+struct LevelCheckOptions {
+  int levelCount = 100;  // levels 1..levelCount are expected, and no others
+  int uniqueFrom = 11;   // from this level on a level has exactly one solution
+};
+
+// What the designer's report shows of one level.
+struct LevelStats {
+  int levelNo = 0;
+  int tiles = 0;
+  int cells = 0;
+  std::int64_t searchNodes = 0;
+  std::optional<std::vector<Cell>> solution;  // reference cell per tile
+};
+
+struct LevelSetReport {
+  std::vector<std::string> problems;  // one line each, naming the level or the file
+  int passed = 0;
+  int failed = 0;
+  std::vector<LevelStats> stats;  // one per checked level, in level order
+  bool ok() const { return problems.empty(); }
+};
+
+// Problems of one level; `stats` receives its measures when given.
+std::vector<std::string> checkLevel(int levelNo, const Layout& layout, const LevelRecord& record,
+                                    const LevelCheckOptions& options, LevelStats* stats = nullptr);
+
+LevelSetReport checkLevelSet(const std::map<int, Layout>& levels,
+                             const std::vector<LevelRecord>& records,
+                             const LevelCheckOptions& options);
+
+// Reads DIR/Levels.json and DIR/SolutionData.json; a file that does not read is a problem.
+LevelSetReport checkLevelFolder(const std::string& folder, const LevelCheckOptions& options);
+
+}  // namespace trigon::puzzle

@@ -1,0 +1,75 @@
+// levelcheck: validates a level file and its solution file, optionally drawing a report sheet.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "level/puzzle/level_check.h"
+#include "level/puzzle/level_files.h"
+#include "tools/levelcheck/report_sheet.h"
+
+namespace {
+
+int usage(const std::string& message) {
+  std::cerr << "levelcheck: " << message << "\n"
+            << "usage: levelcheck [--count N] [--report FILE.svg] DIR\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace trigon;
+  puzzle::LevelCheckOptions options;
+  std::string reportPath;
+  std::string folder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << "usage: levelcheck [--count N] [--report FILE.svg] DIR\n"
+                << "Checks DIR/Levels.json and DIR/SolutionData.json; --count sets how many "
+                   "levels are expected (default 100).\n";
+      return 0;
+    }
+    if (arg == "--count" || arg == "--report") {
+      if (i + 1 >= argc) return usage(arg + " needs a value");
+      const std::string value = argv[++i];
+      if (arg == "--report") {
+        reportPath = value;
+        continue;
+      }
+      char* end = nullptr;
+      const long count = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || count < 1 || count > 100000) {
+        return usage("bad level count: " + value);
+      }
+      options.levelCount = static_cast<int>(count);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage("unknown option " + arg);
+    } else if (!folder.empty()) {
+      return usage("only one folder may be given");
+    } else {
+      folder = arg;
+    }
+  }
+  if (folder.empty()) return usage("no folder given");
+
+  const puzzle::LevelSetReport report = puzzle::checkLevelFolder(folder, options);
+  for (const std::string& problem : report.problems) std::cout << problem << "\n";
+  std::cout << "levels: " << report.passed << " passed, " << report.failed << " failed\n";
+
+  if (!reportPath.empty()) {
+    try {
+      const auto levels = puzzle::readLevels(puzzle::readTextFile(folder + "/Levels.json"));
+      const auto records =
+          puzzle::readSolutionData(puzzle::readTextFile(folder + "/SolutionData.json"));
+      std::ofstream out(reportPath, std::ios::binary | std::ios::trunc);
+      out << levelcheck::reportSheet(levels, records, report);
+      if (!out.flush()) throw puzzle::FormatError(reportPath + ": cannot be written");
+    } catch (const puzzle::FormatError& error) {
+      std::cerr << "levelcheck: no report: " << error.what() << "\n";
+      return 1;
+    }
+  }
+  return report.ok() ? 0 : 1;
+}

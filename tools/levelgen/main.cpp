@@ -1,0 +1,84 @@
+// levelgen: writes the game's hundred levels, the same files for the same seed.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "level/puzzle/level_files.h"
+#include "tools/levelgen/level_maker.h"
+#include "tools/levelgen/level_plan.h"
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20240611;
+constexpr int kLevelCount = 100;
+constexpr int kOutlineMemory = 3;  // levels before an outline may come back
+
+int usage(const std::string& message) {
+  std::cerr << "levelgen: " << message << "\n"
+            << "usage: levelgen [--seed N] [--out DIR]\n";
+  return 2;
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace trigon;
+  std::uint64_t seed = kDefaultSeed;
+  std::filesystem::path out = "data";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << "usage: levelgen [--seed N] [--out DIR]\n"
+                << "Writes DIR/Levels.json and DIR/SolutionData.json (default DIR: data).\n";
+      return 0;
+    }
+    if (i + 1 >= argc) return usage(arg + " needs a value");
+    const std::string value = argv[++i];
+    if (arg == "--seed") {
+      char* end = nullptr;
+      seed = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || value[0] == '-') return usage("bad seed: " + value);
+    } else if (arg == "--out") {
+      out = value;
+    } else {
+      return usage("unknown option " + arg);
+    }
+  }
+
+  levelgen::Random random(seed);
+  std::map<int, puzzle::Layout> levels;
+  std::vector<puzzle::LevelRecord> records;
+  std::vector<std::string> recent;
+  for (int levelNo = 1; levelNo <= kLevelCount; ++levelNo) {
+    auto level = levelNo == 1 ? std::optional(levelgen::firstLevel())
+                              : levelgen::makeLevel(levelgen::planFor(levelNo), recent, random);
+    if (!level) level = levelgen::makeLevel(levelgen::planFor(levelNo), {}, random);
+    if (!level) {
+      std::cerr << "levelgen: no level " << levelNo << " fits its plan with this seed\n";
+      return 1;
+    }
+    levels[levelNo] = level->layout;
+    records.push_back(level->record);
+    recent.push_back(level->outline);
+    if (static_cast<int>(recent.size()) > kOutlineMemory) recent.erase(recent.begin());
+  }
+
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  if (!writeFile(out / "Levels.json", puzzle::writeLevels(levels)) ||
+      !writeFile(out / "SolutionData.json", puzzle::writeSolutionData(records))) {
+    std::cerr << "levelgen: cannot write into " << out << "\n";
+    return 1;
+  }
+  std::cout << "levelgen: wrote " << kLevelCount << " levels to " << out.string() << "\n";
+  return 0;
+}
