@@ -1,0 +1,105 @@
+// Command-line parsing with clear messages for unknown options and bad values.
+#include "app/options.h"
+
+#include <charconv>
+
+namespace trigon::app {
+namespace {
+
+bool toInt(const std::string& s, int& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: trigon [options]\n"
+         "\n"
+         "  --headless              run without a window or audio device (tests, scripts)\n"
+         "  --frames N              stop after N frames (headless default: 120)\n"
+         "  --level N               open straight into level N on the game screen\n"
+         "  --screenshot FILE       write the last frame as a PNG picture\n"
+         "  --size WxH              screen size in pixels (headless 1080x1920, window 540x960)\n"
+         "  --data-dir DIR          where preferences, the log and authoring outputs live\n"
+         "                          (default $XDG_DATA_HOME/trigon or ~/.local/share/trigon)\n"
+         "  --resources DIR         read DIR/Levels.json and DIR/SolutionData.json instead of\n"
+         "                          the built-in levels\n"
+         "  --autoplay A-B          play levels A to B through the pointer as a player would;\n"
+         "                          exit status 0 only when all passed\n"
+         "  --author                the authoring scene (debug stepping, solution recorder);\n"
+         "                          with --level N it opens on level N\n"
+         "  --hint-template DIR NAME COUNT\n"
+         "                          write the hint template DIR/NAME.json for COUNT levels\n"
+         "  --audio-out FILE        headless: write the sound that was played as a WAV file\n"
+         "  --verbose               information lines of the developer log on stderr too\n"
+         "  --help                  show this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) return nullptr;
+      (void)what;
+      return &args[++i];
+    };
+    auto intValue = [&](int& out, int min) -> std::string {
+      const std::string* v = value(a.c_str());
+      if (!v) return a + " needs a number";
+      if (!toInt(*v, out) || out < min)
+        return a + ": '" + *v + "' is not a whole number of at least " + std::to_string(min);
+      return "";
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--author") {
+      o.author = true;
+    } else if (a == "--frames") {
+      if (auto e = intValue(o.frames, 1); !e.empty()) return fail(e);
+    } else if (a == "--level") {
+      if (auto e = intValue(o.level, 1); !e.empty()) return fail(e);
+    } else if (a == "--screenshot" || a == "--data-dir" || a == "--resources" ||
+               a == "--audio-out") {
+      const std::string* v = value(a.c_str());
+      if (!v || v->empty()) return fail(a + " needs a path");
+      if (a == "--screenshot") o.screenshot = *v;
+      if (a == "--data-dir") o.dataDir = *v;
+      if (a == "--resources") o.resourcesDir = *v;
+      if (a == "--audio-out") o.audioOut = *v;
+    } else if (a == "--size") {
+      const std::string* v = value("size");
+      auto x = v ? v->find('x') : std::string::npos;
+      if (!v || x == std::string::npos || !toInt(v->substr(0, x), o.width) ||
+          !toInt(v->substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
+          o.height > 8192)
+        return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
+    } else if (a == "--autoplay") {
+      const std::string* v = value("autoplay");
+      auto dash = v ? v->find('-') : std::string::npos;
+      if (!v || dash == std::string::npos || !toInt(v->substr(0, dash), o.autoplayFirst) ||
+          !toInt(v->substr(dash + 1), o.autoplayLast) || o.autoplayFirst < 1 ||
+          o.autoplayLast < o.autoplayFirst)
+        return fail("--autoplay needs a range of levels A-B with 1 <= A <= B, for example 1-100");
+    } else if (a == "--hint-template") {
+      if (i + 3 >= args.size()) return fail("--hint-template needs DIR NAME COUNT");
+      o.hintTemplate = true;
+      o.hintDir = args[++i];
+      o.hintName = args[++i];
+      if (!toInt(args[++i], o.hintCount))
+        return fail("--hint-template: '" + args[i] + "' is not a whole number");
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  return {o, ""};
+}
+
+}  // namespace trigon::app

@@ -1,0 +1,35 @@
+// The command line of trigon. Scripts and checks rely on these options: keep them stable.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trigon::app {
+
+struct Options {
+  bool headless = false;
+  int frames = -1;  // -1: until the window closes (headless: a short default run)
+  int level = 0;    // 0: start at the boot scene
+  std::string screenshot;
+  std::string dataDir;
+  std::string resourcesDir;
+  int autoplayFirst = 0, autoplayLast = 0;
+  bool author = false;
+  bool hintTemplate = false;
+  std::string hintDir, hintName;
+  int hintCount = 0;
+  std::string audioOut;
+  int width = 0, height = 0;  // 0: the host's default
+  bool verbose = false;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // set when the command line is not usable
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace trigon::app

@@ -1,0 +1,37 @@
+// Sound playback through the two outputs of the sound player.
+#include "audio/audio_manager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+
+void AudioManager::PlaySound(Sounds s) {
+  AudioManager* self = instance.get();
+  if (!self || self->destroying()) return;
+  if (self->engine().prefs().getInt("Sound") == 1) return;
+  const auto index = size_t(s);
+  if (index >= self->audios.size() || !self->audios[index]) return;
+  AudioSource& out = *self->GeneralSoundSource;
+  out.clip = self->audios[index];
+  out.Play();
+}
+
+void AudioManager::TryPlayBackgroundClip() {
+  AudioManager& self = *instance;
+  if (self.engine().prefs().getInt("Sound") == 1)
+    self.BackgroundSource->Stop();
+  else
+    self.BackgroundSource->Play();
+}
+
+int AudioManager::SoundToogle() {
+  AudioManager& self = *instance;
+  PreferenceStore& prefs = self.engine().prefs();
+  const int v = prefs.getInt("Sound");
+  prefs.setInt("Sound", 1 - v);
+  TryPlayBackgroundClip();
+  return prefs.getInt("Sound");
+}
+
+}  // namespace trigon

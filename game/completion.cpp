@@ -1,0 +1,106 @@
+// Level completion: the timed celebration, the diamond reward and the rate panel.
+#include <random>
+
+#include "analytics/analytics_manager.h"
+#include "audio/audio_manager.h"
+#include "audio/effect_manager.h"
+#include "game/game_manager.h"
+#include "game/utils.h"
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/tweens.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+
+namespace trigon {
+namespace {
+void removeShapes(SceneObject& o) {
+  for (auto& c : o.components())
+    if (auto* shape = dynamic_cast<Collider*>(c.get())) o.removeComponent(*shape);
+}
+
+std::mt19937& diamondRandom() {
+  static std::mt19937 gen(20261223u);
+  return gen;
+}
+}  // namespace
+
+void GameManager::CompletedLevel() {
+  if (completed) return;
+  AudioManager::PlaySound(Sounds::blockexplode);
+  AnalyticsManager::LogHintUsage(currentlevel, UsedHint);
+  HintBtn->object().setActive(false);
+  Ref<GameManager> self(this);
+  Utils::Invoke(0.7f, [self] { self->startRoutine(self->SetCompletedActions()); });
+  completed = true;
+}
+
+Routine GameManager::SetCompletedActions() {
+  // Step 0: freeze the board, store progress, schedule the reward.
+  EffectManager::PlayEffect(EffectType::electric);
+  AudioManager::PlaySound(Sounds::electric);
+  for (SceneObject* tile : gridTilesBG->children())
+    for (SceneObject* cell : tile->children()) removeShapes(*cell);
+  for (SceneObject* cell : gridBackground->children()) removeShapes(*cell);
+  PreferenceStore& prefs = engine().prefs();
+  if (prefs.getInt("Completed") < currentlevel) {
+    Ref<GameManager> self(this);
+    for (float delay : {0.5f, 1.5f, 2.0f, 2.5f}) Utils::Invoke(delay, [self] { self->SpawnDiamond(); });
+  }
+  if (prefs.getInt("Completed") < currentlevel) prefs.setInt("Completed", currentlevel);
+  co_await waitSeconds(3.0f);
+
+  // Step 1: the board breaks away.
+  AudioManager::PlaySound(Sounds::Glassbreak);
+  EffectManager::PlayEffect(EffectType::Glassbreak);
+  for (SceneObject* tile : gridTilesBG->children()) tile->destroy();
+  for (SceneObject* cell : gridBackground->children()) cell->destroy();
+  co_await waitSeconds(1.0f);
+
+  // Step 2: celebration and the level-complete panel.
+  EffectManager::PlayEffect(EffectType::Confetti);
+  tweens::moveLocalX(*CompletedPanel, 0, 0.7f).setEaseInBack();
+  AudioManager::PlaySound(Sounds::fireworks);
+}
+
+void GameManager::SpawnDiamond() {
+  // The UI canvas is laid out in reference pixels: the screen is this many of them wide.
+  const int w = int(engine().camera().visibleCanvas().w);
+  std::uniform_real_distribution<float> rxDist(-10.75f, 10.75f), ryDist(-5.25f, 5.25f);
+  const float rx = rxDist(diamondRandom());
+  const float ry = ryDist(diamondRandom());
+  SceneObject& counter = *diamondUICounterPos;
+  SceneObject& diamond = scene().instantiate(*diamondUITemplate, &counter);
+  diamond.setLocalRotation(0);
+  diamond.setLocalPosition({rx + float(w / 2), ry - 335.0f, 0});
+  ObjectRef counterRef(counter), diamondRef(diamond);
+  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([counterRef, diamondRef] {
+    SceneObject& c = *counterRef;
+    PreferenceStore& prefs = c.scene().engine().prefs();
+    const int earned = prefs.getInt("DiamonEarned") + 1;
+    prefs.setInt("DiamonEarned", earned);
+    if (auto* label = c.getComponentInChildren<TextLabel>()) label->text = std::to_string(earned);
+    tweens::scale(c, c.localScale() * 1.1f, 0.3f).setLoopPingPong(1).setOnComplete([counterRef] {
+      if (SceneObject* o = counterRef.get()) o->setLocalScale({1, 1, 1});
+    });
+    if (SceneObject* d = diamondRef.get()) d->destroy();
+  });
+}
+
+void GameManager::RatingClick(int val) {
+  if (val != 0) {
+    engine().prefs().setInt("Rate", 1);
+    RatePanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+    if (storeUrl.rfind("https://", 0) == 0)
+      engine().openUrl(storeUrl);
+    else
+      log::error("the store address is not an https address; it was not opened");
+    return;
+  }
+  RatePanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+}
+
+}  // namespace trigon

@@ -1,0 +1,131 @@
+// Level flow of the game controller: start-up hand-over, loading, next level and restarts.
+#include "game/game_manager.h"
+
+#include "audio/audio_manager.h"
+#include "audio/effect_manager.h"
+#include "game/ui_manager.h"
+#include "level/levels_generator.h"
+#include "level/solution_generator.h"
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/tweens.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+
+namespace trigon {
+
+void GameManager::awake() {
+  Instance = this;
+  PreferenceStore& prefs = engine().prefs();
+  if (prefs.getInt("AwardedHint") == 0) {
+    prefs.setInt("HintCount", 3);
+    prefs.setInt("AwardedHint", 1);
+  }
+}
+
+void GameManager::start() {
+  PreferenceStore& prefs = engine().prefs();
+  if (int level = prefs.getInt("Restart"); level >= 1) {
+    manager->PlayGame();
+    manager->SelectLevel(level);
+    prefs.setInt("Restart", 0);
+  }
+  if (prefs.getInt("Selection") >= 1) {
+    manager->PlayGame();
+    prefs.setInt("Selection", 0);
+  }
+  SetSoundVisual(prefs.getInt("Sound"));
+  HintText->text = std::to_string(prefs.getInt("HintCount"));
+  if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>())
+    label->text = std::to_string(prefs.getInt("DiamonEarned"));
+  const Vec3 rest = CompletedPanel->localPosition();
+  CompletedPanelPos = {rest.x, rest.y};
+  Selectbackground(prefs.getInt("Background"));
+}
+
+void GameManager::LoadLevel() {
+  HintBtn->interactable = true;
+  HintBtn->object().setActive(true);
+  if (!JustStarted) {
+    JustStarted = true;
+  } else if ((currentlevel - 1) % 10 == 0 && engine().prefs().getInt("Rate") == 0) {
+    tweens::moveLocalX(*RatePanel, 0, 0.7f).setEaseInBack();
+  }
+  levelText->text = "Level " + std::to_string(currentlevel);
+  for (SceneObject* tile : gridTilesBG->children()) tile->destroy();
+  levelGen->ShowNextLevel(currentlevel);
+  solution->ShowNextLevel(currentlevel);
+}
+
+void GameManager::PlayLevel(int levelToPlay) {
+  currentlevel = levelToPlay;
+  LoadLevel();
+}
+
+void GameManager::NextLevel() {
+  completed = false;
+  EffectManager::StopEffect(EffectType::Confetti);
+  CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+  if (maxlevel == float(currentlevel)) {
+    GotoMenu();
+    return;
+  }
+  currentlevel = currentlevel + 1;
+  LoadLevel();
+  UsedHint = false;
+}
+
+void GameManager::Restart() {
+  JustStarted = false;
+  UsedHint = false;
+  completed = false;
+  LoadLevel();
+}
+
+void GameManager::RestartCurrentLevel() {
+  engine().prefs().setInt("Restart", currentlevel);
+  engine().loadScene(1);
+}
+
+void GameManager::GotoMenu() { engine().loadScene(1); }
+
+void GameManager::GotoSelection() {
+  engine().prefs().setInt("Selection", 1);
+  engine().loadScene(1);
+}
+
+void GameManager::SetSoundVisual(int On) {
+  SoundBtn->child(0).setActive(On == 0);
+  SoundBtn->child(1).setActive(On == 1);
+}
+
+void GameManager::SoundToogle() {
+  AudioManager::PlaySound(Sounds::click);
+  SetSoundVisual(AudioManager::SoundToogle());
+}
+
+void GameManager::Selectbackground(int i) {
+  SceneObject& parent = *GameBGsParents;
+  if (i < 0 || i >= parent.childCount()) {
+    // A stored choice that no longer exists falls back to the first background.
+    log::error("background " + std::to_string(i) + " does not exist; showing background 0");
+    i = 0;
+  }
+  for (SceneObject* bg : parent.children()) {
+    const std::string& n = bg->name();
+    const size_t digits = (!n.empty() && (n[0] == '-' || n[0] == '+')) ? 1 : 0;
+    const bool numeric =
+        n.size() > digits && n.find_first_not_of("0123456789", digits) == std::string::npos;
+    if (numeric) bg->setActive(false);
+  }
+  parent.child(i).setActive(true);
+  engine().prefs().setInt("Background", i);
+}
+
+void GameManager::OpenCloseBgSelector(float Pos) {
+  tweens::moveLocalY(*BGselectorPanel, Pos, 1.0f).setEaseInBack();
+}
+
+}  // namespace trigon

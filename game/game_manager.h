@@ -1,0 +1,76 @@
+// The hub of the main scene: loads levels and moves between them, runs the completion and its
+// rewards, the hints and the background choice, and shows the sound setting.
+#pragma once
+#include <string>
+
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class SolutionGenerator;
+class UIManager;
+class LevelsGenerator;
+class TextLabel;
+class Button;
+
+class GameManager : public ComponentOf<GameManager> {
+ public:
+  TRIGON_COMPONENT(GameManager)
+  static inline Ref<GameManager> Instance;
+
+  Ref<SolutionGenerator> solution;
+  Ref<UIManager> manager;
+  Ref<LevelsGenerator> levelGen;
+  Ref<TextLabel> HintText;
+  Ref<TextLabel> levelText;
+  Ref<Button> HintBtn;
+  ObjectRef SoundBtn;
+  ObjectRef CompletedPanel;
+  ObjectRef RatePanel;
+  ObjectRef gridTilesBG;
+  ObjectRef TileBackground;
+  ObjectRef gridBackground;
+  bool JustStarted = false;
+  bool UsedHint = false;
+  int currentlevel = 0;
+  Vec2 CompletedPanelPos{};
+  ObjectRef BGselectorPanel;
+  ObjectRef GameBGsParents;
+  float maxlevel = 100;
+  ObjectRef diamondUITemplate;
+  ObjectRef diamondUICounterPos;
+  bool completed = false;
+  // The store page that the rate panel opens; only an https address is ever opened.
+  std::string storeUrl = "https://trigon.example/store";
+
+  void awake() override;
+  void start() override;
+
+  // Level flow.
+  void LoadLevel();
+  void PlayLevel(int levelToPlay);
+  void NextLevel();
+  void Restart();
+  void RestartCurrentLevel();
+  void GotoMenu();
+  void GotoSelection();
+  void SetSoundVisual(int On);
+  void SoundToogle();
+
+  // Completion and rewards.
+  void CompletedLevel();
+  Routine SetCompletedActions();
+  void SpawnDiamond();
+  void RatingClick(int val);
+
+  // Hints.
+  void HintClicked();
+  void UseHint();
+
+  // Backgrounds.
+  void Selectbackground(int i);
+  void OpenCloseBgSelector(float Pos);
+};
+
+}  // namespace trigon

@@ -1,0 +1,93 @@
+// Screen switching, the menu's sound button, the scene keeper and the boot hand-over.
+#include "game/ui_manager.h"
+
+#include <charconv>
+
+#include "analytics/analytics_manager.h"
+#include "audio/audio_manager.h"
+#include "game/game_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/tweens.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+
+void UIManager::start() {
+  SetSoundVisual(engine().prefs().getInt("Sound"));
+  SceneObject& start = *Startbutton;
+  tweens::scale(start, start.localScale() * 1.1f, 0.5f).setLoopPingPong();
+}
+
+void UIManager::GotoMenu() {
+  PlayClick();
+  GameBackground->setActive(false);
+  Stage->setActive(false);
+  Game->setActive(false);
+  MenuBackground->setActive(true);
+  Menu->setActive(true);
+}
+
+void UIManager::PlayGame() {
+  AnalyticsManager::InstallLog();
+  PlayClick();
+  GameBackground->setActive(false);
+  Menu->setActive(false);
+  Game->setActive(false);
+  MenuBackground->setActive(true);
+  Stage->setActive(true);
+}
+
+void UIManager::SelectLevel(int t) {
+  MenuBackground->setActive(false);
+  Stage->setActive(false);
+  Game->setActive(true);
+  GameBackground->setActive(true);
+  GameManager::Instance->currentlevel = t;
+  GameManager::Instance->LoadLevel();
+}
+
+void UIManager::SelectLevel(SceneObject& t) {
+  if (t.child(1).shown()) return;  // the lock picture: a locked level ignores presses
+  int level = 0;
+  const std::string& name = t.name();
+  auto r = std::from_chars(name.data(), name.data() + name.size(), level);
+  if (r.ec != std::errc() || r.ptr != name.data() + name.size())
+    throw Error("level button \"" + name + "\" is not named by a level number");
+  PlayClick();
+  MenuBackground->setActive(false);
+  Stage->setActive(false);
+  Game->setActive(true);
+  GameBackground->setActive(true);
+  GameManager::Instance->currentlevel = level;
+  GameManager::Instance->LoadLevel();
+}
+
+void UIManager::SoundToogle() {
+  PlayClick();
+  SetSoundVisual(AudioManager::SoundToogle());
+}
+
+void UIManager::SetSoundVisual(int On) {
+  SoundBtn->child(0).setActive(On == 0);
+  SoundBtn->child(1).setActive(On == 1);
+}
+
+void UIManager::PlayClick() { AudioManager::PlaySound(Sounds::click); }
+
+void DontDestroy::awake() {
+  if (!Instance) {
+    Instance = this;
+    scene().surviveLoads(object());
+  } else {
+    object().removeComponent(*this);
+  }
+}
+
+void LoadScene::start() {
+  invokeLater("Load", delay, [this] { Load(); });
+}
+
+void LoadScene::Load() { engine().loadScene(mainScene); }
+
+}  // namespace trigon

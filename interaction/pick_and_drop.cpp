@@ -1,0 +1,91 @@
+// Picking and carrying tiles, the tray layout and the two board fill tests.
+#include "interaction/pick_and_drop.h"
+
+#include "game/game_manager.h"
+#include "game/utils.h"
+#include "interaction/tile_instance.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+
+namespace trigon {
+
+void PickAndDrop::Pick() {
+  Pointer& pointer = engine().pointer();
+  Camera& camera = engine().camera();
+  if (pointer.wentDown()) {
+    const Vec2 p = pointer.position();
+    const Ray ray = camera.screenPointToRay(p);
+    Collider* hit = engine().physics().raycast(ray.origin.xy(), ray.direction.xy());
+    if (!hit) return;
+    TileInstance* tile = hit->object().getComponentInParent<TileInstance>();
+    if (!tile || !tile->enabled() || tile->destroying()) return;
+    Picked = hit->object().parent();
+    const Vec2 w = camera.screenToWorld(p);
+    const Vec3 at = Picked->position();
+    startDiff = {at.x - w.x, at.y - w.y};
+    ToogleCol(false);
+    Picked->getComponent<TileInstance>()->SetTileSortingOrder(1);
+  } else if (pointer.wentUp()) {
+    ToogleCol(true);
+    if (!droppedNotify.empty()) droppedNotify.raise();
+    Picked = ObjectRef();
+  }
+}
+
+void PickAndDrop::Move() {
+  SceneObject* tile = Picked.get();
+  if (!tile) return;
+  const Vec2 w = engine().camera().screenToWorld(engine().pointer().position());
+  tile->setPosition({w.x + startDiff.x, w.y + startDiff.y, 0});
+}
+
+void PickAndDrop::ToogleCol(bool value) {
+  SceneObject* tile = Picked.get();
+  if (!tile) return;
+  if (auto* ti = tile->getComponent<TileInstance>()) ti->CurrentlyPicked = true;
+  for (SceneObject* cell : tile->children())
+    if (auto* shape = cell->getComponent<PolygonCollider>()) shape->setEnabled(value);
+}
+
+void PickAndDrop::SetTilesPos() {
+  SceneObject& tray = *GameManager::Instance->TileBackground;
+  int k = 0;
+  for (SceneObject* tile : tray.children()) tile->setLocalPosition({float(2 * k++ - 1), 0, 0});
+}
+
+void PickAndDrop::PopulateGridSlots() {
+  GridSlotsCount = GameManager::Instance->gridBackground->childCount();
+}
+
+void PickAndDrop::PopulateTilesInSlot() {
+  int count = 0;
+  for (SceneObject* tile : GameManager::Instance->gridTilesBG->children()) count += tile->childCount();
+  TilesInSlotsCount = count;
+}
+
+void PickAndDrop::CheckSolutionNew() {
+  if (GridSlotsCount == TilesInSlotsCount) GameManager::Instance->CompletedLevel();
+}
+
+void PickAndDrop::CheckSolution() {
+  if (Allfilled()) GameManager::Instance->CompletedLevel();
+}
+
+bool PickAndDrop::Allfilled() {
+  PhysicsSystem& physics = engine().physics();
+  for (SceneObject* cell : GameManager::Instance->gridBackground->children()) {
+    Collider* shape = cell->getComponent<Collider>();
+    if (!shape) continue;
+    shape->setEnabled(false);
+    Ref<Collider> again(shape);
+    Utils::Invoke(0.1f, [again] {
+      if (Collider* s = again.get()) s->setEnabled(true);
+    });
+    const Vec3 at = cell->position();
+    if (physics.circleQuery({at.x, at.y}, 0.01f).empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace trigon

@@ -1,0 +1,31 @@
+// A tile: the root of a group of tile cells. It keeps, per cell, whether the cell lies over a
+// board cell of its orientation, and snaps onto the board or goes back to the tray.
+#pragma once
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class TileInstance : public ComponentOf<TileInstance> {
+ public:
+  TRIGON_COMPONENT(TileInstance)
+
+  // Entry k belongs to the cell with sibling index k: 1 = over a board cell of its orientation.
+  std::vector<int> TileInPlace;
+  // From the press that takes the tile until its release has been handled.
+  bool CurrentlyPicked = false;
+  void SetPicked(bool value) { CurrentlyPicked = value; }
+
+  void start() override;
+
+  // Every shown picture of every cell gets draw order `index` (hidden colours keep theirs).
+  void SetTileSortingOrder(int index);
+  bool droppable() const;
+  bool droppable1() const;
+  void DropTileInGrid(Vec2 center);
+  void ReturnTile();
+};
+
+}  // namespace trigon

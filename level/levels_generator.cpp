@@ -1,0 +1,66 @@
+// Loading the layout table and building boards from it.
+#include "level/levels_generator.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/utils.h"
+#include "interaction/pick_and_drop.h"
+#include "level/puzzle/geometry.h"
+#include "level/tile_placement.h"
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+
+namespace trigon {
+
+void LevelsGenerator::awake() {
+  ReadfromFile();
+  if (DebugLevels) {
+    DebugLevelText->text = "Level " + std::to_string(startLevel);
+    ShowNextLevel(startLevel);
+  }
+}
+
+void LevelsGenerator::ReadfromFile() {
+  auto text = engine().resources().text("Levels");
+  if (!text) throw MissingError("the text resource \"Levels\" is missing");
+  nlohmann::json value;
+  try {
+    value = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw Error(std::string("the text resource \"Levels\" is not valid JSON: ") + e.what());
+  }
+  std::string skipped;
+  Leveldata = convertLevels(value, &skipped);
+  if (!skipped.empty()) log::error("\"Levels\": left out members that are not rows of columns: " + skipped);
+}
+
+int LevelsGenerator::GetYStartNew(const LevelLayout& layout) {
+  return geometry::startOffsetForRows(int(layout.size()));
+}
+
+const LevelLayout& LevelsGenerator::layoutOf(int level) const {
+  if (!Leveldata) throw MissingError("no level layout table is loaded");
+  auto it = Leveldata->find(std::to_string(level));
+  if (it == Leveldata->end())
+    throw MissingKeyError("no layout for level " + std::to_string(level) + " in \"Levels\"");
+  return it->second;
+}
+
+void LevelsGenerator::ShowNextLevel(int levelToShow) {
+  SceneObject& board = *GridBackground;
+  for (SceneObject* cell : board.children()) cell->destroy();
+  const LevelLayout& layout = layoutOf(levelToShow);
+  const int start = GetYStartNew(layoutOf(levelToShow));
+  placement->SetLevelWithConfig(layout, start, &board);
+  Ref<PickAndDrop> handler = PickAndDrop::Instance;
+  Utils::Invoke(0.5f, [handler] { handler->PopulateGridSlots(); });
+}
+
+void LevelsGenerator::DebugNextLevel() {
+  ++startLevel;
+  DebugLevelText->text = "Level " + std::to_string(startLevel);
+  ShowNextLevel(startLevel);
+}
+
+}  // namespace trigon

@@ -1,0 +1,82 @@
+// Loading the solution table, spawning a level's tiles into the tray, and the hint lookup.
+#include "level/solution_generator.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_manager.h"
+#include "interaction/tile_instance.h"
+#include "level/tile_placement.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+
+namespace trigon {
+
+int rotationOf(float initRot) {
+  // Recorded data holds 0 or 180; anything not finite counts as 0 and the rest is clamped.
+  if (!std::isfinite(initRot)) return 0;
+  const double t = std::trunc(double(initRot));
+  if (t > double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (t < double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(t);
+}
+
+void SolutionGenerator::start() {
+  if (DebugLevels) return;  // the recorder fills the table instead
+  LoadData();
+}
+
+void SolutionGenerator::LoadData() {
+  auto text = engine().resources().text("SolutionData");
+  if (!text) throw MissingError("the text resource \"SolutionData\" is missing");
+  nlohmann::json value;
+  try {
+    value = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw Error(std::string("the text resource \"SolutionData\" is not valid JSON: ") + e.what());
+  }
+  std::string skipped;
+  TotalData1 = convertSolutionData(value, &skipped);
+  if (!skipped.empty()) log::error("\"SolutionData\": left out " + skipped);
+}
+
+const TilesPerLevel& SolutionGenerator::recordOf(int level) const {
+  if (!TotalData1) throw MissingError("no solution table is loaded");
+  if (level < 1 || size_t(level) > TotalData1->size())
+    throw IndexError("level " + std::to_string(level) + " is beyond the solution table (" +
+                     std::to_string(TotalData1->size()) + " levels)");
+  return (*TotalData1)[size_t(level - 1)];
+}
+
+void SolutionGenerator::ShowNextLevel(int levelToShow) {
+  TilesBackground = GameManager::Instance->TileBackground;
+  SceneObject& tray = *TilesBackground;
+  for (SceneObject* tile : tray.children()) tile->destroy();
+  const TilesPerLevel& record = recordOf(levelToShow);
+  for (const TilesInLevel& e : record.Tiles) {
+    SceneObject& tile = placement->SetTileConfig(e.coord, e.color, rotationOf(e.InitRot));
+    tile.setParent(&tray, true);
+    tile.getComponent<TileInstance>()->ReturnTile();
+  }
+}
+
+Vec2 SolutionGenerator::GetHintCenter(int level) {
+  const TilesPerLevel& record = recordOf(level);
+  if (record.Tiles.empty())
+    throw IndexError("level " + std::to_string(level) + " has no tiles for a hint");
+  const TilesInLevel& t = record.Tiles[0];
+  const TilePlacement& p = *tilePlacement;
+  return {t.HintXPos * p.xOffset + p.originX, t.HintYPos * p.yOffset + p.originY};
+}
+
+SceneObject& SolutionGenerator::GetHintTile(int level) {
+  const TilesPerLevel& record = recordOf(level);
+  if (record.Tiles.empty())
+    throw IndexError("level " + std::to_string(level) + " has no tiles for a hint");
+  const TilesInLevel& t = record.Tiles[0];
+  return placement->SetTileConfig(t.coord, t.color, rotationOf(t.InitRot));
+}
+
+}  // namespace trigon

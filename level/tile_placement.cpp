@@ -1,0 +1,51 @@
+// Board cells and tiles on the triangular lattice.
+#include "level/tile_placement.h"
+
+#include "interaction/tile_instance.h"
+#include "platform/scene/scene.h"
+
+namespace trigon {
+
+void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int startY,
+                                       SceneObject* parent) {
+  for (size_t r = 0; r < levelConfig.size(); ++r) {
+    for (int c : levelConfig[r]) {
+      SceneObject& cell = scene().instantiate(*TileBackground, parent);
+      cell.setLocalPosition({0, 0, 0});
+      // Upright when |c| + r is even; the same parity as c + r for negative columns.
+      const bool upright = ((c < 0 ? -c : c) + int(r)) % 2 == 0;
+      cell.setLocalRotation(upright ? 0.0f : 180.0f);
+      const float x = originX + xOffset * float(c);
+      const float y = (originY + float(startY)) + yOffset * float(r);
+      cell.setPosition({x, y, 0});
+    }
+  }
+}
+
+SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& levelConfig,
+                                          int color, int Rot) {
+  SceneObject& tile = scene().create("Tile");
+  tile.addComponent<TileInstance>();
+  for (size_t r = 0; r < levelConfig.size(); ++r) {
+    for (int c : levelConfig[r]) {
+      SceneObject& cell = scene().instantiate(*TileObj, &tile);
+      cell.setLocalPosition({0, 0, 0});
+      const bool odd = ((int(r) + c) & 1) != 0;
+      cell.setLocalRotation(float((odd ? 180 : 0) - Rot));
+      cell.setPosition({(xOffset - xmin) * float(c), (yOffset - ymin) * float(r), 0});
+      for (SceneObject* variant : cell.children()) variant->setActive(false);
+      if (color < 1 || color > cell.childCount()) {
+        // A half-built tile left at the world origin could be picked up and played; it goes.
+        tile.destroy();
+        throw IndexError("colour " + std::to_string(color) + " is not one of the " +
+                         std::to_string(cell.childCount()) + " tile colours");
+      }
+      cell.child(color - 1).setActive(true);
+    }
+  }
+  return tile;
+}
+
+void TilePlacement::Test() { SetLevelWithConfig({{-2, -1, 0, 1}, {-1, 0, 1, 2, 3}}, 0, nullptr); }
+
+}  // namespace trigon

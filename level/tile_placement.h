@@ -1,0 +1,29 @@
+// The board and tile builder: the lattice geometry and the creation of board cells and tiles.
+#pragma once
+#include "level/level_data.h"
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class TilePlacement : public ComponentOf<TilePlacement> {
+ public:
+  TRIGON_COMPONENT(TilePlacement)
+
+  float originX = 0;
+  float originY = 1.8f;
+  float xOffset = 0.45f;
+  float yOffset = 0.75f;
+  ObjectRef TileBackground;  // the board-cell template
+  ObjectRef TileObj;         // the tile-cell template
+  float xmin = 0.1f;
+  float ymin = 0.05f;
+
+  // Creates the cells of `levelConfig` under `parent` (none: at the top of the scene).
+  void SetLevelWithConfig(const LevelLayout& levelConfig, int startY, SceneObject* parent);
+  // A new tile named "Tile" at the world origin, with no parent.
+  SceneObject& SetTileConfig(const std::vector<std::vector<int>>& levelConfig, int color, int Rot);
+  // The authoring command "genrateTile": a two-row test board of nine cells at the top.
+  void Test();
+};
+
+}  // namespace trigon

@@ -1,0 +1,52 @@
+// A recorded frame: the commands a scene drew, in pixels. Hosts replay it onto their canvas,
+// and only when it differs from the last frame's (an idle screen costs no drawing).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+
+namespace trigon::draw {
+
+class DrawList : public Canvas {
+ public:
+  explicit DrawList(int width = 1, int height = 1, Canvas* measurer = nullptr)
+      : width_(width), height_(height), measurer_(measurer) {}
+
+  void reset(int width, int height);
+  void setMeasurer(Canvas* measurer) { measurer_ = measurer; }
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void clear(Color c) override;
+  void fillPolygon(std::span<const Vec2> points, Color c) override;
+  void strokePolygon(std::span<const Vec2> points, Color c, float widthPx, bool closed) override;
+  void drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) override;
+  Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
+  void pushClip(RectPx r) override;
+  void popClip() override;
+
+  void replay(Canvas& target) const;
+  bool operator==(const DrawList& o) const;
+  size_t commandCount() const { return commands_.size(); }
+
+ private:
+  enum class Kind : uint8_t { Clear, Fill, Stroke, Text, PushClip, PopClip };
+  struct Command {
+    Kind kind;
+    Color color;
+    uint32_t firstPoint = 0, pointCount = 0;
+    float width = 0;
+    bool closed = false;
+    TextStyle style{};
+    std::string text;
+    RectPx rect{};
+    bool operator==(const Command& o) const;
+  };
+  int width_, height_;
+  Canvas* measurer_;
+  std::vector<Command> commands_;
+  std::vector<Vec2> points_;
+};
+
+}  // namespace trigon::draw

@@ -1,0 +1,92 @@
+// Scene traversal and draw ordering.
+#include "platform/draw/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/draw/picture.h"
+#include "platform/input/camera.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+
+namespace trigon::draw {
+namespace {
+
+Affine2 layerToPixels(const Camera& cam, Layer layer) {
+  // Both the world and the canvas map to pixels by a scale, a flip of y and a shift.
+  Vec2 o = usesCanvasUnits(layer) ? cam.canvasToScreen({0, 0}) : cam.worldToScreen({0, 0});
+  Vec2 ex = usesCanvasUnits(layer) ? cam.canvasToScreen({1, 0}) : cam.worldToScreen({1, 0});
+  Vec2 ey = usesCanvasUnits(layer) ? cam.canvasToScreen({0, 1}) : cam.worldToScreen({0, 1});
+  return {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
+}
+
+struct Entry {
+  Drawable* drawable;
+  Affine2 toPixels;
+  std::optional<RectPx> clip;
+  int tree;
+};
+
+std::optional<RectPx> intersect(const std::optional<RectPx>& a, RectPx b) {
+  if (!a) return b;
+  float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+  float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
+  return RectPx{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void collect(const SceneObject& o, const Camera& cam, std::optional<RectPx> clip,
+             std::vector<Entry>& out, int& tree) {
+  if (!o.shown()) return;
+  const Affine2 world = o.worldMatrix();
+  for (auto& c : o.components()) {
+    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled()) {
+      out.push_back({d, layerToPixels(cam, d->layer) * world, clip, tree++});
+    }
+  }
+  if (auto* cr = o.getComponent<ClipRect>(); cr && cr->enabled()) {
+    // Clips belong to UI objects, so they use canvas units.
+    Affine2 m = layerToPixels(cam, Layer::Ui) * world;
+    Vec2 a = m.apply({cr->center.x - cr->width / 2, cr->center.y - cr->height / 2});
+    Vec2 b = m.apply({cr->center.x + cr->width / 2, cr->center.y + cr->height / 2});
+    clip = intersect(clip, RectPx{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                  std::abs(b.y - a.y)});
+  }
+  for (SceneObject* ch : o.children()) collect(*ch, cam, clip, out, tree);
+}
+
+}  // namespace
+
+void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas) {
+  std::vector<Entry> entries;
+  int tree = 0;
+  for (SceneObject* r : scene.roots()) collect(*r, camera, std::nullopt, entries, tree);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.drawable->layer != b.drawable->layer) return a.drawable->layer < b.drawable->layer;
+    if (a.drawable->order != b.drawable->order) return a.drawable->order < b.drawable->order;
+    return a.tree < b.tree;
+  });
+  canvas.clear(Color::rgb(0x1b2440));
+  std::optional<RectPx> current;
+  for (Entry& e : entries) {
+    bool same = (!current && !e.clip) ||
+                (current && e.clip && current->x == e.clip->x && current->y == e.clip->y &&
+                 current->w == e.clip->w && current->h == e.clip->h);
+    if (!same) {
+      if (current) canvas.popClip();
+      if (e.clip) canvas.pushClip(*e.clip);
+      current = e.clip;
+    }
+    const Affine2& m = e.toPixels;
+    float scale = (std::sqrt(m.a * m.a + m.b * m.b) + std::sqrt(m.c * m.c + m.d * m.d)) / 2;
+    DrawContext ctx{canvas, camera, m, scale};
+    try {
+      e.drawable->draw(ctx);
+    } catch (const std::exception& ex) {
+      log::error(e.drawable->object().path() + ": draw: " + ex.what());
+    }
+  }
+  if (current) canvas.popClip();
+}
+
+}  // namespace trigon::draw

@@ -1,0 +1,113 @@
+// The frame function and the engine's services.
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/draw/draw_list.h"
+#include "platform/draw/renderer.h"
+#include "platform/log/log.h"
+#include "platform/physics/physics_system.h"
+#include "platform/sound/audio_sink.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+namespace {
+class SilentSink : public sound::AudioSink {
+ public:
+  void start(sound::Output o, std::shared_ptr<const sound::Clip>) override { playing_[int(o)] = true; }
+  void stop(sound::Output o) override { playing_[int(o)] = false; }
+  bool isPlaying(sound::Output o) const override { return playing_[int(o)]; }
+
+ private:
+  bool playing_[2] = {false, false};
+};
+}  // namespace
+
+Engine::Engine(Services services)
+    : services_(std::move(services)),
+      scene_(std::make_unique<Scene>(*this)),
+      physics_(std::make_unique<PhysicsSystem>()) {
+  if (!services_.prefs) {
+    static MemoryPreferenceStore fallbackStore;
+    services_.prefs = &fallbackStore;
+  }
+  if (!services_.audio) {
+    static SilentSink silent;
+    services_.audio = &silent;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  realtime_ = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+}
+
+Engine::~Engine() {
+  // Objects go before the systems that their components talk to.
+  scene_.reset();
+}
+
+PreferenceStore& Engine::prefs() { return *services_.prefs; }
+sound::AudioSink& Engine::audio() { return *services_.audio; }
+
+void Engine::openUrl(const std::string& url) {
+  if (services_.openUrl)
+    services_.openUrl(url);
+  else
+    log::info("open address: " + url);
+}
+
+double Engine::realtimeSinceStartup() const { return realtime_ ? realtime_() : time_; }
+
+void Engine::registerScene(int buildIndex, std::function<void(Scene&)> build) {
+  builders_[buildIndex] = std::move(build);
+}
+
+void Engine::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
+
+void Engine::loadSceneNow(int buildIndex) {
+  auto it = builders_.find(buildIndex);
+  if (it == builders_.end()) {
+    log::error("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  scene_->clearForLoad();
+  activeScene_ = buildIndex;
+  scene_->beginBuild();
+  scene_->guard(nullptr, "build scene " + std::to_string(buildIndex), [&] { it->second(*scene_); });
+  scene_->endBuild();
+}
+
+void Engine::frame(double elapsedSeconds) {
+  const double dt = std::clamp(elapsedSeconds, 0.0, kMaxFrameTime);
+  ++frameCount_;
+  time_ += dt;
+  deltaTime_ = float(dt);
+
+  pointer_.beginFrame();
+  for (auto& system : inputSystems_) scene_->guard(nullptr, "input", system);
+
+  physicsBudget_ += dt;
+  int steps = 0;
+  while (physicsBudget_ + 1e-9 >= kPhysicsStep && steps < kMaxPhysicsSteps) {
+    physicsBudget_ -= kPhysicsStep;
+    physics_->step(*scene_);
+    ++steps;
+  }
+  if (steps == kMaxPhysicsSteps) physicsBudget_ = std::min(physicsBudget_, kPhysicsStep);
+
+  scene_->runStarts();
+  scene_->runUpdates();
+  scene_->advanceRoutines(time_, frameCount_);
+  tweens_.advance(float(dt));
+  scene_->flushRemovals();
+
+  if (pendingScene_ >= 0) {
+    int index = std::exchange(pendingScene_, -1);
+    loadSceneNow(index);
+  }
+}
+
+void Engine::render(draw::DrawList& list) { draw::renderScene(*scene_, camera_, list); }
+
+}  // namespace trigon

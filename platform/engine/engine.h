@@ -1,0 +1,103 @@
+// The engine: one frame function that every host calls with the elapsed time. It owns the
+// scene and the frame's systems but never the loop.
+//
+// Frame order: input; physics steps at a fixed 0.02 s (as many as the time needs, at most 5);
+// starts of new components, then every per-frame step; routines and deferred actions; tweens;
+// removals and a requested scene load at the end of the frame. Drawing is separate (render).
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/input/camera.h"
+#include "platform/input/pointer.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween.h"
+
+namespace trigon {
+
+class PreferenceStore;
+class PhysicsSystem;
+namespace sound {
+class AudioSink;
+}
+namespace draw {
+class Canvas;
+class DrawList;
+}  // namespace draw
+
+struct Services {
+  PreferenceStore* prefs = nullptr;
+  sound::AudioSink* audio = nullptr;
+  // Opens an address in the platform's browser or store (the host decides how).
+  std::function<void(const std::string&)> openUrl;
+  std::string dataDir;
+};
+
+class Engine {
+ public:
+  static constexpr double kPhysicsStep = 0.02;
+  static constexpr int kMaxPhysicsSteps = 5;
+  // A longer frame (the app was in the background) counts as this long.
+  static constexpr double kMaxFrameTime = 0.25;
+
+  explicit Engine(Services services);
+  ~Engine();
+
+  Scene& scene() { return *scene_; }
+  Pointer& pointer() { return pointer_; }
+  Camera& camera() { return camera_; }
+  tween::Runner& tweens() { return tweens_; }
+  PhysicsSystem& physics() { return *physics_; }
+  Resources& resources() { return resources_; }
+  PreferenceStore& prefs();
+  sound::AudioSink& audio();
+  const std::string& dataDir() const { return services_.dataDir; }
+  void openUrl(const std::string& url);
+
+  // Scenes are built by code, by build index.
+  void registerScene(int buildIndex, std::function<void(Scene&)> build);
+  // Replaces the scene at the end of the current frame (objects marked to survive stay).
+  void loadScene(int buildIndex);
+  // Replaces the scene at once (start-up and tests).
+  void loadSceneNow(int buildIndex);
+  int activeSceneIndex() const { return activeScene_; }
+
+  void frame(double elapsedSeconds);
+
+  // Game time (scaled frame clock) and the frame's delta.
+  double time() const { return time_; }
+  float deltaTime() const { return deltaTime_; }
+  uint64_t frameCount() const { return frameCount_; }
+  // Seconds since the application started (kept for analytics; the host sets the source).
+  double realtimeSinceStartup() const;
+  void setRealtimeClock(std::function<double()> clock) { realtime_ = std::move(clock); }
+
+  // Systems that read the pointer before the per-frame steps (the UI's buttons and scrolls).
+  void addInputSystem(std::function<void()> system) { inputSystems_.push_back(std::move(system)); }
+
+  // Draws the scene into a draw list; the host replays it only when it changed.
+  void render(draw::DrawList& list);
+
+ private:
+  Services services_;
+  std::unique_ptr<Scene> scene_;
+  Pointer pointer_;
+  Camera camera_;
+  tween::Runner tweens_;
+  std::unique_ptr<PhysicsSystem> physics_;
+  Resources resources_;
+  std::map<int, std::function<void(Scene&)>> builders_;
+  std::vector<std::function<void()>> inputSystems_;
+  std::function<double()> realtime_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  double time_ = 0;
+  double physicsBudget_ = 0;
+  float deltaTime_ = 0;
+  uint64_t frameCount_ = 0;
+};
+
+}  // namespace trigon

@@ -1,0 +1,84 @@
+// Headless frames, pointer scripting and off-screen screenshots.
+#include "platform/hosts/headless/headless_host.h"
+
+#include "platform/draw/cairo_canvas.h"
+#include "platform/draw/draw_list.h"
+#include "platform/log/log.h"
+#include "platform/sound/recording_sink.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+
+HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
+  if (config_.dataDir.empty())
+    prefs_ = std::make_unique<MemoryPreferenceStore>();
+  else
+    prefs_ = openPreferenceStore(config_.dataDir);
+  audio_ = std::make_unique<sound::RecordingSink>(config_.recordAudio);
+  Services s;
+  s.prefs = prefs_.get();
+  s.audio = audio_.get();
+  s.dataDir = config_.dataDir;
+  s.openUrl = [this](const std::string& url) {
+    urls_.push_back(url);
+    log::info("open address: " + url);
+  };
+  engine_ = std::make_unique<Engine>(std::move(s));
+  engine_->camera().setScreen(config_.width, config_.height);
+  // Analytics measure time since start; headless runs count game time instead, so that runs
+  // repeat exactly.
+  engine_->setRealtimeClock([e = engine_.get()] { return e->time(); });
+}
+
+HeadlessHost::~HeadlessHost() { engine_.reset(); }
+
+void HeadlessHost::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine_->frame(kFrameTime);
+    audio_->advance(kFrameTime);
+  }
+}
+
+void HeadlessHost::run(double seconds) {
+  const double end = engine_->time() + seconds - 1e-9;
+  while (engine_->time() < end) frames(1);
+}
+
+void HeadlessHost::drag(Vec2 from, Vec2 to, int steps) {
+  press(from);
+  frames(2);
+  for (int i = 1; i <= steps; ++i) {
+    float t = float(i) / float(steps);
+    move(from + (to - from) * t);
+    frames(1);
+  }
+  frames(3);
+  release(to);
+  frames(2);
+}
+
+void HeadlessHost::tap(Vec2 px) {
+  press(px);
+  frames(2);
+  release(px);
+  frames(2);
+}
+
+void HeadlessHost::draw(draw::DrawList& list) {
+  list.reset(config_.width, config_.height);
+  engine_->render(list);
+}
+
+bool HeadlessHost::screenshot(const std::string& path) {
+  draw::CairoCanvas canvas(config_.width, config_.height);
+  draw::DrawList list(config_.width, config_.height, &canvas);
+  engine_->render(list);
+  list.replay(canvas);
+  if (!canvas.writePng(path)) {
+    log::error("could not write the screenshot " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trigon

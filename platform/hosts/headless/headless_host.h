@@ -1,0 +1,70 @@
+// The headless host: no window and no audio device; a fixed 60 Hz clock that runs as fast as
+// the machine allows, pointer events injected by code, frames drawn off screen on request.
+// Every test and every scripted run uses it.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/math/vec.h"
+
+namespace trigon {
+
+class PreferenceStore;
+namespace sound {
+class RecordingSink;
+}
+namespace draw {
+class CairoCanvas;
+class DrawList;
+}  // namespace draw
+
+struct HeadlessConfig {
+  int width = 1080;
+  int height = 1920;
+  // Empty: preferences live in memory only (tests); otherwise the durable store there.
+  std::string dataDir;
+  // Keep what the audio sink received, for writing a WAV file.
+  bool recordAudio = false;
+};
+
+class HeadlessHost {
+ public:
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
+  explicit HeadlessHost(HeadlessConfig config = {});
+  ~HeadlessHost();
+
+  Engine& engine() { return *engine_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  sound::RecordingSink& audio() { return *audio_; }
+  const std::vector<std::string>& openedUrls() const { return urls_; }
+
+  // Runs frames of 1/60 s.
+  void frames(int count = 1);
+  // Runs frames until at least `seconds` of game time have passed.
+  void run(double seconds);
+
+  // Pointer in screen pixels (y down). Events take effect at the next frame.
+  void press(Vec2 px) { engine_->pointer().press(px); }
+  void move(Vec2 px) { engine_->pointer().move(px); }
+  void release(Vec2 px) { engine_->pointer().release(px); }
+  // Press, several moves over several frames, a short hold, release: as a player drags.
+  void drag(Vec2 from, Vec2 to, int steps = 8);
+  void tap(Vec2 px);
+
+  // Draws the current scene and writes it as PNG.
+  bool screenshot(const std::string& path);
+  // Draws the current scene into `list` (what a host would replay).
+  void draw(draw::DrawList& list);
+
+ private:
+  HeadlessConfig config_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<sound::RecordingSink> audio_;
+  std::vector<std::string> urls_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace trigon

@@ -1,0 +1,42 @@
+// Contact shape components and their registration with the physics system.
+#include "platform/physics/collider.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_system.h"
+#include "platform/scene/scene_object.h"
+
+namespace trigon {
+
+Collider::~Collider() = default;
+
+void Collider::awake() {
+  if (registered_) return;
+  shape_ = engine().physics().add(*this);
+  registered_ = true;
+}
+
+void Collider::onEnable() {
+  if (registered_) engine().physics().setEnabled(*this, true);
+}
+
+void Collider::onDisable() {
+  if (registered_) engine().physics().setEnabled(*this, false);
+}
+
+void Collider::onDestroy() {
+  if (registered_) engine().physics().remove(*this);
+  registered_ = false;
+}
+
+collide::Geometry PolygonCollider::localGeometry() const {
+  collide::Polygon p{};
+  p.count = int(std::min(points.size(), size_t(collide::kMaxPolygonVertices)));
+  for (int i = 0; i < p.count; ++i) p.points[size_t(i)] = points[size_t(i)];
+  return p;
+}
+
+collide::Geometry CircleCollider::localGeometry() const { return collide::Circle{offset, radius}; }
+
+}  // namespace trigon

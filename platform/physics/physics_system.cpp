@@ -1,0 +1,116 @@
+// Physics steps, report forwarding and queries over the scene's contact shapes.
+#include "platform/physics/physics_system.h"
+
+#include <tuple>
+
+#include "platform/draw/picture.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+
+namespace trigon {
+namespace {
+// Tell every component of `self`'s object about `other`.
+template <class Fn>
+void forward(Collider& self, Collider& other, const char* what, Fn fn) {
+  SceneObject& obj = self.object();
+  // Copy: a report may remove components (the removal itself waits for the end of the frame).
+  std::vector<Component*> comps;
+  for (auto& c : obj.components()) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (c->destroying() && !obj.destroying()) continue;
+    obj.scene().guard(&obj, what, [&] { fn(*c, other); });
+  }
+}
+
+std::tuple<int, int, uint64_t> drawKey(const SceneObject& o) {
+  std::vector<Picture*> pics;
+  o.getComponentsInChildren(pics);
+  int layer = -1, order = -1000000;
+  for (Picture* p : pics)
+    if (std::make_pair(int(p->layer), p->order) > std::make_pair(layer, order)) {
+      layer = int(p->layer);
+      order = p->order;
+    }
+  return {layer, order, o.serial()};
+}
+}  // namespace
+
+Collider* PhysicsSystem::collider(uint64_t serial) const {
+  auto it = colliders_.find(serial);
+  return it == colliders_.end() ? nullptr : it->second;
+}
+
+collide::ShapeId PhysicsSystem::add(Collider& c) {
+  colliders_[c.serial()] = &c;
+  collide::ShapeId id = world_.create(c.localGeometry(), c.serial(), c.object().serial());
+  world_.setEnabled(id, false, *this);
+  world_.setTransform(id, c.object().worldMatrix());
+  return id;
+}
+
+void PhysicsSystem::setEnabled(Collider& c, bool on) {
+  if (on) world_.setTransform(c.shapeId(), c.object().worldMatrix());
+  world_.setEnabled(c.shapeId(), on, *this);
+}
+
+void PhysicsSystem::remove(Collider& c) {
+  world_.destroy(c.shapeId(), *this);
+  colliders_.erase(c.serial());
+}
+
+void PhysicsSystem::syncTransforms() {
+  for (auto& [serial, c] : colliders_)
+    if (world_.enabled(c->shapeId())) world_.setTransform(c->shapeId(), c->object().worldMatrix());
+}
+
+void PhysicsSystem::step(Scene& scene) {
+  (void)scene;
+  syncTransforms();
+  world_.step(*this);
+}
+
+void PhysicsSystem::touching(uint64_t a, uint64_t b) {
+  Collider* ca = collider(a);
+  Collider* cb = collider(b);
+  if (!ca || !cb) return;
+  forward(*ca, *cb, "contact", [](Component& c, Collider& o) { c.onContactStay(o); });
+  forward(*cb, *ca, "contact", [](Component& c, Collider& o) { c.onContactStay(o); });
+}
+
+void PhysicsSystem::stopped(uint64_t a, uint64_t b) {
+  Collider* ca = collider(a);
+  Collider* cb = collider(b);
+  if (!ca || !cb) return;
+  forward(*ca, *cb, "contact end", [](Component& c, Collider& o) { c.onContactExit(o); });
+  forward(*cb, *ca, "contact end", [](Component& c, Collider& o) { c.onContactExit(o); });
+}
+
+Collider* PhysicsSystem::pointQuery(Vec2 point) {
+  syncTransforms();
+  hits_.clear();
+  world_.queryPoint(point, hits_);
+  Collider* best = nullptr;
+  std::tuple<int, int, uint64_t> bestKey{};
+  for (uint64_t s : hits_) {
+    Collider* c = collider(s);
+    if (!c) continue;
+    auto key = drawKey(c->object());
+    if (!best || key > bestKey) {
+      best = c;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+std::vector<Collider*> PhysicsSystem::circleQuery(Vec2 center, float radius) {
+  syncTransforms();
+  hits_.clear();
+  world_.queryCircle(collide::Circle{center, radius}, hits_);
+  std::vector<Collider*> out;
+  for (uint64_t s : hits_)
+    if (Collider* c = collider(s)) out.push_back(c);
+  return out;
+}
+
+}  // namespace trigon

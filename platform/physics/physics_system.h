@@ -1,0 +1,50 @@
+// Connects contact shapes on scene objects to the collision world: keeps their transforms in
+// step, runs the fixed physics steps, forwards reports to components, and answers queries.
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/collide/world.h"
+#include "platform/math/vec.h"
+
+namespace trigon {
+
+class Scene;
+class Collider;
+
+class PhysicsSystem : public collide::ContactListener {
+ public:
+  void step(Scene& scene);
+
+  // The shape containing `point` that is drawn on top: the highest draw order among the
+  // pictures of the shape's object and its descendants; on a tie, the object made last.
+  Collider* pointQuery(Vec2 point);
+  // The ray query of an orthographic camera looking along the depth axis: a point query at the
+  // ray's origin (a ray with a sideways direction is not needed by the game).
+  Collider* raycast(Vec2 origin, Vec2 direction) {
+    (void)direction;
+    return pointQuery(origin);
+  }
+  // Every enabled shape that overlaps the circle.
+  std::vector<Collider*> circleQuery(Vec2 center, float radius);
+
+  // Collider side.
+  collide::ShapeId add(Collider& c);
+  void setEnabled(Collider& c, bool on);
+  void remove(Collider& c);
+
+  int shapeCount() const { return int(colliders_.size()); }
+  collide::World& world() { return world_; }
+
+  void touching(uint64_t a, uint64_t b) override;
+  void stopped(uint64_t a, uint64_t b) override;
+
+ private:
+  void syncTransforms();
+  Collider* collider(uint64_t serial) const;
+  collide::World world_;
+  std::unordered_map<uint64_t, Collider*> colliders_;
+  std::vector<uint64_t> hits_;
+};
+
+}  // namespace trigon

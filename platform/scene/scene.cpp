@@ -1,0 +1,371 @@
+// Scene lifecycle: creation, start, per-frame steps, routines, and end-of-frame removal.
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/log/log.h"
+#include "platform/scene/registry.h"
+
+namespace trigon {
+namespace {
+// Waits are met within a microsecond, so that 30 frames of 1/60 s make exactly 0.5 s.
+constexpr double kWaitSlack = 1e-6;
+}  // namespace
+
+Scene::Scene(Engine& engine) : engine_(&engine) {}
+
+Scene::~Scene() {
+  routines_.clear();
+  live_.clear();
+  toStart_.clear();
+  // Children first is not needed: objects are only freed here, no calls are made.
+  objects_.clear();
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *obj;
+  adopt(std::move(obj), parent);
+  if (parent && parent->template_) ref.markTemplate();
+  ref.refreshShown(false);
+  return ref;
+}
+
+SceneObject& Scene::createTemplate(std::string name) {
+  SceneObject& t = create(std::move(name));
+  t.markTemplate();
+  return t;
+}
+
+void Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+  SceneObject* raw = object.get();
+  objects_[raw->serial_] = std::move(object);
+  linkParent(*raw, parent);
+}
+
+void Scene::linkParent(SceneObject& object, SceneObject* parent) {
+  object.parent_ = parent;
+  if (parent)
+    parent->children_.push_back(&object);
+  else
+    roots_.push_back(&object);
+}
+
+void Scene::unlinkParent(SceneObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : roots_;
+  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  object.parent_ = nullptr;
+}
+
+std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& original,
+                                             std::vector<Component*>& made) {
+  auto copy = std::make_unique<SceneObject>(*this, original.name_);
+  copy->localPosition_ = original.localPosition_;
+  copy->localRotation_ = original.localRotation_;
+  copy->localScale_ = original.localScale_;
+  copy->active_ = original.active_;
+  for (auto& c : original.components_) {
+    std::unique_ptr<Component> cc = c->clone();
+    cc->object_ = copy.get();
+    cc->serial_ = registry::nextSerial();
+    cc->enabled_ = c->enabled_;
+    registry::add(cc->serial_, cc.get());
+    made.push_back(cc.get());
+    copy->components_.push_back(std::move(cc));
+  }
+  for (SceneObject* ch : original.children_) {
+    if (ch->destroying_) continue;
+    auto chCopy = copyTree(*ch, made);
+    SceneObject* raw = chCopy.get();
+    adopt(std::move(chCopy), copy.get());
+    (void)raw;
+  }
+  return copy;
+}
+
+SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent) {
+  std::vector<Component*> made;
+  auto copy = copyTree(original, made);
+  SceneObject& ref = *copy;
+  adopt(std::move(copy), parent);
+  // Shown flags of the new subtree, computed without calls; the calls follow below.
+  std::function<void(SceneObject&)> settle = [&](SceneObject& o) {
+    o.shown_ = o.active_ && (o.parent_ ? o.parent_->shown_ : true);
+    for (SceneObject* ch : o.children_) settle(*ch);
+  };
+  settle(ref);
+  for (Component* c : made) live_.push_back(c);
+  if (building_) {
+    builtDuringBuild_.insert(builtDuringBuild_.end(), made.begin(), made.end());
+    return ref;
+  }
+  for (Component* c : made) awakeComponent(*c);
+  for (Component* c : made)
+    if (c->object_->shown_ && c->enabled_ && !c->destroying_)
+      guard(c->object_, std::string("enable ") + c->typeName(), [c] { c->onEnable(); });
+  toStart_.insert(toStart_.end(), made.begin(), made.end());
+  return ref;
+}
+
+void Scene::onComponentAttached(Component& c) {
+  live_.push_back(&c);
+  if (building_) {
+    builtDuringBuild_.push_back(&c);
+    return;
+  }
+  awakeComponent(c);
+  if (c.object_->shown_ && c.enabled_)
+    guard(c.object_, std::string("enable ") + c.typeName(), [&c] { c.onEnable(); });
+  toStart_.push_back(&c);
+}
+
+void Scene::awakeComponent(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  guard(c.object_, std::string("create ") + c.typeName(), [&c] { c.awake(); });
+}
+
+void Scene::beginBuild() { building_ = true; }
+
+void Scene::endBuild() {
+  building_ = false;
+  std::vector<Component*> built;
+  built.swap(builtDuringBuild_);
+  // Everything created by the scene gets its creation call before anything is enabled or
+  // started, whatever order the objects were made in.
+  for (Component* c : built)
+    if (registry::component(c->serial_) == c) awakeComponent(*c);
+  for (Component* c : built)
+    if (registry::component(c->serial_) == c && c->object_->shown_ && c->enabled_ &&
+        !c->destroying_)
+      guard(c->object_, std::string("enable ") + c->typeName(), [c] { c->onEnable(); });
+  toStart_.insert(toStart_.end(), built.begin(), built.end());
+}
+
+void Scene::notifyShown(SceneObject& o, bool shown) {
+  for (auto& c : o.components_) {
+    Component* comp = c.get();
+    if (!comp->awoken_ || comp->destroying_ || !comp->enabled_) continue;
+    if (shown) {
+      guard(&o, std::string("enable ") + comp->typeName(), [comp] { comp->onEnable(); });
+    } else {
+      stopRoutines(*comp);
+      guard(&o, std::string("disable ") + comp->typeName(), [comp] { comp->onDisable(); });
+    }
+  }
+}
+
+void Scene::runStarts() {
+  if (toStart_.empty()) return;
+  std::vector<Component*> ready;
+  std::vector<Component*> waiting;
+  for (Component* c : toStart_) {
+    if (c->started_ || c->destroying_) continue;
+    if (c->object_->shown_ && c->enabled_)
+      ready.push_back(c);
+    else
+      waiting.push_back(c);
+  }
+  toStart_.swap(waiting);
+  std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) {
+    return a->startOrder() < b->startOrder();
+  });
+  for (Component* c : ready) {
+    if (c->destroying_ || registry::component(c->serial_) != c) continue;
+    c->started_ = true;
+    guard(c->object_, std::string("start ") + c->typeName(), [c] { c->start(); });
+  }
+}
+
+void Scene::runUpdates() {
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->object_->shown_) continue;
+    guard(c->object_, std::string("update ") + c->typeName(), [c] { c->update(); });
+  }
+}
+
+void Scene::startRoutine(Component& owner, Routine routine) {
+  if (!routine.valid() || owner.destroying_) return;
+  Routine::Handle h = routine.handle();
+  bool ok = guard(owner.object_, std::string("routine of ") + owner.typeName(), [&] {
+    h.resume();
+    if (auto e = std::exchange(h.promise().error, nullptr)) std::rethrow_exception(e);
+  });
+  if (!ok || h.done()) return;
+  routines_.push_back({owner.serial_, std::move(routine), now_ + h.promise().waitSeconds, frame_});
+}
+
+void Scene::stopRoutines(const Component& owner) {
+  for (auto& r : routines_)
+    if (r.owner == owner.serial_) r.owner = 0;
+}
+
+void Scene::advanceRoutines(double now, uint64_t frame) {
+  now_ = now;
+  frame_ = frame;
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (routines_[i].owner == 0 || routines_[i].frameStarted == frame) continue;
+    if (now + kWaitSlack < routines_[i].wakeAt) continue;
+    Component* owner = registry::component(routines_[i].owner);
+    if (!owner || owner->destroying_) {
+      routines_[i].owner = 0;
+      continue;
+    }
+    Routine::Handle h = routines_[i].routine.handle();
+    bool ok = guard(owner->object_, std::string("routine of ") + owner->typeName(), [&] {
+      h.resume();
+      if (auto e = std::exchange(h.promise().error, nullptr)) std::rethrow_exception(e);
+    });
+    // The entry may have moved while the routine ran (new routines were added).
+    RoutineEntry& e = routines_[i];
+    if (!ok || h.done()) {
+      e.owner = 0;
+    } else {
+      e.wakeAt = now + h.promise().waitSeconds;
+      e.frameStarted = frame;
+    }
+  }
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
+}
+
+void Scene::destroy(SceneObject& object) {
+  if (object.destroying_) return;
+  std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+    o.destroying_ = true;
+    for (auto& c : o.components_) c->destroying_ = true;
+    for (SceneObject* ch : o.children_) mark(*ch);
+  };
+  mark(object);
+  pendingObjects_.push_back(object.serial_);
+}
+
+void Scene::queueComponentRemoval(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  pendingComponents_.push_back(c.serial_);
+}
+
+void Scene::flushRemovals() {
+  std::unordered_set<Component*> gone;
+  while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
+    std::vector<uint64_t> comps;
+    comps.swap(pendingComponents_);
+    for (uint64_t s : comps) {
+      Component* c = registry::component(s);
+      if (!c) continue;
+      SceneObject* o = c->object_;
+      stopRoutines(*c);
+      if (c->awoken_ && o->shown_ && c->enabled_)
+        guard(o, std::string("disable ") + c->typeName(), [c] { c->onDisable(); });
+      if (c->awoken_) guard(o, std::string("destroy ") + c->typeName(), [c] { c->onDestroy(); });
+      gone.insert(c);
+      registry::removeComponent(s);
+      auto& list = o->components_;
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                 list.end());
+    }
+    std::vector<uint64_t> objs;
+    objs.swap(pendingObjects_);
+    for (uint64_t s : objs) {
+      SceneObject* o = registry::object(s);
+      if (!o) continue;
+      std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
+        for (auto& c : x.components_) gone.insert(c.get());
+        for (SceneObject* ch : x.children_) collect(*ch);
+      };
+      collect(*o);
+      removeNow(*o);
+    }
+  }
+  if (!gone.empty()) {
+    std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
+    std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
+  }
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
+}
+
+void Scene::removeNow(SceneObject& o) {
+  // Calls first, for the whole subtree, while every object still exists: contact shapes end
+  // their contacts here, so no component keeps a reference to something that is gone.
+  std::function<void(SceneObject&)> farewell = [&](SceneObject& x) {
+    x.destroying_ = true;
+    for (auto& c : x.components_) {
+      Component* comp = c.get();
+      comp->destroying_ = true;
+      stopRoutines(*comp);
+      if (comp->awoken_ && x.shown_ && comp->enabled_)
+        guard(&x, std::string("disable ") + comp->typeName(), [comp] { comp->onDisable(); });
+      if (comp->awoken_)
+        guard(&x, std::string("destroy ") + comp->typeName(), [comp] { comp->onDestroy(); });
+    }
+    for (SceneObject* ch : x.children_) farewell(*ch);
+  };
+  farewell(o);
+  unlinkParent(o);
+  std::function<void(SceneObject&)> release = [&](SceneObject& x) {
+    std::vector<SceneObject*> kids = x.children_;
+    for (SceneObject* ch : kids) release(*ch);
+    objects_.erase(x.serial_);
+  };
+  release(o);
+}
+
+void Scene::clearForLoad() {
+  std::vector<SceneObject*> roots = roots_;
+  std::unordered_set<Component*> gone;
+  for (SceneObject* r : roots) {
+    if (r->surviveLoads_) continue;
+    std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
+      for (auto& c : x.components_) gone.insert(c.get());
+      for (SceneObject* ch : x.children_) collect(*ch);
+    };
+    collect(*r);
+    removeNow(*r);
+  }
+  std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
+  std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
+  std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
+  pendingObjects_.clear();
+  pendingComponents_.clear();
+}
+
+void Scene::surviveLoads(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->surviveLoads_ = true;
+}
+
+SceneObject* Scene::find(std::string_view name) const {
+  std::function<SceneObject*(SceneObject*)> walk = [&](SceneObject* o) -> SceneObject* {
+    if (o->template_ || o->destroying_) return nullptr;
+    if (o->name_ == name) return o;
+    for (SceneObject* ch : o->children_)
+      if (SceneObject* f = walk(ch)) return f;
+    return nullptr;
+  };
+  for (SceneObject* r : roots_)
+    if (SceneObject* f = walk(r)) return f;
+  return nullptr;
+}
+
+bool Scene::guard(const SceneObject* object, std::string_view operation,
+                  const std::function<void()>& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    log::error((object ? object->path() : std::string("(scene)")) + ": " + std::string(operation) +
+               ": " + e.what());
+  } catch (...) {
+    log::error((object ? object->path() : std::string("(scene)")) + ": " + std::string(operation) +
+               ": unknown error");
+  }
+  return false;
+}
+
+}  // namespace trigon

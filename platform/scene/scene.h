@@ -1,0 +1,100 @@
+// The scene: owns every object and component, runs their calls in frame order, and applies
+// removals at the end of the frame.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_object.h"
+
+namespace trigon {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return *engine_; }
+
+  SceneObject& create(std::string name, SceneObject* parent = nullptr);
+  // A template is kept out of the live hierarchy: never shown, started, stepped or drawn.
+  SceneObject& createTemplate(std::string name);
+  // A deep copy (components and children) as the last child of `parent`, keeping the
+  // original's local values. The copy's components are created at once.
+  SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+
+  void destroy(SceneObject& object);
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  // The first live object with this name, depth first from the roots.
+  SceneObject* find(std::string_view name) const;
+  // Keeps `object` (a root) through later scene loads.
+  void surviveLoads(SceneObject& object);
+  int objectCount() const { return int(objects_.size()); }
+
+  // Engine-side lifecycle, in frame order.
+  void beginBuild();
+  void endBuild();  // creation calls for everything built, then enable calls
+  void runStarts();
+  void runUpdates();
+  void advanceRoutines(double now, uint64_t frame);
+  void flushRemovals();
+  // Removes every object that does not survive loads, at once.
+  void clearForLoad();
+
+  // Routines and delayed calls of a component (see Component::startRoutine).
+  void startRoutine(Component& owner, Routine routine);
+  void stopRoutines(const Component& owner);
+  int pendingRoutines() const { return int(routines_.size()); }
+
+  // Runs `fn` inside the call boundary: an error is logged with the object and the operation,
+  // and the frame goes on. Returns false when it failed.
+  bool guard(const SceneObject* object, std::string_view operation, const std::function<void()>& fn);
+
+  // Every live component in creation order (for engine systems such as drawing).
+  const std::vector<Component*>& liveComponents() const { return live_; }
+
+ private:
+  friend class SceneObject;
+  void adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
+  void linkParent(SceneObject& object, SceneObject* parent);
+  void unlinkParent(SceneObject& object);
+  void onComponentAttached(Component& c);
+  void awakeComponent(Component& c);
+  void enableSubtree(SceneObject& o);
+  void notifyShown(SceneObject& o, bool shown);
+  std::unique_ptr<SceneObject> copyTree(const SceneObject& original, std::vector<Component*>& made);
+  void queueComponentRemoval(Component& c);
+  void removeNow(SceneObject& o);
+  void compactLive();
+
+  struct RoutineEntry {
+    uint64_t owner;
+    Routine routine;
+    double wakeAt;
+    uint64_t frameStarted;
+  };
+
+  Engine* engine_;
+  std::unordered_map<uint64_t, std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> roots_;
+  std::vector<Component*> live_;
+  std::vector<Component*> toStart_;
+  std::vector<Component*> builtDuringBuild_;
+  std::vector<uint64_t> pendingObjects_;
+  std::vector<uint64_t> pendingComponents_;
+  std::vector<RoutineEntry> routines_;
+  bool building_ = false;
+  bool liveDirty_ = false;
+  double now_ = 0;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace trigon

@@ -1,0 +1,71 @@
+// Tween stepping: legs, ping-pong and completion.
+#include "platform/tween/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trigon::tween {
+
+float ease(Ease e, float t) {
+  switch (e) {
+    case Ease::InBack: {
+      constexpr float s = 1.70158f;
+      return t * t * ((s + 1) * t - s);
+    }
+    case Ease::Linear:
+    default:
+      return t;
+  }
+}
+
+TweenId Runner::add(Spec spec) {
+  TweenId id = next_++;
+  tweens_.push_back({id, std::move(spec)});
+  return id;
+}
+
+Spec* Runner::find(TweenId id) {
+  for (auto& t : tweens_)
+    if (t.id == id && !t.dead) return &t.spec;
+  return nullptr;
+}
+
+void Runner::cancel(TweenId id) {
+  for (auto& t : tweens_)
+    if (t.id == id) t.dead = true;
+}
+
+void Runner::advance(float dt) {
+  std::vector<std::function<void()>> completions;
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Active& a = tweens_[i];
+    if (a.dead) continue;
+    a.elapsed += dt;
+    const float d = std::max(a.spec.duration, 1e-6f);
+    const int legs = a.spec.pingPong == 0 ? 1 : a.spec.pingPong * 2;
+    bool finished = a.spec.pingPong != kForever && a.elapsed >= d * float(legs) - 1e-6f;
+    float progress;
+    if (finished) {
+      progress = a.spec.pingPong == 0 ? 1.0f : 0.0f;  // a ping-pong ends where it began
+    } else {
+      const int leg = int(a.elapsed / d);
+      const float legT = std::clamp(a.elapsed / d - float(leg), 0.0f, 1.0f);
+      const bool back = a.spec.pingPong != 0 && (leg % 2 == 1);
+      progress = back ? 1.0f - legT : legT;
+    }
+    const bool alive = !a.spec.apply || a.spec.apply(ease(a.spec.ease, progress));
+    if (!alive) {
+      a.dead = true;
+      continue;
+    }
+    if (finished) {
+      a.dead = true;
+      if (a.spec.onComplete) completions.push_back(std::move(a.spec.onComplete));
+    }
+  }
+  std::erase_if(tweens_, [](const Active& a) { return a.dead; });
+  for (auto& c : completions) c();
+}
+
+}  // namespace trigon::tween

@@ -1,0 +1,52 @@
+// The tween facility: timed interpolations with easing and ping-pong loops. It knows nothing of
+// scenes: a tween drives a callback, which reports when its target is gone.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace trigon::tween {
+
+enum class Ease { Linear, InBack };
+
+// Eased progress for t in [0, 1]; ease-in-back undershoots below 0 before rising to 1.
+float ease(Ease e, float t);
+
+inline constexpr int kForever = -1;
+
+struct Spec {
+  float duration = 1;
+  Ease ease = Ease::Linear;
+  // 0: one leg out. n > 0: out and back n times. kForever: ping-pong without end.
+  int pingPong = 0;
+  // Receives the eased progress; returns false when the target is gone (the tween then ends
+  // silently, without its completion action).
+  std::function<bool(float)> apply;
+  std::function<void()> onComplete;
+};
+
+using TweenId = uint64_t;
+
+class Runner {
+ public:
+  TweenId add(Spec spec);
+  // Changes a tween that has not finished yet (the chained setters of the scene helpers).
+  Spec* find(TweenId id);
+  void cancel(TweenId id);
+  // Advances every tween by dt seconds; completion actions run after all tweens moved.
+  void advance(float dt);
+  int activeCount() const { return int(tweens_.size()); }
+  void clear() { tweens_.clear(); }
+
+ private:
+  struct Active {
+    TweenId id;
+    Spec spec;
+    float elapsed = 0;
+    bool dead = false;
+  };
+  std::vector<Active> tweens_;
+  TweenId next_ = 1;
+};
+
+}  // namespace trigon::tween

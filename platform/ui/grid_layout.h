@@ -1,0 +1,20 @@
+// Places the children of its object on a grid: a fixed number of items per row, rows from the
+// top, a top inset above the first row.
+#pragma once
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class GridLayout : public ComponentOf<GridLayout> {
+ public:
+  TRIGON_COMPONENT(GridLayout)
+  Vec2 cellSize{160, 160};
+  Vec2 spacing{20, 20};
+  int paddingTop = 20;
+  int itemsPerRow = 5;
+  void update() override;  // lays the children out (cheap; runs every frame)
+  void layout();
+};
+
+}  // namespace trigon

@@ -1,0 +1,96 @@
+// Scene object hierarchy: transforms, re-parenting, copies of templates and component lookup.
+#include <gtest/gtest.h>
+
+#include "platform/draw/picture.h"
+#include "platform/scene/scene.h"
+#include "tests/support/engine_fixture.h"
+
+namespace trigon {
+namespace {
+
+constexpr float kTol = 1e-5f;
+
+class Hierarchy : public testing::EngineFixture {};
+
+TEST_F(Hierarchy, WorldPositionFollowsParentsTranslationRotationAndScale) {
+  auto& a = scene().create("a");
+  a.setLocalPosition({1, 2, 0});
+  a.setLocalRotation(90);
+  a.setLocalScale({2, 2, 1});
+  auto& b = scene().create("b", &a);
+  b.setLocalPosition({1, 0, 0});
+  Vec3 p = b.position();
+  EXPECT_NEAR(p.x, 1, kTol);
+  EXPECT_NEAR(p.y, 4, kTol);
+  b.setPosition({0, 0, 0});
+  EXPECT_NEAR(b.position().x, 0, kTol);
+  EXPECT_NEAR(b.position().y, 0, kTol);
+}
+
+TEST_F(Hierarchy, ReparentingKeepsTheWorldPlaceOrTheLocalValuesAsAsked) {
+  auto& from = scene().create("from");
+  from.setLocalPosition({-2, -4.5f, 0});
+  auto& to = scene().create("to");
+  to.setLocalPosition({3, 1, 0});
+  auto& tile = scene().create("tile", &from);
+  tile.setLocalPosition({1, 0, 0});
+  scene().create("cell", &tile).setLocalRotation(-180);
+
+  tile.setParent(&to, true);
+  EXPECT_NEAR(tile.position().x, -1, kTol);
+  EXPECT_NEAR(tile.position().y, -4.5f, kTol);
+  EXPECT_EQ(tile.siblingIndex(), 0);
+  EXPECT_EQ(tile.localRotation(), 0.0f);              // exact: containers are unrotated
+  EXPECT_EQ(tile.child(0).localRotation(), -180.0f);  // children untouched
+
+  tile.setParent(&from, false);
+  EXPECT_NEAR(tile.localPosition().x, -4, kTol);
+  EXPECT_EQ(from.childCount(), 1);
+  EXPECT_EQ(to.childCount(), 0);
+}
+
+TEST_F(Hierarchy, ShownMeansActiveThroughAllParents) {
+  auto& a = scene().create("a");
+  auto& b = scene().create("b", &a);
+  auto& c = scene().create("c", &b);
+  a.setActive(false);
+  EXPECT_TRUE(c.activeSelf());
+  EXPECT_FALSE(c.shown());
+  a.setActive(true);
+  EXPECT_TRUE(c.shown());
+  c.setParent(nullptr);
+  a.setActive(false);
+  EXPECT_TRUE(c.shown());
+}
+
+TEST_F(Hierarchy, ACopyOfATemplateIsADeepLiveCopyAsTheLastChild) {
+  auto& templ = scene().createTemplate("cell");
+  templ.addComponent<Picture>(Picture::rect(1, 1), Color{1, 0, 0, 1});
+  auto& variant = scene().create("variant", &templ);
+  variant.addComponent<TextLabel>("7");
+  variant.setActive(false);
+  EXPECT_FALSE(templ.shown());
+
+  auto& parent = scene().create("board");
+  scene().create("first", &parent);
+  SceneObject& copy = scene().instantiate(templ, &parent);
+  EXPECT_EQ(copy.siblingIndex(), 1);
+  EXPECT_TRUE(copy.shown());
+  ASSERT_EQ(copy.childCount(), 1);
+  EXPECT_FALSE(copy.child(0).activeSelf());
+  EXPECT_NE(copy.getComponent<Picture>(), templ.getComponent<Picture>());
+  EXPECT_EQ(copy.getComponent<Picture>()->color, (Color{1, 0, 0, 1}));
+  // Lookups in children skip hidden ones unless asked.
+  EXPECT_EQ(copy.getComponentInChildren<TextLabel>(), nullptr);
+  ASSERT_NE(copy.getComponentInChildren<TextLabel>(true), nullptr);
+  EXPECT_EQ(copy.getComponentInChildren<TextLabel>(true)->text, "7");
+  EXPECT_EQ(copy.child(0).getComponentInParent<Picture>(), copy.getComponent<Picture>());
+}
+
+TEST_F(Hierarchy, ChildIndexOutOfRangeRaisesAnIndexError) {
+  auto& a = scene().create("a");
+  EXPECT_THROW(a.child(0), IndexError);
+}
+
+}  // namespace
+}  // namespace trigon

@@ -1,0 +1,130 @@
+// Component calls: creation before any start, start before the first step, errors contained.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "tests/support/engine_fixture.h"
+
+namespace trigon {
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  TRIGON_COMPONENT(Recorder)
+  explicit Recorder(std::string tag = "", int order = 0) : tag(std::move(tag)), order(order) {}
+  void awake() override { gCalls.push_back("awake " + tag); }
+  void start() override { gCalls.push_back("start " + tag); }
+  void update() override {
+    gCalls.push_back("update " + tag);
+    if (failUpdates) throw Error("boom");
+  }
+  void onEnable() override { gCalls.push_back("enable " + tag); }
+  void onDisable() override { gCalls.push_back("disable " + tag); }
+  void onDestroy() override { gCalls.push_back("destroy " + tag); }
+  int startOrder() const override { return order; }
+  std::string tag;
+  int order = 0;
+  bool failUpdates = false;
+};
+
+class SceneLifecycle : public testing::EngineFixture {
+ protected:
+  void SetUp() override { gCalls.clear(); }
+};
+
+TEST_F(SceneLifecycle, CreatesEveryComponentOfASceneBeforeAnyStarts) {
+  load([](Scene& s) {
+    auto& a = s.create("a");
+    a.addComponent<Recorder>("a");
+    auto& b = s.create("b", &a);
+    b.addComponent<Recorder>("b", -1);  // starts first despite being made later
+  });
+  frames(1);
+  std::vector<std::string> expected = {"awake a", "awake b",  "enable a", "enable b",
+                                       "start b", "start a", "update a", "update b"};
+  EXPECT_EQ(gCalls, expected);
+}
+
+TEST_F(SceneLifecycle, ComponentsAddedDuringPlayStartInTheNextFrame) {
+  load([](Scene& s) { s.create("root"); });
+  frames(1);
+  gCalls.clear();
+  scene().find("root")->addComponent<Recorder>("late");
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"awake late", "enable late"}));
+  frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"awake late", "enable late", "start late",
+                                              "update late"}));
+}
+
+TEST_F(SceneLifecycle, HiddenObjectsNeitherStartNorStepUntilShown) {
+  SceneObject* holder = nullptr;
+  load([&](Scene& s) {
+    holder = &s.create("parent");
+    holder->setActive(false);
+    s.create("child", holder).addComponent<Recorder>("c");
+  });
+  frames(2);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"awake c"}));
+  holder->setActive(true);
+  frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"awake c", "enable c", "start c", "update c"}));
+}
+
+TEST_F(SceneLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
+  SceneObject* parent = nullptr;
+  SceneObject* child = nullptr;
+  load([&](Scene& s) {
+    parent = &s.create("parent");
+    child = &s.create("child", parent);
+    child->addComponent<Recorder>("c");
+  });
+  frames(1);
+  ObjectRef ref(*child);
+  Ref<Recorder> comp(child->getComponent<Recorder>());
+  child->destroy();
+  EXPECT_EQ(parent->childCount(), 1);  // still a child in the same frame
+  EXPECT_TRUE(ref);
+  frames(1);
+  EXPECT_EQ(parent->childCount(), 0);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(comp);
+  EXPECT_EQ(gCalls.back(), "destroy c");
+  EXPECT_THROW((void)comp->tag, MissingError);
+}
+
+TEST_F(SceneLifecycle, AnErrorInOneStepIsLoggedAndTheOthersKeepRunning) {
+  load([](Scene& s) {
+    s.create("bad").addComponent<Recorder>("bad").failUpdates = true;
+    s.create("good").addComponent<Recorder>("good");
+  });
+  frames(2);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "update good"), 2);
+  EXPECT_EQ(logged.errorCount(), 2);
+  EXPECT_TRUE(logged.contains("bad: update Recorder: boom"));
+}
+
+TEST_F(SceneLifecycle, ASceneLoadReplacesAllButTheObjectsThatSurviveLoads) {
+  int builds = 0;
+  engine.registerScene(1, [&](Scene& s) {
+    ++builds;
+    s.create("level");
+    if (!s.find("keeper")) s.surviveLoads(s.create("keeper"));
+  });
+  engine.loadSceneNow(1);
+  frames(1);
+  engine.loadScene(1);
+  EXPECT_NE(scene().find("level"), nullptr);  // the load waits for the end of the frame
+  frames(1);
+  EXPECT_EQ(builds, 2);
+  int keepers = 0;
+  for (auto* r : scene().roots()) keepers += r->name() == "keeper";
+  EXPECT_EQ(keepers, 1);
+  EXPECT_EQ(scene().roots().size(), 2u);
+}
+
+}  // namespace
+}  // namespace trigon
