@@ -1,0 +1,91 @@
+// Mixes the music voice and the effect voice into one mono stream, for an audio device or a file.
+#include "platform/sound/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trigon::sound {
+
+namespace {
+
+constexpr float kFadeStep = 1.0f / Mixer::kFadeFrames;
+// Voices still fading out at once on one output; a player hammering one button cannot grow the
+// list, the quietest makes room.
+constexpr std::size_t kMaxFading = 4;
+constexpr float kSilence = 1e-3f;
+
+std::size_t indexOf(Output output) {
+  return output == Output::Music ? 0 : 1;
+}
+
+}  // namespace
+
+Mixer::Mixer() {
+  for (Channel& c : channels_) c.fading.reserve(kMaxFading);
+}
+
+void Mixer::start(Output output, std::shared_ptr<const Clip> clip) {
+  std::lock_guard lock(mutex_);
+  Channel& channel = channels_[indexOf(output)];
+  cutOff(channel);
+  if (!clip || clip->samples.empty()) return;
+  const bool silentStart = std::abs(clip->samples.front()) < kSilence;
+  channel.current = Voice{std::move(clip), 0, silentStart ? kFadeFrames : 0, kFadeFrames};
+}
+
+void Mixer::stop(Output output) {
+  std::lock_guard lock(mutex_);
+  cutOff(channels_[indexOf(output)]);
+}
+
+bool Mixer::isPlaying(Output output) const {
+  std::lock_guard lock(mutex_);
+  return channels_[indexOf(output)].current.clip != nullptr;
+}
+
+void Mixer::cutOff(Channel& channel) {
+  if (!channel.current.clip) return;
+  channel.current.target = 0;
+  if (channel.fading.size() == kMaxFading) {
+    auto quietest =
+        std::min_element(channel.fading.begin(), channel.fading.end(),
+                         [](const Voice& a, const Voice& b) { return a.level < b.level; });
+    *quietest = std::move(channel.current);
+  } else {
+    channel.fading.push_back(std::move(channel.current));
+  }
+  channel.current = Voice{};
+}
+
+float Mixer::next(Voice& voice) {
+  const Clip& clip = *voice.clip;
+  const float sample = clip.samples[voice.position] * clip.volume * float(voice.level) * kFadeStep;
+  if (voice.level < voice.target) {
+    ++voice.level;
+  } else if (voice.level > voice.target) {
+    --voice.level;
+  }
+  if (++voice.position == clip.samples.size()) {
+    if (clip.loop) {
+      voice.position = 0;
+    } else {
+      voice.clip.reset();
+    }
+  }
+  return sample;
+}
+
+void Mixer::render(float* out, int frames) {
+  std::lock_guard lock(mutex_);
+  std::fill(out, out + std::max(frames, 0), 0.0f);
+  for (Channel& channel : channels_) {
+    for (int i = 0; i < frames && channel.current.clip; ++i) out[i] += next(channel.current);
+    for (Voice& voice : channel.fading) {
+      for (int i = 0; i < frames && voice.clip && voice.level > 0; ++i) out[i] += next(voice);
+    }
+    std::erase_if(channel.fading, [](const Voice& v) { return !v.clip || v.level == 0; });
+  }
+  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace trigon::sound

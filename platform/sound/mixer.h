@@ -1,0 +1,55 @@
+// Mixes the music voice and the effect voice into one mono stream, for an audio device or a file.
+#pragma once
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/sound/audio_sink.h"
+#include "platform/sound/clip.h"
+
+namespace trigon::sound {
+
+// Every call may come from any thread; render() is meant for the audio callback and holds the
+// lock only while it mixes one buffer.
+class Mixer {
+ public:
+  // Stopping a voice, or cutting it off with a new clip, fades it out over 5 ms so it never
+  // clicks. A clip that does not begin at silence fades in over the same time; one that does is
+  // left alone, so the attack of a tick stays crisp.
+  static constexpr int kFadeFrames = kSampleRate / 200;
+
+  Mixer();
+
+  // Plays `clip` from its beginning on `output`; what that output played fades out meanwhile.
+  // A looping clip wraps round until stopped; any other ends by itself. An empty clip stops.
+  void start(Output output, std::shared_ptr<const Clip> clip);
+  void stop(Output output);
+  bool isPlaying(Output output) const;
+
+  // Writes (not adds) `frames` mono samples at kSampleRate: both voices at their clips'
+  // volumes, summed and held within -1..1.
+  void render(float* out, int frames);
+
+ private:
+  struct Voice {
+    std::shared_ptr<const Clip> clip;
+    std::size_t position = 0;
+    // Fade steps taken, 0 (silent) to kFadeFrames (full); counted in whole steps so a fade
+    // ends on exact silence.
+    int level = 0;
+    int target = kFadeFrames;
+  };
+  struct Channel {
+    Voice current;
+    std::vector<Voice> fading;  // cut-off voices on their way down to silence
+  };
+
+  static float next(Voice& voice);
+  void cutOff(Channel& channel);
+
+  mutable std::mutex mutex_;
+  std::array<Channel, 2> channels_;
+};
+
+}  // namespace trigon::sound

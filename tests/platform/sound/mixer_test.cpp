@@ -1,0 +1,126 @@
+// The two-voice mixer: cut-offs, fades without clicks, seamless loops, and the mix itself.
+#include "platform/sound/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include "sound_test_support.h"
+
+namespace trigon::sound {
+namespace {
+
+using testing::constantClip;
+using testing::rampClip;
+
+// Renders in odd-sized blocks, as an audio device would, so block edges get exercised.
+std::vector<float> render(Mixer& mixer, int frames) {
+  std::vector<float> out(frames);
+  for (int done = 0; done < frames;) {
+    const int block = std::min(frames - done, 97);
+    mixer.render(out.data() + done, block);
+    done += block;
+  }
+  return out;
+}
+
+void append(std::vector<float>& to, const std::vector<float>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+TEST(Mixer, ANewEffectCutsOffThePreviousOne) {
+  Mixer mixer;
+  mixer.start(Output::Effect, constantClip("long", 0.5f, 10000));
+  render(mixer, 1000);
+  mixer.start(Output::Effect, constantClip("next", 0.25f, 10000));
+  const std::vector<float> out = render(mixer, 1000);
+  EXPECT_TRUE(mixer.isPlaying(Output::Effect));
+  for (int i = Mixer::kFadeFrames + 1; i < 1000; ++i) ASSERT_FLOAT_EQ(out[i], 0.25f) << i;
+}
+
+TEST(Mixer, StartingStoppingAndCuttingOffNeverJumps) {
+  Mixer mixer;
+  std::vector<float> heard;
+  mixer.start(Output::Music, constantClip("music", 0.8f, 5000, true));
+  append(heard, render(mixer, 500));
+  mixer.start(Output::Effect, constantClip("up", 0.6f, 5000));
+  append(heard, render(mixer, 500));
+  mixer.start(Output::Effect, constantClip("down", -0.6f, 5000));
+  append(heard, render(mixer, 500));
+  mixer.start(Output::Effect, nullptr);
+  append(heard, render(mixer, 500));
+  mixer.start(Output::Effect, constantClip("again", 0.6f, 5000));
+  append(heard, render(mixer, 500));
+  mixer.stop(Output::Effect);
+  mixer.stop(Output::Music);
+  append(heard, render(mixer, 500));
+
+  // Each voice may move by its level over the 5 ms fade per sample, and no more.
+  const float allowed = (0.8f + 0.6f + 0.6f) / Mixer::kFadeFrames;
+  EXPECT_LE(std::abs(heard.front()), allowed);
+  EXPECT_LE(testing::largestJump(heard), allowed);
+  EXPECT_EQ(heard.back(), 0.0f);
+  EXPECT_FALSE(mixer.isPlaying(Output::Music));
+  EXPECT_FALSE(mixer.isPlaying(Output::Effect));
+}
+
+TEST(Mixer, StoppingEndsPlayingAtOnceAndSoundAfterTheFade) {
+  Mixer mixer;
+  mixer.start(Output::Music, constantClip("music", 0.5f, 1000, true));
+  render(mixer, 2000);
+  mixer.stop(Output::Music);
+  EXPECT_FALSE(mixer.isPlaying(Output::Music));
+  const std::vector<float> out = render(mixer, 1000);
+  EXPECT_GT(out[0], 0.0f);
+  for (int i = Mixer::kFadeFrames; i < 1000; ++i) ASSERT_EQ(out[i], 0.0f) << i;
+}
+
+TEST(Mixer, LoopingMusicWrapsRoundSeamlessly) {
+  Mixer mixer;
+  const auto clip = rampClip("music", 1000, 0.0005f, true, 0.5f);
+  mixer.start(Output::Music, clip);
+  const std::vector<float> out = render(mixer, 3500);
+  for (int i = 0; i < 3500; ++i) ASSERT_FLOAT_EQ(out[i], 0.5f * clip->samples[i % 1000]) << i;
+  EXPECT_TRUE(mixer.isPlaying(Output::Music));
+}
+
+TEST(Mixer, AnEffectEndsByItselfAtTheEndOfItsClip) {
+  Mixer mixer;
+  const auto clip = rampClip("click", 300, 0.001f);
+  mixer.start(Output::Effect, clip);
+  const std::vector<float> out = render(mixer, 1000);
+  for (int i = 0; i < 300; ++i) ASSERT_FLOAT_EQ(out[i], clip->samples[i]) << i;
+  for (int i = 300; i < 1000; ++i) ASSERT_EQ(out[i], 0.0f) << i;
+  EXPECT_FALSE(mixer.isPlaying(Output::Effect));
+}
+
+TEST(Mixer, MixesMusicAndEffectAtTheirClipVolumes) {
+  Mixer mixer;
+  mixer.start(Output::Music, constantClip("music", 0.2f, 4000, true, 0.5f));
+  mixer.start(Output::Effect, constantClip("effect", 0.3f, 4000, false, 0.8f));
+  const std::vector<float> out = render(mixer, 1000);
+  EXPECT_NEAR(out[999], 0.2f * 0.5f + 0.3f * 0.8f, 1e-6f);
+  EXPECT_TRUE(mixer.isPlaying(Output::Music));
+  EXPECT_TRUE(mixer.isPlaying(Output::Effect));
+}
+
+TEST(Mixer, StartingAnEffectLeavesTheMusicAlone) {
+  Mixer mixer;
+  const auto music = rampClip("music", 700, 0.0004f, true);
+  mixer.start(Output::Music, music);
+  std::vector<float> heard = render(mixer, 500);
+  mixer.start(Output::Effect, constantClip("effect", 0.0f, 200));
+  append(heard, render(mixer, 1000));
+  for (int i = 0; i < 1500; ++i) ASSERT_FLOAT_EQ(heard[i], music->samples[i % 700]) << i;
+}
+
+TEST(Mixer, HoldsTheSumWithinFullScale) {
+  Mixer mixer;
+  mixer.start(Output::Music, constantClip("music", 0.9f, 4000, true));
+  mixer.start(Output::Effect, constantClip("effect", 0.9f, 4000));
+  EXPECT_EQ(render(mixer, 1000).back(), 1.0f);
+  mixer.start(Output::Music, constantClip("music", -0.9f, 4000, true));
+  mixer.start(Output::Effect, constantClip("effect", -0.9f, 4000));
+  EXPECT_EQ(render(mixer, 1000).back(), -1.0f);
+}
+
+}  // namespace
+}  // namespace trigon::sound
