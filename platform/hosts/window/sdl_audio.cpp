@@ -1,0 +1,68 @@
+// The window host's audio sink: the default SDL2 audio device, fed by the mixer.
+#include "platform/hosts/window/sdl_audio.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log/log.h"
+
+namespace trigon::sound {
+
+SdlAudioSink::SdlAudioSink() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::info(std::string("audio: no sound (") + SDL_GetError() + ")");
+    return;
+  }
+  subsystem_ = true;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;  // about 12 ms: a tap is heard at once
+  want.callback = &SdlAudioSink::fill;
+  want.userdata = this;
+  // No changes allowed: SDL converts our mono float stream to whatever the device wants.
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    log::info(std::string("audio: no sound (") + SDL_GetError() + ")");
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudioSink::~SdlAudioSink() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL SdlAudioSink::fill(void* self, Uint8* stream, int bytes) {
+  auto* sink = static_cast<SdlAudioSink*>(self);
+  sink->mixer_.render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+}
+
+void SdlAudioSink::start(Output output, std::shared_ptr<const Clip> clip) {
+  mixer_.start(output, std::move(clip));
+}
+
+void SdlAudioSink::stop(Output output) {
+  mixer_.stop(output);
+}
+
+bool SdlAudioSink::isPlaying(Output output) const {
+  return mixer_.isPlaying(output);
+}
+
+void SdlAudioSink::advance(double seconds) {
+  if (device_ != 0 || seconds <= 0) return;  // the device's own clock moves the mixer
+  // Long stalls are capped: a minute on, every effect has ended and the loop is somewhere.
+  owed_ = std::min(owed_ + seconds * kSampleRate, 60.0 * kSampleRate);
+  while (owed_ >= 1) {
+    const int chunk = int(std::min(owed_, 4096.0));
+    discard_.resize(std::size_t(chunk));
+    mixer_.render(discard_.data(), chunk);
+    owed_ -= chunk;
+  }
+}
+
+}  // namespace trigon::sound
