@@ -32,6 +32,7 @@ void shape(Buffer& b, Shape f) {
 Buffer grain(double seconds, double tau, double highpassHz, std::uint32_t seed) {
   Buffer g = synth::noise(seconds, seed);
   synth::highpass(g, highpassHz);
+  synth::lowpass(g, 9000);  // sparkle without the hiss that tires the ear
   synth::attackDecay(g, 0.0003, tau);
   return g;
 }
