@@ -1,0 +1,25 @@
+# The shipped levels pass levelcheck, and levelcheck names broken levels and rejects bad usage.
+execute_process(COMMAND ${BIN}/levelcheck ${SRC}/data
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT out MATCHES "levels: 100 passed, 0 failed")
+  message(FATAL_ERROR "levelcheck data/ exited ${status}:\n${out}${err}")
+endif()
+
+# A level whose tiles cannot fill its board.
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/Levels.json [=[{"1":[[-2,-1,0,1],[-1,0,1,2,3]]}]=])
+file(WRITE ${WORK}/SolutionData.json [=[[{"levelNo":1,"Tiles":[
+  {"color":1,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1,2],[1]]},
+  {"color":2,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1,2,3,4]]}]}]]=])
+execute_process(COMMAND ${BIN}/levelcheck --count 1 ${WORK}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(status EQUAL 0 OR NOT out MATCHES "level 1: tiles cannot cover the board"
+   OR NOT out MATCHES "levels: 0 passed, 1 failed")
+  message(FATAL_ERROR "levelcheck passed a broken level (exit ${status}):\n${out}${err}")
+endif()
+
+execute_process(COMMAND ${BIN}/levelcheck --count ${WORK}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "levelcheck with a bad --count exited ${status}, expected 2:\n${err}")
+endif()
