@@ -80,17 +80,18 @@ void drawChart(std::ostringstream& svg, double left, double top, double width,
                const std::string& title, const std::vector<double>& values, bool logScale,
                const std::string& colour) {
   auto scaled = [logScale](double v) { return logScale ? std::log10(std::max(1.0, v)) : v; };
-  double top_value = 1;
-  for (double v : values) top_value = std::max(top_value, scaled(v));
+  double largest = 1;
+  for (double v : values) largest = std::max(largest, v);
+  const double topValue = std::max(scaled(largest), 1.0);
   svg << "<rect x='" << left << "' y='" << top << "' width='" << width << "' height='"
       << kChartHeight << "' fill='white' stroke='#999'/>\n";
   svg << "<text x='" << left + 8 << "' y='" << top + 16
       << "' font-family='DejaVu Sans' font-size='14' font-weight='bold' fill='#333'>" << title
-      << " (max " << (logScale ? std::pow(10.0, top_value) : top_value) << ")</text>\n";
+      << " (max " << largest << ")</text>\n";
   svg << "<polyline fill='none' stroke='" << colour << "' stroke-width='2' points='";
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double x = left + (i + 0.5) * width / values.size();
-    const double y = top + kChartHeight - 6 - scaled(values[i]) / top_value * (kChartHeight - 28);
+    const double y = top + kChartHeight - 6 - scaled(values[i]) / topValue * (kChartHeight - 28);
     svg << x << ',' << y << ' ';
   }
   svg << "'/>\n";
