@@ -26,16 +26,16 @@ Polygon cross(Vec2 centre, float halfLength, float thickness) {
   const float h = halfLength, t = thickness / 2;
   const Polygon plus = {{-t, -h}, {t, -h}, {t, -t}, {h, -t}, {h, t},   {t, t},
                         {t, h},   {-t, h}, {-t, t}, {-h, t}, {-h, -t}, {-t, -t}};
-  return translated(rotated(roundCorners(plus, thickness * 0.3f, 4), {}, 45), centre);
+  return translated(rotated(roundCorners(plus, thickness * 0.42f, 4), {}, 45), centre);
 }
 
 // A band with an arrowhead at its `toDeg` end, pointing onward along the circle.
 Icon circularArrow(Vec2 centre, float radius, float thickness, float fromDeg, float toDeg) {
   const float inner = radius - thickness / 2, outer = radius + thickness / 2;
   const float sweep = toDeg > fromDeg ? 1.0f : -1.0f;
-  const float head = thickness * 0.95f;
+  const float head = thickness * 1.05f;
   Polygon tip = {onCircle(centre, outer + head, toDeg - sweep * 2),
-                 onCircle(centre, radius, toDeg + sweep * 36),
+                 onCircle(centre, radius, toDeg + sweep * 34),
                  onCircle(centre, inner - head, toDeg - sweep * 2)};
   if (sweep < 0) std::reverse(tip.begin(), tip.end());
   Icon icon;
@@ -57,7 +57,7 @@ Icon soundOn() {
 }
 
 Icon soundOff() {
-  return {fill(speaker(-0.02f)), fill(cross({0.24f, 0}, 0.15f, 0.08f))};
+  return {fill(speaker(-0.02f)), fill(cross({0.25f, 0}, 0.17f, 0.085f))};
 }
 
 Icon hint() {
@@ -86,14 +86,14 @@ Icon home() {
                          {0.27f, -0.154f}, {0.42f, -0.02f},  {0.31f, -0.02f}, {0.31f, 0.38f},
                          {0.09f, 0.38f},   {0.09f, 0.15f},   {-0.09f, 0.15f}, {-0.09f, 0.38f},
                          {-0.31f, 0.38f},  {-0.31f, -0.02f}, {-0.42f, -0.02f}};
-  return {fill(roundCorners(house, 0.035f))};
+  return {fill(roundCorners(house, 0.03f))};
 }
 
 Icon back() {
   const Polygon arrow = {{-0.38f, 0},      {-0.07f, -0.31f}, {0.02f, -0.22f},
                          {-0.14f, -0.06f}, {0.37f, -0.06f},  {0.37f, 0.06f},
                          {-0.14f, 0.06f},  {0.02f, 0.22f},   {-0.07f, 0.31f}};
-  return {fill(roundCorners(arrow, 0.04f))};
+  return {fill(roundCorners(arrow, 0.045f))};
 }
 
 Icon background() {
@@ -133,12 +133,12 @@ Icon diamond() {
 }
 
 Icon starIcon() {
-  return {fill(roundCorners(star({0, 0.03f}, 0.45f, 0.2f), 0.04f, 4))};
+  return {fill(roundCorners(star({0, 0.03f}, 0.46f, 0.2f), 0.035f, 4))};
 }
 
 Icon play() {
   const Polygon tri = {{-0.22f, -0.36f}, {0.40f, 0}, {-0.22f, 0.36f}};
-  return {fill(roundCorners(tri, 0.09f, 8))};
+  return {fill(roundCorners(tri, 0.06f, 8))};
 }
 
 Icon close() {
@@ -147,7 +147,7 @@ Icon close() {
 
 Icon check() {
   const std::array<Vec2, 3> tick = {{{-0.33f, 0.01f}, {-0.11f, 0.23f}, {0.34f, -0.24f}}};
-  return {fill(roundCorners(thickPolyline(tick, 0.13f), 0.03f, 3))};
+  return {fill(roundCorners(thickPolyline(tick, 0.13f), 0.05f, 4))};
 }
 
 }  // namespace

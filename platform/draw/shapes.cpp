@@ -95,19 +95,34 @@ Polygon thickPolyline(std::span<const Vec2> points, float width) {
   return left;
 }
 
-Polygon roundCorners(std::span<const Vec2> polygon, float radius, int segmentsPerCorner) {
+Polygon roundCorners(std::span<const Vec2> polygon, float radius, int segmentsPerQuarter) {
   const std::size_t n = polygon.size();
   if (n < 3 || radius <= 0) return Polygon(polygon.begin(), polygon.end());
   Polygon out;
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 p = polygon[i], prev = polygon[(i + n - 1) % n], next = polygon[(i + 1) % n];
-    const float cut = std::min({radius, length(prev - p) / 2, length(next - p) / 2});
-    const Vec2 a = p + normalised(prev - p) * cut, b = p + normalised(next - p) * cut;
-    // A quadratic curve with the corner as its control point, tangent to both edges.
-    for (int s = 0; s <= segmentsPerCorner; ++s) {
-      const float t = static_cast<float>(s) / segmentsPerCorner;
-      const float u = 1 - t;
-      out.push_back(a * (u * u) + p * (2 * u * t) + b * (t * t));
+    const Vec2 u = normalised(prev - p), v = normalised(next - p);
+    const float corner = std::acos(std::clamp(dot(u, v), -1.0f, 1.0f));  // the inside angle
+    if (corner < 1e-3f || corner > kPi - 1e-3f) {
+      out.push_back(p);  // a spike or a straight run has nothing to round
+      continue;
+    }
+    // A circular fillet tangent to both edges; sharp corners need the tangent points further
+    // out, and short edges shrink the radius so neighbouring fillets never cross.
+    const float halfTan = std::tan(corner / 2);
+    const float reach = std::min({radius / halfTan, length(prev - p) / 2, length(next - p) / 2});
+    const float r = reach * halfTan;
+    const Vec2 centre = p + normalised(u + v) * (r / std::sin(corner / 2));
+    const Vec2 a = p + u * reach, b = p + v * reach;
+    const float from = std::atan2(a.y - centre.y, a.x - centre.x);
+    float turn = std::atan2(b.y - centre.y, b.x - centre.x) - from;
+    if (turn > kPi) turn -= 2 * kPi;
+    if (turn < -kPi) turn += 2 * kPi;
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(segmentsPerQuarter * std::abs(turn) / (kPi / 2))));
+    for (int s = 0; s <= steps; ++s) {
+      const float t = from + turn * s / steps;
+      out.push_back({centre.x + r * std::cos(t), centre.y + r * std::sin(t)});
     }
   }
   return out;

@@ -23,8 +23,8 @@ Polygon arcBand(Vec2 centre, float innerRadius, float outerRadius, float fromDeg
 // The outline of a polyline drawn `width` wide with mitred joins and square ends, as one
 // polygon (for ticks and chevrons that must stay a single shape).
 Polygon thickPolyline(std::span<const Vec2> points, float width);
-// Replaces every corner with a curve that starts `radius` before it (less on short edges).
-Polygon roundCorners(std::span<const Vec2> polygon, float radius, int segmentsPerCorner = 6);
+// Replaces every corner with a circular arc of `radius` (smaller where edges are too short).
+Polygon roundCorners(std::span<const Vec2> polygon, float radius, int segmentsPerQuarter = 6);
 // A star with `points` tips, the first pointing straight up.
 Polygon star(Vec2 centre, float outerRadius, float innerRadius, int points = 5);
 
