@@ -1,0 +1,263 @@
+// The SDL2 window, its renderer and event loop, and the redraw-only-on-change policy.
+#include "platform/hosts/window/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "platform/draw/cairo_canvas.h"
+#include "platform/draw/draw_list.h"
+#include "platform/engine/engine.h"
+#include "platform/hosts/window/sdl_audio.h"
+#include "platform/hosts/window/sdl_canvas.h"
+#include "platform/hosts/window/window_icon.h"
+#include "platform/hosts/window/window_input.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+
+namespace trigon {
+namespace {
+
+// Without vsync (or on frames that present nothing) the loop paces itself to about 60 Hz.
+constexpr double kFrameBudget = 1.0 / 60.0;
+// An idle screen still wakes now and then, so that timers and silent audio keep time.
+constexpr int kIdleWaitMs = 100;
+
+bool writeScreenshot(const draw::DrawList& list, const std::string& path) {
+  draw::CairoCanvas canvas(list.width(), list.height());
+  list.replay(canvas);
+  if (!canvas.writePng(path)) {
+    log::error("could not write the screenshot " + path);
+    return false;
+  }
+  log::info("screenshot: " + path);
+  return true;
+}
+
+std::string timestampedName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return std::string("trigon-") + stamp + ".png";
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // Under a virtual display there is no GPU; the software renderer still draws geometry.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                             SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+  for (Uint32 flags : attempts) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
+    log::info(std::string("window: renderer not available (") + SDL_GetError() + ")");
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+struct WindowHost::Impl {
+  WindowConfig config;
+  Uint64 started = SDL_GetPerformanceCounter();
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool vsync = false;
+  std::unique_ptr<draw::SdlCanvas> canvas;
+  std::unique_ptr<sound::SdlAudioSink> audio;
+
+  ~Impl() {
+    canvas.reset();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    audio.reset();
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+
+  bool open();
+  int run(Engine& engine);
+  double seconds(Uint64 from, Uint64 to) const {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
+  }
+};
+
+bool WindowHost::Impl::open() {
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // A click that focuses the window is also a tap on the game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Keep the desktop's compositor running: the game is not a full-screen shooter.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::error(std::string("window: no display (") + SDL_GetError() + ")");
+    return false;
+  }
+  video = true;
+  window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            std::max(1, config.width), std::max(1, config.height),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
+    log::error(std::string("window: could not open (") + SDL_GetError() + ")");
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 320);
+  setWindowIcon(window);
+  renderer = createRenderer(window);
+  if (renderer == nullptr) {
+    log::error("window: no renderer at all");
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  log::info(std::string("window: renderer ") + info.name + (vsync ? " with vsync" : ""));
+  canvas = std::make_unique<draw::SdlCanvas>(renderer);
+  return true;
+}
+
+int WindowHost::Impl::run(Engine& engine) {
+  if (window == nullptr || renderer == nullptr) return 1;
+  engine.setRealtimeClock([this] { return seconds(started, SDL_GetPerformanceCounter()); });
+  SDL_ShowWindow(window);
+
+  WindowInput input(window, renderer);
+  draw::DrawList list(1, 1, canvas.get());
+  draw::DrawList shown(0, 0, canvas.get());
+  int screenW = 0, screenH = 0;
+  bool forceRedraw = true;
+  bool idle = false;
+  bool quit = false;
+  int frames = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+
+  while (!quit) {
+    const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    // Peek only: the events are taken below, in one place.
+    if (idle || minimised) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (input.handle(event, engine.pointer())) continue;
+      switch (event.type) {
+        case SDL_QUIT:
+          quit = true;
+          break;
+        case SDL_KEYDOWN:
+          if (event.key.keysym.sym == SDLK_ESCAPE) quit = true;
+          if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat && shown.width() > 0) {
+            writeScreenshot(shown, timestampedName());
+          }
+          break;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              event.window.event == SDL_WINDOWEVENT_RESTORED ||
+              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            forceRedraw = true;
+          }
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            input.focusLost(engine.pointer());
+          }
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          canvas->dropTextCache();
+          forceRedraw = true;
+          break;
+        default:
+          break;
+      }
+    }
+    if (quit) break;
+
+    // The drawable size follows resizes and moves between screens of different density.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w > 0 && h > 0 && (w != screenW || h != screenH)) {
+      screenW = w;
+      screenH = h;
+      engine.camera().setScreen(w, h);
+      forceRedraw = true;
+    }
+
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const double dt = seconds(last, frameStart);
+    last = frameStart;
+    engine.frame(dt);
+    if (audio) audio->advance(dt);
+    ++frames;
+
+    bool presented = false;
+    bool changed = false;
+    if (!minimised && screenW > 0) {
+      list.reset(screenW, screenH);
+      engine.render(list);
+      changed = !(list == shown);
+      if (changed || forceRedraw) {
+        canvas->beginFrame();
+        list.replay(*canvas);
+        SDL_RenderPresent(renderer);
+        presented = true;
+        forceRedraw = false;
+        std::swap(list, shown);
+      }
+    }
+
+    if (config.frames > 0 && frames >= config.frames) break;
+
+    idle = !changed && engine.pointer().idle() && engine.tweens().activeCount() == 0 &&
+           engine.scene().pendingRoutines() == 0;
+    if (!idle && (!presented || !vsync)) {
+      const double spent = seconds(frameStart, SDL_GetPerformanceCounter());
+      if (spent < kFrameBudget) SDL_Delay(Uint32((kFrameBudget - spent) * 1000));
+    }
+  }
+
+  if (!config.screenshot.empty()) {
+    if (shown.width() <= 0) {
+      log::error("no frame was drawn for the screenshot " + config.screenshot);
+      return 1;
+    }
+    if (!writeScreenshot(shown, config.screenshot)) return 1;
+  }
+  return 0;
+}
+
+WindowHost::WindowHost(WindowConfig config) : impl_(std::make_unique<Impl>()) {
+  impl_->config = std::move(config);
+  impl_->open();
+}
+
+WindowHost::~WindowHost() = default;
+
+bool WindowHost::ok() const {
+  return impl_->renderer != nullptr;
+}
+
+sound::AudioSink& WindowHost::audioSink() {
+  // Opened on first use: an engine run through runWindow brings its own sink.
+  if (!impl_->audio) impl_->audio = std::make_unique<sound::SdlAudioSink>();
+  return *impl_->audio;
+}
+
+void WindowHost::openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    log::error("could not open the address " + url + " (" + SDL_GetError() + ")");
+  } else {
+    log::info("open address: " + url);
+  }
+}
+
+int WindowHost::run(Engine& engine) {
+  return impl_->run(engine);
+}
+
+int runWindow(Engine& engine, const WindowConfig& config) {
+  WindowHost host(config);
+  if (!host.ok()) return 1;
+  return host.run(engine);
+}
+
+}  // namespace trigon
