@@ -1,0 +1,71 @@
+// Builds the friendly, rounded level button and its padlock from our own vector shapes.
+#include "levelselect/level_button.h"
+
+#include "platform/draw/icons.h"
+#include "platform/draw/picture.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+
+namespace trigon {
+namespace {
+
+constexpr float kRadius = 40;
+constexpr float kDepth = 10;  // the darker rim below the face that makes it look pressable
+constexpr Color kFace = Color::rgb(0xffb238);
+constexpr Color kFaceRim = Color::rgb(0xd9822b);
+constexpr Color kNumber = Color::rgb(0xffffff);
+constexpr Color kLockFace = Color::rgb(0x8c93a8, 0.94f);
+constexpr Color kLockRim = Color::rgb(0x5d6478);
+constexpr Color kPadlock = Color::rgb(0xf4f5fa);
+
+Picture& addPicture(SceneObject& o, std::vector<Vec2> points, Color color) {
+  auto& p = o.addComponent<Picture>(std::move(points), color);
+  p.layer = Layer::Ui;
+  return p;
+}
+
+// Icons are drawn in a y-down unit box; UI objects are y-up, so the parts are flipped.
+void addIcon(SceneObject& o, draw::IconId id, float size, Color color) {
+  for (const draw::IconPart& part : draw::makeIcon(id)) {
+    std::vector<Vec2> pts;
+    pts.reserve(part.points.size());
+    for (Vec2 p : part.points) pts.push_back({p.x * size, -p.y * size});
+    const Color c = draw::tinted(color, part.tint);
+    Picture& pic = addPicture(o, std::move(pts), part.filled ? c : c.withAlpha(0));
+    if (!part.filled) {
+      pic.edgeColor = c;
+      pic.edgeWidth = part.strokeWidth * size;
+    }
+  }
+}
+
+}  // namespace
+
+SceneObject& makeLevelButtonTemplate(Scene& scene) {
+  const float s = kLevelButtonSize;
+  SceneObject& root = scene.createTemplate("LevelButton");
+  root.addComponent<Button>(Vec2{s, s});
+
+  SceneObject& face = scene.create("Face", &root);
+  addPicture(face, Picture::roundedRect(s, s, kRadius, {0, -kDepth / 2}), kFaceRim);
+  Picture& top =
+      addPicture(face, Picture::roundedRect(s, s - kDepth, kRadius, {0, kDepth / 2}), kFace);
+  top.edgeColor = Color::rgb(0xffd27a);
+  top.edgeWidth = 3;
+  SceneObject& number = scene.create("Number", &face);
+  auto& label = number.addComponent<TextLabel>("1", 76, kNumber);
+  label.layer = Layer::Ui;
+  label.bold = true;
+  label.offset = {0, kDepth / 2};  // on the raised face, above the rim
+
+  SceneObject& lock = scene.create("Lock", &root);
+  addPicture(lock, Picture::roundedRect(s, s, kRadius, {0, -kDepth / 2}), kLockRim);
+  addPicture(lock, Picture::roundedRect(s, s - kDepth, kRadius, {0, kDepth / 2}), kLockFace);
+  SceneObject& padlock = scene.create("Padlock", &lock);
+  padlock.setLocalPosition({0, kDepth / 2, 0});
+  addIcon(padlock, draw::IconId::Lock, s * 0.62f, kPadlock);
+  lock.setActive(false);
+  return root;
+}
+
+}  // namespace trigon

@@ -1,0 +1,18 @@
+// The level-select button template: a rounded face with the level number (child 0) and a
+// lock picture (child 1, a dimmed face under a padlock) that the grid shows on locked levels.
+#pragma once
+#include "platform/math/vec.h"
+
+namespace trigon {
+
+class Scene;
+class SceneObject;
+
+inline constexpr float kLevelButtonSize = 170;  // canvas units, square
+
+// A template (kept out of the live hierarchy) with a Button on its root. Names: the root
+// "LevelButton", child 0 "Face" (its "Number" label is the first text label of the subtree),
+// child 1 "Lock".
+SceneObject& makeLevelButtonTemplate(Scene& scene);
+
+}  // namespace trigon

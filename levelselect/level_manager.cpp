@@ -1,0 +1,74 @@
+// Rebuilding the level buttons: names, captions, locks and press listeners.
+#include "levelselect/level_manager.h"
+
+#include <string>
+
+#include "levelselect/dynamic_scroll_rect.h"
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_size.h"
+#include "platform/ui/scroll_view.h"
+
+namespace trigon {
+namespace {
+
+// Depth first, the object itself first; "active" as far as this subtree goes, so a caption
+// is found even while the stage is still hidden.
+TextLabel* firstActiveLabel(SceneObject& o) {
+  if (!o.activeSelf()) return nullptr;
+  for (auto& c : o.components())
+    if (auto* t = dynamic_cast<TextLabel*>(c.get()); t && t->enabled()) return t;
+  for (SceneObject* ch : o.children())
+    if (TextLabel* t = firstActiveLabel(*ch)) return t;
+  return nullptr;
+}
+
+template <class T>
+T& need(const SceneObject& o, const char* what) {
+  T* c = o.getComponent<T>();
+  if (!c) throw MissingError(o.path() + " has no " + what);
+  return *c;
+}
+
+}  // namespace
+
+void LevelManager::SetLevels() {
+  CompletedLevel = engine().prefs().getInt("Completed");
+  PopulateButtons();
+}
+
+void LevelManager::PopulateButtons() {
+  SceneObject& holder = *scrollRect;
+  auto& view = need<ScrollView>(holder, "scroll view");
+  auto& dynamic = need<DynamicScrollRect>(holder, "DynamicScrollRect");
+  SceneObject& content = *view.content;
+
+  if (content.childCount() > 0) {
+    for (SceneObject* old : content.children()) old->destroy();
+    auto& size = need<RectSize>(content, "stored size");
+    size.size = {size.size.x, 50};
+  }
+
+  const SceneObject& templ = *levelbtnTemplate;
+  for (int n = 1; n <= kLevelCount; ++n) {
+    SceneObject& b = dynamic.AddMorebuttonsGrid(view, templ, float(kButtonsPerRow));
+    const std::string number = std::to_string(n);
+    b.setName(number);
+    TextLabel* caption = firstActiveLabel(b);
+    if (!caption) throw MissingError(b.path() + " has no caption");
+    caption->text = number;
+    b.child(1).setActive(n >= CompletedLevel + 2);
+    auto& button = need<Button>(b, "button");
+    button.addListener([self = Ref<LevelManager>(this), pressed = ObjectRef(b)] {
+      self->uiManager->SelectLevel(*pressed);
+    });
+  }
+
+  auto& size = need<RectSize>(content, "stored size");
+  size.size = {size.size.x, size.size.y - 100};
+}
+
+}  // namespace trigon
