@@ -1,0 +1,21 @@
+// Restarting and advancing an effect's clock.
+#include "audio/effects/timed_effect.h"
+
+#include "platform/engine/engine.h"
+
+namespace trigon {
+
+void TimedEffect::onEnable() {
+  time_ = 0;
+  fx::EffectRandom random(fx::mixSeed(seed, uint64_t(plays_)));
+  ++plays_;
+  restart(random);
+}
+
+void TimedEffect::update() {
+  // Past its end the effect stops counting: its (empty) picture no longer changes, so the host
+  // can stop redrawing.
+  if (time_ < duration) time_ += engine().deltaTime();
+}
+
+}  // namespace trigon

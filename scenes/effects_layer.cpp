@@ -1,0 +1,22 @@
+// Building the effect player.
+#include "scenes/effects_layer.h"
+
+#include "audio/effect_manager.h"
+#include "audio/effects/confetti_effect.h"
+#include "audio/effects/electric_effect.h"
+#include "audio/effects/glassbreak_effect.h"
+
+namespace trigon {
+
+SceneObject& buildEffectPlayer(Scene& scene, SceneObject* parent) {
+  SceneObject& player = scene.create("EffectPlayer", parent);
+  player.addComponent<EffectManager>();
+  // The order of the children is the EffectType numbering.
+  scene.create("Confetti", &player).addComponent<ConfettiEffect>();
+  scene.create("electric", &player).addComponent<ElectricEffect>();
+  scene.create("Glassbreak", &player).addComponent<GlassbreakEffect>();
+  for (SceneObject* effect : player.children()) effect->setActive(false);
+  return player;
+}
+
+}  // namespace trigon
