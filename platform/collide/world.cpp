@@ -41,6 +41,7 @@ ShapeId World::create(const Geometry& local, uint64_t user, uint64_t group) {
   } else {
     index = uint32_t(slots_.size());
     slots_.emplace_back();
+    near_.emplace_back();
   }
   Slot& s = slots_[index];
   if (++s.generation == 0) s.generation = 1;
@@ -48,13 +49,13 @@ ShapeId World::create(const Geometry& local, uint64_t user, uint64_t group) {
   s.local = local;
   s.transform = Affine2{};
   s.user = user;
-  s.group = group;
+  near_[index].group = group;
   s.alive = s.enabled = true;
   s.dying = false;
   s.partners.clear();
   ++liveCount_;
-  updateWorld(s);
-  grid_.place(index, s.box);
+  updateWorld(index);
+  grid_.place(index, near_[index].box);
   markDirty(index);
   return {index, s.generation};
 }
@@ -81,7 +82,7 @@ void World::setEnabled(ShapeId id, bool on, ContactListener& l) {
   if (!s || s->dying || s->enabled == on) return;
   s->enabled = on;
   if (on) {
-    grid_.place(id.index, s->box);
+    grid_.place(id.index, near_[id.index].box);
     markDirty(id.index);
   } else {
     grid_.remove(id.index);
@@ -102,15 +103,16 @@ void World::setTransform(ShapeId id, const Affine2& toWorld) {
   Slot* s = find(id);
   if (!s || sameTransform(s->transform, toWorld)) return;
   s->transform = toWorld;
-  updateWorld(*s);
+  updateWorld(id.index);
   if (!s->enabled) return;
-  grid_.place(id.index, s->box);
+  grid_.place(id.index, near_[id.index].box);
   markDirty(id.index);
 }
 
-void World::updateWorld(Slot& s) {
+void World::updateWorld(uint32_t index) {
+  Slot& s = slots_[index];
   const Geometry g = transformed(s.local, s.transform);
-  s.box = bounds(g);
+  near_[index].box = bounds(g);
   s.isCircle = std::holds_alternative<Circle>(g);
   if (s.isCircle)
     s.circle = std::get<Circle>(g);
@@ -122,10 +124,6 @@ void World::markDirty(uint32_t index) {
   if (slots_[index].dirty) return;
   slots_[index].dirty = true;
   dirty_.push_back(index);
-}
-
-bool World::pairs(const Slot& a, const Slot& b) const {
-  return a.group != b.group && boxesMeet(a.box, b.box);
 }
 
 bool World::overlap(const Slot& a, const Slot& b) const {
@@ -165,28 +163,25 @@ void World::endContacts(uint32_t index, ContactListener& l) {
   for (const Pending& r : reports) l.stopped(r.userA, r.userB);
 }
 
-// Tests one moved shape against everything near it and against its old partners.
+// Tests one moved shape against everything near it; old partners it no longer overlaps (near
+// or far) have ended.
 void World::refresh(uint32_t index) {
-  const uint32_t stamp = ++visitStamp_;
-  grid_.forEachNear(slots_[index].box, [&](uint32_t other) {
-    if (other == index) return;
-    Slot& s = slots_[index];
-    Slot& o = slots_[other];
-    o.visit = stamp;
-    const bool now = pairs(s, o) && overlap(s, o);
-    const bool was = std::find(s.partners.begin(), s.partners.end(), other) != s.partners.end();
-    if (now && !was) addContact(index, other);
-    if (!now && was) {
-      removeContact(index, other);
-      const uint32_t a = std::min(index, other), b = std::max(index, other);
-      ended_.push_back({slots_[a].user, slots_[b].user, a, b, 0, 0});
-    }
+  const uint32_t stamp = ++refreshStamp_;
+  Slot& s = slots_[index];
+  for (uint32_t other : s.partners) near_[other].partner = stamp;
+  const Aabb box = near_[index].box;
+  const uint64_t group = near_[index].group;
+  grid_.forEachNear(box, [&](uint32_t other) {
+    Near& o = near_[other];
+    if (o.group == group || !boxesMeet(o.box, box) || !overlap(s, slots_[other])) return;
+    o.kept = stamp;
+    if (o.partner == stamp) return;
+    o.partner = stamp;
+    addContact(index, other);
   });
-  // Partners the grid no longer puts near this shape have been left behind.
-  std::vector<uint32_t>& partners = slots_[index].partners;
-  for (size_t i = partners.size(); i-- > 0;) {
-    const uint32_t other = partners[i];
-    if (slots_[other].visit == stamp) continue;
+  for (size_t i = s.partners.size(); i-- > 0;) {
+    const uint32_t other = s.partners[i];
+    if (near_[other].kept == stamp) continue;
     removeContact(index, other);
     const uint32_t a = std::min(index, other), b = std::max(index, other);
     ended_.push_back({slots_[a].user, slots_[b].user, a, b, 0, 0});
@@ -225,8 +220,7 @@ template <class Test>
 void World::query(const Aabb& box, Test&& test, std::vector<uint64_t>& users) const {
   users.clear();
   grid_.forEachNear(box, [&](uint32_t i) {
-    const Slot& s = slots_[i];
-    if (boxesMeet(s.box, box) && test(s)) users.push_back(i);
+    if (boxesMeet(near_[i].box, box) && test(slots_[i])) users.push_back(i);
   });
   std::sort(users.begin(), users.end());
   for (uint64_t& u : users) u = slots_[size_t(u)].user;

@@ -59,14 +59,18 @@ class World {
     bool isCircle = false;
     Convex polygon;  // world space
     Circle circle;   // world space
-    Aabb box;
-    uint64_t user = 0, group = 0;
+    uint64_t user = 0;
     uint32_t generation = 0;
     // Changes whenever the slot's contacts are cut outside a step, so pending reports can tell.
     uint32_t epoch = 0;
-    uint32_t visit = 0;
     bool alive = false, enabled = false, dying = false, dirty = false;
     std::vector<uint32_t> partners;
+  };
+  // What the broad phase reads for every candidate, kept apart from the bulky geometry.
+  struct Near {
+    Aabb box;
+    uint64_t group = 0;
+    uint32_t partner = 0, kept = 0;  // stamps of the refresh in progress
   };
   struct Pair {
     uint32_t a, b;  // a < b
@@ -79,9 +83,8 @@ class World {
 
   Slot* find(ShapeId id);
   const Slot* find(ShapeId id) const;
-  void updateWorld(Slot& s);
+  void updateWorld(uint32_t index);
   void markDirty(uint32_t index);
-  bool pairs(const Slot& a, const Slot& b) const;
   bool overlap(const Slot& a, const Slot& b) const;
   void addContact(uint32_t a, uint32_t b);
   void removeContact(uint32_t a, uint32_t b);
@@ -91,13 +94,14 @@ class World {
   void query(const Aabb& box, Test&& test, std::vector<uint64_t>& users) const;
 
   std::vector<Slot> slots_;
+  std::vector<Near> near_;  // by slot
   std::vector<uint32_t> free_;
   std::vector<uint32_t> dirty_;
   std::vector<Pair> contacts_;  // sorted
   std::vector<Pending> ended_;
   std::vector<Pending> pending_;
   Grid grid_;
-  uint32_t visitStamp_ = 0;
+  uint32_t refreshStamp_ = 0;
   int liveCount_ = 0;
   bool stepping_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct PairCase {
   Geometry a, b;
   bool overlap;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OverlapOfPairs : public ::testing::TestWithParam<PairCase> {};
 
@@ -98,6 +103,10 @@ struct PointCase {
   Vec2 point;
   bool inside;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ContainmentOfPoints : public ::testing::TestWithParam<PointCase> {};
 
