@@ -352,7 +352,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (!r.error_occurred) nanoseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (!r.error_occurred && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
+        nanoseconds[r.run_name.function_name] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> nanoseconds;
