@@ -4,19 +4,25 @@
 #include <map>
 #include <string>
 
+#include "analytics/attribution_client.h"
+#include "analytics/culture_clock.h"
 #include "platform/scene/component.h"
 
 namespace trigon {
-
-class AttributionClient;
 
 class AnalyticsManager : public ComponentOf<AnalyticsManager> {
  public:
   TRIGON_COMPONENT(AnalyticsManager)
   static inline Ref<AnalyticsManager> Instance;
 
-  Ref<AttributionClient> AttributionClient_;
+  static constexpr float kDurationInterval = 60.0f;
+
+  Ref<trigon::AttributionClient> AttributionClient;
+  // The local time at which this logger started, in the culture's short time pattern; every
+  // play-time event of this run carries it as its key.
   std::string StartTime;
+  // The device culture and clock (tests set a fixed culture and time).
+  culture::CultureClock clock;
 
   void awake() override { Instance = this; }
   void start() override;

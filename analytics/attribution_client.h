@@ -1,0 +1,40 @@
+// The attribution analytics client: takes named events with text parameters and keeps them in
+// an outbox in the data folder, from which a delivery agent sends them on.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+struct AttributionEvent {
+  std::string name;
+  std::map<std::string, std::string> params;
+  bool operator==(const AttributionEvent&) const = default;
+};
+
+class AttributionClient : public ComponentOf<AttributionClient> {
+ public:
+  TRIGON_COMPONENT(AttributionClient)
+
+  static constexpr const char* kOutboxFile = "analytics-outbox.jsonl";
+
+  // Records the event and, when the engine has a data folder, appends it to the outbox as one
+  // JSON line. A failed write is logged once; the game never waits on or hears about delivery.
+  void sendEvent(const std::string& name, const std::map<std::string, std::string>& params);
+
+  // The events of this run, oldest first.
+  const std::vector<AttributionEvent>& events() const { return events_; }
+  // Empty when the engine has no data folder.
+  std::string outboxPath() const;
+
+ private:
+  bool append(const std::string& path, const std::string& line);
+
+  std::vector<AttributionEvent> events_;
+  bool reportedFailure_ = false;
+};
+
+}  // namespace trigon

@@ -1,0 +1,44 @@
+// The local clock written in the device culture's time and date patterns (ICU).
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace trigon::culture {
+
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+class CultureClock {
+ public:
+  // The device culture (ICU's default locale, taken from LC_ALL / LANG), the device time zone
+  // and the system clock.
+  CultureClock();
+  // A fixed culture, e.g. "de_DE"; an empty time zone means the device's (tests pass "UTC").
+  explicit CultureClock(std::string locale, Clock now = std::chrono::system_clock::now,
+                        std::string timeZone = {});
+
+  // The short time pattern: "2:05 PM" in en_US, "14:05" in de_DE.
+  std::string shortTime() const;
+  // Short date, a space, the time with seconds: "6/15/2023 2:05:09 PM" in en_US.
+  std::string generalDateTime() const;
+
+  std::string shortTime(std::chrono::system_clock::time_point t) const;
+  std::string generalDateTime(std::chrono::system_clock::time_point t) const;
+
+  // The locale actually used (en_US when the device's culture is unknown to ICU).
+  const std::string& locale() const { return locale_; }
+
+ private:
+  std::string locale_;
+  std::string timeZone_;
+  Clock now_;
+};
+
+// The device culture's name, or en_US when the environment names none that ICU knows
+// ("C", "POSIX", an unset LANG or a language without data).
+std::string deviceLocale();
+
+// `name` when ICU has data for its language, otherwise en_US.
+std::string resolveLocale(const std::string& name);
+
+}  // namespace trigon::culture

@@ -1,0 +1,100 @@
+// The attribution client's outbox: one JSON line per event in the data folder, kept across runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "analytics/attribution_client.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Outbox : public ::testing::Test {
+ protected:
+  Outbox() {
+    dir = fs::temp_directory_path() /
+          ("trigon-outbox-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Outbox() override { fs::remove_all(dir); }
+
+  // A fresh engine run on `dataDir`, with the client on a tiny scene.
+  AttributionClient& run(const fs::path& dataDir) {
+    Services services;
+    services.prefs = &prefs;
+    services.dataDir = dataDir.string();
+    engine = std::make_unique<Engine>(services);
+    AttributionClient* made = nullptr;
+    engine->registerScene(1, [&made](Scene& s) {
+      made = &s.create("Attribution").addComponent<AttributionClient>();
+    });
+    engine->loadSceneNow(1);
+    return *made;
+  }
+
+  std::vector<nlohmann::json> outboxLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dir / AttributionClient::kOutboxFile);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  fs::path dir;
+  MemoryPreferenceStore prefs;
+  log::Capture logged;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(Outbox, EachEventIsAppendedAsOneLineAndEarlierRunsAreKept) {
+  run(dir).sendEvent("First_time_Gameplay", {{"Date:", "6/15/2023 2:05:09 PM"}});
+  AttributionClient& second = run(dir);
+  second.sendEvent("UsageDuration", {{"2:05 PM", "0"}});
+  second.sendEvent("HintUsage_OnLevel_7", {{"Level_7", "True"}});
+
+  const auto lines = outboxLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["event"], "First_time_Gameplay");
+  EXPECT_EQ(lines[0]["params"]["Date:"], "6/15/2023 2:05:09 PM");
+  EXPECT_EQ(lines[1]["params"]["2:05 PM"], "0");
+  EXPECT_EQ(lines[2]["event"], "HintUsage_OnLevel_7");
+  EXPECT_TRUE(lines[2]["sent"].is_string());
+  // Only this run's events are in memory.
+  EXPECT_EQ(second.events().size(), 2u);
+
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / AttributionClient::kOutboxFile).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(logged.errorCount(), 0);
+}
+
+TEST_F(Outbox, AnUnwritableOutboxIsReportedOnceAndEventsAreStillTaken) {
+  // A data folder path that is a plain file can never hold the outbox (root included).
+  const fs::path blocked = dir / "not-a-folder";
+  std::ofstream(blocked) << "x";
+  AttributionClient& client = run(blocked);
+  for (int i = 0; i < 3; ++i) client.sendEvent("UsageDuration", {{"14:05", std::to_string(i)}});
+
+  EXPECT_EQ(client.events().size(), 3u);
+  EXPECT_EQ(logged.errorCount(), 1);
+  EXPECT_TRUE(logged.contains("analytics-outbox.jsonl"));
+}
+
+TEST_F(Outbox, WithoutADataFolderEventsStayInMemory) {
+  AttributionClient& client = run({});
+  client.sendEvent("UsageDuration", {{"14:05", "1"}});
+  EXPECT_EQ(client.outboxPath(), "");
+  EXPECT_EQ(client.events().size(), 1u);
+  EXPECT_EQ(logged.errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace trigon
