@@ -4,18 +4,29 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace trigon::log {
 namespace {
 Capture* gCapture = nullptr;
 std::ofstream gFile;
 bool gVerbose = false;
+// Some platform clients report from their own threads (the analytics dependency check).
+std::mutex gMutex;
 }  // namespace
 
-Capture::Capture() : previous_(gCapture) { gCapture = this; }
-Capture::~Capture() { gCapture = previous_; }
+Capture::Capture() {
+  std::lock_guard lock(gMutex);
+  previous_ = gCapture;
+  gCapture = this;
+}
+Capture::~Capture() {
+  std::lock_guard lock(gMutex);
+  gCapture = previous_;
+}
 
 void setFile(const std::string& path) {
+  std::lock_guard lock(gMutex);
   if (gFile.is_open()) gFile.close();
   if (!path.empty()) gFile.open(path, std::ios::app);
 }
@@ -23,6 +34,7 @@ void setFile(const std::string& path) {
 void setVerbose(bool verbose) { gVerbose = verbose; }
 
 void write(Level level, std::string_view message) {
+  std::lock_guard lock(gMutex);
   const char* tag = level == Level::Error ? "error: " : "info: ";
   if (level == Level::Error || gVerbose) std::cerr << "trigon " << tag << message << '\n';
   if (gFile.is_open()) gFile << tag << message << '\n' << std::flush;
