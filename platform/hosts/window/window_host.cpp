@@ -209,9 +209,12 @@ int WindowHost::Impl::run(Engine& engine) {
 
     idle = !changed && engine.pointer().idle() && engine.tweens().activeCount() == 0 &&
            engine.scene().pendingRoutines() == 0;
-    if (!idle && (!presented || !vsync)) {
+    if (!idle) {
+      // A present that came back far sooner than a refresh did not wait for vsync, whatever
+      // the driver claims.
       const double spent = seconds(frameStart, SDL_GetPerformanceCounter());
-      if (spent < kFrameBudget) SDL_Delay(Uint32((kFrameBudget - spent) * 1000));
+      const bool paced = presented && vsync && spent >= kFrameBudget / 4;
+      if (!paced && spent < kFrameBudget) SDL_Delay(Uint32((kFrameBudget - spent) * 1000));
     }
   }
 
