@@ -7,6 +7,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace trigon::culture {
@@ -88,7 +89,16 @@ std::string resolveLocale(const std::string& name) {
   return kFallbackLocale;
 }
 
+// The variables are read in POSIX order, skipping empty ones: ICU alone takes an exported but
+// empty LC_ALL for "C" and would ignore a German LANG.
 std::string deviceLocale() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    std::string name(value);
+    name = name.substr(0, name.find_first_of(".@"));  // "de_DE.UTF-8" is ICU's "de_DE"
+    return resolveLocale(name);
+  }
   return resolveLocale(icu::Locale::getDefault().getName());
 }
 

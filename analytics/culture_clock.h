@@ -34,8 +34,8 @@ class CultureClock {
   Clock now_;
 };
 
-// The device culture's name, or en_US when the environment names none that ICU knows
-// ("C", "POSIX", an unset LANG or a language without data).
+// The device culture from LC_ALL, LC_TIME or LANG (the first that is set), or en_US when it
+// names none that ICU knows ("C", "POSIX", nothing set, or a language without data).
 std::string deviceLocale();
 
 // `name` when ICU has data for its language, otherwise en_US.

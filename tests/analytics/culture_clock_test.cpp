@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace trigon::culture {
 namespace {
@@ -70,6 +75,51 @@ TEST(CultureClock, FallsBackToUsEnglishForCulturesWithoutData) {
                 "zz_ZZ", [at] { return at; }, "UTC")
                 .shortTime(),
             "2:05 PM");
+}
+
+// Sets the culture variables for one case and puts the previous ones back.
+class CultureEnvironment {
+ public:
+  CultureEnvironment(const char* lcAll, const char* lcTime, const char* lang) {
+    set("LC_ALL", lcAll);
+    set("LC_TIME", lcTime);
+    set("LANG", lang);
+  }
+  ~CultureEnvironment() {
+    for (auto& [name, value] : saved_)
+      value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+  }
+
+ private:
+  void set(const std::string& name, const char* value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    value ? ::setenv(name.c_str(), value, 1) : ::unsetenv(name.c_str());
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DeviceCulture, ComesFromTheFirstCultureVariableThatIsSet) {
+  struct Case {
+    const char* lcAll;
+    const char* lcTime;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "de_DE.UTF-8", "de_DE"},
+      // An exported but empty LC_ALL counts as not set.
+      {"", nullptr, "de_DE.UTF-8", "de_DE"},
+      {"fr_FR@euro", "en_GB", "de_DE", "fr_FR"},
+      {nullptr, "en_GB.UTF-8", "de_DE", "en_GB"},
+      {"C", nullptr, "de_DE", "en_US"},
+      {nullptr, nullptr, "POSIX", "en_US"},
+  };
+  for (const Case& c : cases) {
+    CultureEnvironment env(c.lcAll, c.lcTime, c.lang);
+    EXPECT_EQ(deviceLocale(), c.expected) << "LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)")
+                                          << " LANG=" << (c.lang ? c.lang : "(unset)");
+  }
 }
 
 }  // namespace
