@@ -11,7 +11,7 @@ namespace trigon {
 namespace {
 
 constexpr float kFadeTime = 0.7f;
-constexpr float kBurstLife = 1.2f;
+constexpr float kBurstLife = 1.05f;
 
 // Travelled distance from launch under drag `k` that pulls the speed from v0 to terminal vt.
 float dragged(float v0, float vt, float k, float t) {
@@ -62,10 +62,10 @@ void ConfettiEffect::restart(fx::EffectRandom& random) {
       Piece p = piece(false);
       p.u = float(side);
       p.start = {-dir * random.range(0, 30), random.range(-30, 30)};
-      const float a = random.range(52, 82) * fx::kDegrees;
-      const float speed = random.range(1700, 2900);
+      const float a = random.range(48, 84) * fx::kDegrees;
+      const float speed = random.range(2600, 4600);
       p.velocity = {dir * speed * std::cos(a), speed * std::sin(a)};
-      p.drag = random.range(1.7f, 2.5f);
+      p.drag = random.range(2.4f, 3.4f);
       p.terminal = random.range(180, 320);
       pieces_.push_back(p);
     }
@@ -75,8 +75,9 @@ void ConfettiEffect::restart(fx::EffectRandom& random) {
     b.at = 0.1f + 0.45f * float(i) + random.range(0, 0.1f);
     b.u = (float(i % 3) + 0.5f) / 3.0f + random.range(-0.08f, 0.08f);
     b.v = random.range(0.62f, 0.82f);
-    b.sparks = 28 + random.below(10);
-    b.speed = random.range(520, 700);
+    b.sparks = 44 + random.below(12);
+    b.speed = random.range(800, 1000);
+    b.seed = random.next();
     b.color = fx::festiveColour(random);
     b.accent = random.unit() < 0.5f ? Color::rgb(fx::kGold) : Color::rgb(fx::kSparkWhite);
     b.turn = random.range(0, 360);
@@ -96,27 +97,36 @@ void ConfettiEffect::draw(DrawContext& ctx) {
     const Vec2 c{area.x + b.u * area.w, area.y + b.v * area.h};
     if (tb < 0.25f) {
       const float k = tb / 0.25f;
-      auto flash = Picture::circle(40 + 150 * k, c, 28);
+      auto flash = Picture::circle(60 + 260 * k, c, 36);
       for (Vec2& p : flash) p = ctx.px(p);
-      ctx.canvas.fillPolygon(flash, Color::rgb(0xFFF6D8, 0.55f * (1 - k) * (1 - k)));
+      ctx.canvas.fillPolygon(flash, Color::rgb(0xFFF6D8, 0.6f * (1 - k) * (1 - k)));
+      auto core = Picture::circle(30 * (1 - k) + 8, c, 20);
+      for (Vec2& p : core) p = ctx.px(p);
+      ctx.canvas.fillPolygon(core, Color::rgb(0xFFFFFF, 0.9f * (1 - k)));
     }
     const float life = 1.0f - tb / kBurstLife;
-    const float alpha = std::pow(life, 1.3f) * fade;
+    const float alpha = std::pow(life, 1.2f) * fade;
+    // Each spark keeps its own speed and twinkle, so the burst reads as a sphere, not a dial.
+    fx::EffectRandom sparkRandom(b.seed);
     for (int k = 0; k < b.sparks; ++k) {
-      const bool inner = k % 2 == 1;
-      const float a = (b.turn + 360.0f * float(k) / float(b.sparks)) * fx::kDegrees;
-      const float speed = b.speed * (inner ? 0.58f : 1.0f);
+      const float a =
+          (b.turn + 360.0f * float(k) / float(b.sparks) + sparkRandom.range(-3, 3)) * fx::kDegrees;
+      const float speed = b.speed * sparkRandom.range(0.45f, 1.0f);
+      const bool accent = sparkRandom.unit() < 0.35f;
+      const float twinkle = 0.75f + 0.25f * std::sin(tb * 40 + float(k));
       auto at = [&](float s) {
-        const float r = speed * (1.0f - std::exp(-3.2f * s)) / 3.2f;
-        return Vec2{c.x + r * std::cos(a), c.y + r * std::sin(a) - 110 * s * s};
+        const float r = speed * (1.0f - std::exp(-3.4f * s)) / 3.4f;
+        return Vec2{c.x + r * std::cos(a), c.y + r * std::sin(a) - 100 * s * s};
       };
-      const std::array<Vec2, 2> streak = {ctx.px(at(std::max(0.0f, tb - 0.09f))), ctx.px(at(tb))};
-      const Color col = inner ? b.accent : b.color;
-      ctx.canvas.strokePolygon(streak, col.withAlpha(alpha * 0.35f), 16 * ctx.pixelScale, false);
-      ctx.canvas.strokePolygon(streak, col.withAlpha(alpha), 6 * ctx.pixelScale, false);
-      auto head = Picture::circle(5.5f * (0.6f + 0.4f * life), at(tb), 8);
+      std::array<Vec2, 4> trail;
+      for (int i = 0; i < 4; ++i)
+        trail[size_t(i)] = ctx.px(at(std::max(0.0f, tb - 0.16f * life * float(3 - i) / 3.0f)));
+      const Color col = accent ? b.accent : b.color;
+      ctx.canvas.strokePolygon(trail, col.withAlpha(alpha * 0.3f), 14 * ctx.pixelScale, false);
+      ctx.canvas.strokePolygon(trail, col.withAlpha(alpha * 0.9f), 5 * ctx.pixelScale, false);
+      auto head = Picture::circle(6.0f * (0.5f + 0.5f * life) * twinkle, at(tb), 8);
       for (Vec2& p : head) p = ctx.px(p);
-      ctx.canvas.fillPolygon(head, fx::mix(col, Color::rgb(0xFFFFFF), 0.6f).withAlpha(alpha));
+      ctx.canvas.fillPolygon(head, fx::mix(col, Color::rgb(0xFFFFFF), 0.65f).withAlpha(alpha));
     }
   }
 

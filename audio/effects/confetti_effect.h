@@ -1,6 +1,7 @@
 // Confetti over the whole screen: two bursts from the bottom corners, a rain of spinning,
 // fluttering pieces in the tile colours, and a few firework bursts in the upper half.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "audio/effects/timed_effect.h"
@@ -44,7 +45,8 @@ class ConfettiEffect : public ComponentOf<ConfettiEffect, TimedEffect> {
     int sparks;
     float speed;
     Color color, accent;
-    float turn;  // angle of the first spark
+    float turn;     // angle of the first spark
+    uint64_t seed;  // of the sparks' own speeds
   };
   std::vector<Piece> pieces_;
   std::vector<Burst> bursts_;

@@ -103,23 +103,19 @@ void ElectricEffect::draw(DrawContext& ctx) {
   for (const Pulse& p : kPulses)
     if (t >= p.at) strike += p.strength * std::exp(-(t - p.at) / (kPulseDecay * 0.7f));
   fill(Picture::rect(view.w, view.h, {view.x + view.w / 2, view.y + view.h / 2}),
-       Color::rgb(0xBFE6FF, 0.22f * std::min(strike, 1.0f)));
+       Color::rgb(0xCFEBFF, 0.3f * std::min(strike, 1.0f)));
 
-  // The board glows from inside, white at the strikes, cooling to blue.
-  const Color glow = fx::mix(Color::rgb(0x7CCBFF), Color::rgb(0xFFFFFF), std::min(flash, 1.0f));
-  fill(Picture::roundedRect(boardSize.x + 0.5f, boardSize.y + 0.5f, 0.35f, boardCenter),
-       glow.withAlpha(0.22f * flash));
-  fill(Picture::roundedRect(boardSize.x, boardSize.y, 0.2f, boardCenter),
-       glow.withAlpha(0.45f * flash));
-  {
-    auto rim = Picture::roundedRect(boardSize.x + 0.1f, boardSize.y + 0.1f, 0.25f, boardCenter);
-    for (Vec2& p : rim) p = ctx.px(p);
-    const float a = 0.35f + 0.65f * flash;
-    const float fadeOut = std::clamp((duration - t) / 0.3f, 0.0f, 1.0f);
-    ctx.canvas.strokePolygon(rim, Color::rgb(0x4FA8FF, 0.35f * a * fadeOut), 0.22f * ctx.pixelScale,
-                             true);
-    ctx.canvas.strokePolygon(rim, Color::rgb(0xE8F8FF, 0.9f * a * fadeOut), 0.04f * ctx.pixelScale,
-                             true);
+  // A soft bloom over the board, white at the strikes, cooling to blue: stacked ellipses
+  // thin towards the edge like a radial glow.
+  constexpr int kBloomRings = 18;
+  for (int i = 0; i < kBloomRings; ++i) {
+    const float k = float(i) / float(kBloomRings - 1);  // 0 outermost .. 1 innermost
+    const float scale = 0.95f - 0.75f * k;
+    std::vector<Vec2> ring = Picture::circle(1.0f, {}, 40);
+    for (Vec2& p : ring)
+      p = boardCenter + Vec2{p.x * boardSize.x * 0.62f * scale, p.y * boardSize.y * 0.7f * scale};
+    const Color c = fx::mix(Color::rgb(0x3F8CFF), Color::rgb(0xF2FBFF), std::min(1.0f, k + flash));
+    fill(std::move(ring), c.withAlpha(0.065f * flash));
   }
 
   // Bolts: full for most of the flash, then thinning out.
@@ -138,14 +134,14 @@ void ElectricEffect::draw(DrawContext& ctx) {
       to = {lo.x + random.range(0.1f, 0.9f) * boardSize.x,
             lo.y + random.range(0.1f, 0.7f) * boardSize.y};
     } else {
-      // Across the board, from one edge to another.
+      // Arcing across the board between two points on it.
       const float u = random.range(0, 4);
-      from = onOutline(boardCenter, boardSize, u);
-      to = onOutline(boardCenter, boardSize, u + random.range(1.2f, 2.8f));
+      from = onOutline(boardCenter, boardSize * 0.8f, u);
+      to = onOutline(boardCenter, boardSize * 0.8f, u + random.range(1.4f, 2.6f));
     }
     const auto path = boltPath(from, to, 6, 0.18f, random);
     const float alpha = boltLevel * random.range(0.75f, 1.0f);
-    drawBolt(ctx, path, 0.03f, alpha);
+    drawBolt(ctx, path, 0.045f, alpha);
     // A forked branch leaves the main path part of the way down.
     if (random.unit() < 0.75f) {
       const size_t at = path.size() / 4 + size_t(random.below(int(path.size() / 2)));
@@ -155,7 +151,7 @@ void ElectricEffect::draw(DrawContext& ctx) {
       const float keep = random.range(0.35f, 0.6f);
       const Vec2 dir{(rest.x * std::cos(turn) - rest.y * std::sin(turn)) * keep,
                      (rest.x * std::sin(turn) + rest.y * std::cos(turn)) * keep};
-      drawBolt(ctx, boltPath(base, base + dir, 4, 0.2f, random), 0.018f, alpha * 0.85f);
+      drawBolt(ctx, boltPath(base, base + dir, 4, 0.2f, random), 0.028f, alpha * 0.85f);
     }
     // Where a bolt lands it leaves a hot spot.
     fill(Picture::circle(0.16f, to, 16), Color::rgb(0x9FDcFF, 0.35f * alpha));

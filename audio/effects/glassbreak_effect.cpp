@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "audio/effects/effect_palette.h"
+#include "platform/scene/scene_object.h"
 
 namespace trigon {
 namespace {
@@ -59,57 +60,7 @@ void GlassbreakEffect::restart(fx::EffectRandom& random) {
   shards_.clear();
   glints_.clear();
   impact_ = boardCenter + Vec2{random.range(-0.5f, 0.5f), random.range(-0.35f, 0.35f)};
-  const Vec2 lo = boardCenter - boardSize * 0.5f, hi = boardCenter + boardSize * 0.5f;
-
-  // Crack corners: wedge edges at jittered angles, ring crossings at jittered radii.
-  std::array<float, kWedges> angles{};
-  for (int i = 0; i < kWedges; ++i)
-    angles[size_t(i)] = (float(i) + random.range(-0.35f, 0.35f)) * 2 * fx::kPi / kWedges;
-  std::array<std::array<Vec2, kRings.size()>, kWedges> corner{};
-  for (int i = 0; i < kWedges; ++i)
-    for (size_t j = 0; j < kRings.size(); ++j) {
-      const float gap = j + 1 < kRings.size() ? kRings[j + 1] - kRings[j] : 1.0f;
-      const float r = j == 0 ? 0 : kRings[j] + random.range(-0.22f, 0.22f) * gap;
-      const float a = angles[size_t(i)];
-      corner[size_t(i)][j] = impact_ + Vec2{std::cos(a), std::sin(a)} * r;
-    }
-
-  for (int i = 0; i < kWedges; ++i) {
-    const size_t k = size_t(i), n = size_t((i + 1) % kWedges);
-    for (size_t j = 0; j + 1 < kRings.size(); ++j) {
-      std::vector<Vec2> poly;
-      if (j == 0)
-        poly = {impact_, corner[k][1], corner[n][1]};
-      else
-        poly = {corner[k][j], corner[k][j + 1], corner[n][j + 1], corner[n][j]};
-      if (area(poly) < 0) std::reverse(poly.begin(), poly.end());
-      poly = clipToRect(std::move(poly), lo, hi);
-      if (poly.size() < 3 || std::fabs(area(poly)) < 0.01f) continue;
-
-      Shard s;
-      Vec2 c{};
-      for (Vec2 p : poly) c = c + p;
-      s.centre = c * (1.0f / float(poly.size()));
-      for (Vec2 p : poly) s.outline.push_back(p - s.centre);
-      const Vec2 away = s.centre - impact_;
-      const float dist = std::sqrt(lengthSquared(away));
-      const Vec2 dir = dist > 0 ? away * (1.0f / dist) : Vec2{0, 1};
-      const float speed = random.range(1.6f, 3.2f) + 1.2f / (0.6f + dist);
-      s.velocity = dir * speed + Vec2{random.range(-0.4f, 0.4f), random.range(1.2f, 3.4f)};
-      s.spin = random.range(90, 480) * random.sign();
-      s.release = dist / kCrackSpeed;
-      // Most of the pane is clear glass; some shards carry the colours of the tiles it held.
-      if (random.unit() < 0.45f) {
-        const Color c0 = fx::festiveColour(random);
-        s.fill = c0.withAlpha(0.82f);
-        s.edge = fx::mix(c0, Color::rgb(0xFFFFFF), 0.65f);
-      } else {
-        s.fill = Color::rgb(0xCFEAFF, random.range(0.38f, 0.58f));
-        s.edge = Color::rgb(0xFFFFFF, 0.95f);
-      }
-      shards_.push_back(std::move(s));
-    }
-  }
+  if (!breakPictures(random)) breakPane(random);
 
   for (int i = 0; i < 46; ++i) {
     Glint g;
@@ -122,6 +73,88 @@ void GlassbreakEffect::restart(fx::EffectRandom& random) {
     g.life = random.range(0.5f, 0.9f);
     g.color = random.unit() < 0.6f ? Color::rgb(0xFFFFFF) : Color::rgb(0xA8DEFF);
     glints_.push_back(g);
+  }
+}
+
+void GlassbreakEffect::addShard(std::vector<Vec2> poly, Color fill, Color edge,
+                                fx::EffectRandom& random) {
+  Shard s;
+  Vec2 c{};
+  for (Vec2 p : poly) c = c + p;
+  s.centre = c * (1.0f / float(poly.size()));
+  for (Vec2 p : poly) s.outline.push_back(p - s.centre);
+  const Vec2 away = s.centre - impact_;
+  const float dist = std::sqrt(lengthSquared(away));
+  const Vec2 dir = dist > 0 ? away * (1.0f / dist) : Vec2{0, 1};
+  // Shards near the impact fly fastest; all get an upward kick so they arc before falling.
+  const float speed = random.range(1.6f, 3.2f) + 1.2f / (0.6f + dist);
+  s.velocity = dir * speed + Vec2{random.range(-0.4f, 0.4f), random.range(1.2f, 3.4f)};
+  s.spin = random.range(90, 480) * random.sign();
+  s.release = dist / kCrackSpeed;
+  s.fill = fill;
+  s.edge = edge;
+  shards_.push_back(std::move(s));
+}
+
+bool GlassbreakEffect::breakPictures(fx::EffectRandom& random) {
+  std::vector<Picture*> pictures;
+  for (const ObjectRef& ref : breakObjects)
+    if (SceneObject* o = ref.get()) o->getComponentsInChildren(pictures);
+  bool any = false;
+  for (Picture* p : pictures) {
+    if (p->layer != Layer::World || p->points.size() < 3 || p->color.a <= 0) continue;
+    const Affine2 world = p->object().worldMatrix();
+    std::vector<Vec2> poly;
+    for (Vec2 q : p->points) poly.push_back(world.apply(q));
+    // Each cell cracks into a fan of pieces around a point off its centre.
+    Vec2 c{};
+    for (Vec2 q : poly) c = c + q;
+    c = c * (1.0f / float(poly.size()));
+    const Vec2 corner = poly[size_t(random.below(int(poly.size())))];
+    c = c + (corner - c) * random.range(0.0f, 0.35f);
+    const Color edge = fx::mix(p->color, Color::rgb(0xFFFFFF), 0.6f);
+    for (size_t i = 0; i < poly.size(); ++i)
+      addShard({c, poly[i], poly[(i + 1) % poly.size()]}, p->color, edge, random);
+    any = true;
+  }
+  return any;
+}
+
+void GlassbreakEffect::breakPane(fx::EffectRandom& random) {
+  const Vec2 lo = boardCenter - boardSize * 0.5f, hi = boardCenter + boardSize * 0.5f;
+  // Crack corners: wedge edges at jittered angles, ring crossings at jittered radii.
+  std::array<float, kWedges> angles{};
+  for (int i = 0; i < kWedges; ++i)
+    angles[size_t(i)] = (float(i) + random.range(-0.35f, 0.35f)) * 2 * fx::kPi / kWedges;
+  std::array<std::array<Vec2, kRings.size()>, kWedges> corner{};
+  for (int i = 0; i < kWedges; ++i)
+    for (size_t j = 0; j < kRings.size(); ++j) {
+      const float gap = j + 1 < kRings.size() ? kRings[j + 1] - kRings[j] : 1.0f;
+      const float r = j == 0 ? 0 : kRings[j] + random.range(-0.22f, 0.22f) * gap;
+      const float a = angles[size_t(i)];
+      corner[size_t(i)][j] = impact_ + Vec2{std::cos(a), std::sin(a)} * r;
+    }
+  for (int i = 0; i < kWedges; ++i) {
+    const size_t k = size_t(i), n = size_t((i + 1) % kWedges);
+    for (size_t j = 0; j + 1 < kRings.size(); ++j) {
+      std::vector<Vec2> poly;
+      if (j == 0)
+        poly = {impact_, corner[k][1], corner[n][1]};
+      else
+        poly = {corner[k][j], corner[k][j + 1], corner[n][j + 1], corner[n][j]};
+      if (area(poly) < 0) std::reverse(poly.begin(), poly.end());
+      poly = clipToRect(std::move(poly), lo, hi);
+      if (poly.size() < 3 || std::fabs(area(poly)) < 0.01f) continue;
+      // Mostly clear glass; some shards carry the colours of the tiles the board held.
+      if (random.unit() < 0.45f) {
+        const Color c0 = fx::festiveColour(random);
+        addShard(std::move(poly), c0.withAlpha(0.85f), fx::mix(c0, Color::rgb(0xFFFFFF), 0.65f),
+                 random);
+      } else {
+        addShard(std::move(poly), Color::rgb(0xE2F3FF, random.range(0.4f, 0.6f)),
+                 Color::rgb(0xFFFFFF, 0.95f), random);
+      }
+    }
   }
 }
 
@@ -159,8 +192,8 @@ void GlassbreakEffect::draw(DrawContext& ctx) {
     auto ring = Picture::circle(0.25f + 2.6f * k, impact_, 40);
     for (Vec2& p : ring) p = ctx.px(p);
     ctx.canvas.fillPolygon(ring, Color::rgb(0xF4FBFF, 0.55f * (1 - k) * (1 - k)));
-    ctx.canvas.strokePolygon(ring, Color::rgb(0xFFFFFF, 0.8f * (1 - k)), 0.05f * ctx.pixelScale,
-                             true);
+    ctx.canvas.strokePolygon(ring, Color::rgb(0xFFFFFF, 0.8f * (1 - k) * (1 - k)),
+                             0.05f * ctx.pixelScale, true);
   }
 
   static const std::vector<Vec2> kGlint = {{0, 1}, {-0.866f, -0.5f}, {0.866f, -0.5f}};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/effects/timed_effect.h"
+#include "platform/scene/ref.h"
 
 namespace trigon {
 
@@ -16,6 +17,13 @@ class GlassbreakEffect : public ComponentOf<GlassbreakEffect, TimedEffect> {
   Vec2 boardCenter{0.0f, 1.75f};
   Vec2 boardSize{5.4f, 3.5f};
   float gravity = 13.0f;  // world units / s²
+  // When set, the shown world pictures under these objects (the board and its placed tiles)
+  // are what breaks, each cell into a few shards of its own colour; otherwise a glass pane
+  // over the board's area. Their places are read when the effect starts, so it can start in
+  // the frame that removes them.
+  std::vector<ObjectRef> breakObjects;
+
+  size_t shardCount() const { return shards_.size(); }
 
   void draw(DrawContext& ctx) override;
 
@@ -36,6 +44,11 @@ class GlassbreakEffect : public ComponentOf<GlassbreakEffect, TimedEffect> {
     float size, spin, life;
     Color color;
   };
+  void breakPane(fx::EffectRandom& random);
+  // False when there was nothing shown to break.
+  bool breakPictures(fx::EffectRandom& random);
+  void addShard(std::vector<Vec2> outline, Color fill, Color edge, fx::EffectRandom& random);
+
   Vec2 impact_{};
   std::vector<Shard> shards_;
   std::vector<Glint> glints_;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/effect_manager.h"
+#include "audio/effects/glassbreak_effect.h"
 #include "audio/effects/timed_effect.h"
 #include "platform/draw/draw_list.h"
 #include "tests/audio/audio_test_support.h"
@@ -149,6 +150,26 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectLifetime,
                          ::testing::Values(Lifetime{kConfetti, 2.9f, 4.1f},
                                            Lifetime{kElectric, 0.8f, 1.3f},
                                            Lifetime{kGlass, 0.8f, 1.3f}));
+
+TEST_F(EffectPlayer, GlassBreaksTheBoardCellsRemovedInTheFrameItStarts) {
+  SceneObject& board = host.engine().scene().create("board");
+  SceneObject& hidden = host.engine().scene().create("hidden cell", &board);
+  for (SceneObject* cell : {&host.engine().scene().create("cell", &board), &hidden})
+    cell->addComponent<Picture>(std::vector<Vec2>{{-0.3f, -0.25f}, {0.3f, -0.25f}, {0, 0.25f}},
+                                Color::rgb(0xE69F00));
+  hidden.setActive(false);
+  auto& glass = *effect(kGlass).getComponent<GlassbreakEffect>();
+  glass.breakObjects = {&board};
+  EffectManager::PlayEffect(kGlass);
+  board.destroy();
+  host.frames(1);
+  ASSERT_EQ(host.engine().scene().find("board"), nullptr);
+  EXPECT_EQ(glass.shardCount(), 3u) << "one shard per edge of the shown cell";
+
+  // With nothing left to break it shatters a pane over the board's area instead.
+  EffectManager::PlayEffect(kGlass);
+  EXPECT_GT(glass.shardCount(), 20u);
+}
 
 TEST(EffectRepeatability, TheSamePlaysLookTheSameOnEveryRun) {
   auto picture = [](EffectType e, double at) {
