@@ -43,8 +43,8 @@ class UiSystem {
   // What the pointer would hit at a canvas point (tests and tools).
   Button* buttonAt(Vec2 canvas) const;
   ScrollView* scrollViewAt(Vec2 canvas) const;
-  Button* heldButton() const { return held_.get(); }
-  ScrollView* draggedView() const { return dragging_ ? scroll_.get() : nullptr; }
+  Button* heldButton() const;
+  ScrollView* draggedView() const;
 
  private:
   struct Hit {

@@ -1,0 +1,96 @@
+// The level-select grid: locks from the progress, rebuilds, captions, names and presses.
+#include <gtest/gtest.h>
+
+#include "tests/levelselect/stage_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+struct LockCase {
+  int completed;
+  int lastOpen;
+};
+
+class LevelGridLocks : public StageFixture, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LevelGridLocks, OpensEveryLevelUpToOnePastTheHighestCompleted) {
+  const LockCase c = GetParam();
+  if (c.completed > 0) prefs.setInt("Completed", c.completed);
+  build();
+  showStage();
+  ASSERT_EQ(content->childCount(), 100);
+  EXPECT_EQ(levels->CompletedLevel, c.completed);
+  for (int n = 1; n <= 100; ++n) EXPECT_EQ(locked(n), n > c.lastOpen) << "level " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelGridLocks,
+                         ::testing::Values(LockCase{0, 1}, LockCase{7, 8}, LockCase{98, 99},
+                                           LockCase{99, 100}, LockCase{100, 100}));
+
+class LevelGrid : public StageFixture {};
+
+TEST_F(LevelGrid, EachShowingRebuildsExactlyOneHundredButtonsFromTheCurrentProgress) {
+  build();
+  const float rows = 20 * kRow;
+  std::vector<float> heights;
+  for (int showing = 1; showing <= 3; ++showing) {
+    prefs.setInt("Completed", showing * 10);
+    showStage();
+    ASSERT_EQ(content->childCount(), 100) << "showing " << showing;
+    heights.push_back(contentHeight());
+    EXPECT_FALSE(locked(showing * 10 + 1)) << "showing " << showing;
+    EXPECT_TRUE(locked(showing * 10 + 2)) << "showing " << showing;
+  }
+  EXPECT_FLOAT_EQ(heights[0], 0 + rows - 100) << "the first build grows from the scene's height";
+  EXPECT_FLOAT_EQ(heights[1], 50 + rows - 100);
+  EXPECT_FLOAT_EQ(heights[2], heights[1]);
+  EXPECT_EQ(view->movementType, MovementType::Elastic);
+
+  for (int n = 1; n <= 100; ++n) {
+    SceneObject& b = content->child(n - 1);
+    EXPECT_EQ(b.name(), std::to_string(n));
+    EXPECT_EQ(b.getComponentInChildren<TextLabel>()->text, std::to_string(n));
+    EXPECT_EQ(b.getComponent<Button>()->listenerCount(), 1) << "level " << n;
+  }
+}
+
+TEST_F(LevelGrid, LaysTheButtonsOutFiveToARowFromTheTop) {
+  build();
+  showStage();
+  for (int n : {1, 5, 6, 100}) {
+    const Vec3 p = button(n).localPosition();
+    const int row = (n - 1) / 5, col = (n - 1) % 5;
+    EXPECT_FLOAT_EQ(p.x, (float(col) - 2) * (kCell + 26)) << n;
+    EXPECT_FLOAT_EQ(p.y, -kInset - kCell / 2 - float(row) * (kCell + 26)) << n;
+  }
+}
+
+TEST_F(LevelGrid, PressingAnOpenButtonStartsItsLevelAndALockedOneDoesNothing) {
+  prefs.setInt("Completed", 7);
+  build();
+  showStage();
+  frames(1);
+  auto tapLevel = [&](int level) {
+    const Vec2 at = engine.camera().canvasToScreen(button(level).position().xy());
+    engine.pointer().press(at);
+    frames(1);
+    engine.pointer().release(at);
+    frames(2);
+  };
+
+  tapLevel(9);
+  EXPECT_TRUE(stage->shown()) << "a locked level keeps the stage";
+  EXPECT_FALSE(game->shown());
+  EXPECT_EQ(controller->currentlevel, 0);
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+
+  // The cut-down controller has no board to build: its level load stops with a logged error
+  // once it has taken the level number, which is all this grid hands over.
+  tapLevel(8);
+  EXPECT_FALSE(stage->shown());
+  EXPECT_TRUE(game->shown());
+  EXPECT_EQ(controller->currentlevel, 8);
+}
+
+}  // namespace
+}  // namespace trigon::testing
