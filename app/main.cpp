@@ -1,2 +1,44 @@
-// The trigon executable: parses the command line and runs a host.
-int main() { return 0; }
+// The trigon executable: parses the command line, picks a host and runs the game.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run_headless.h"
+#include "platform/log/log.h"
+#include "platform/store/data_dir.h"
+
+#ifdef TRIGON_HAS_WINDOW
+#include "app/run_window.h"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace trigon;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::parseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "trigon: " << parsed.error << "\n\n" << app::usage();
+    return 2;
+  }
+  app::Options options = *parsed.options;
+  if (options.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  log::setVerbose(options.verbose);
+  if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (!ec) log::setFile(options.dataDir + "/trigon.log");
+
+  if (options.headless || options.autoplayFirst > 0 || options.hintTemplate)
+    return app::runHeadless(options);
+#ifdef TRIGON_HAS_WINDOW
+  return app::runWindow(options);
+#else
+  std::cerr << "trigon: this build has no window; use --headless\n";
+  return 2;
+#endif
+}

@@ -83,7 +83,14 @@ bool PickAndDrop::Allfilled() {
       if (Collider* s = again.get()) s->setEnabled(true);
     });
     const Vec3 at = cell->position();
-    if (physics.circleQuery({at.x, at.y}, 0.01f).empty()) return false;
+    // A tile still held by the player covers nothing yet: its contact circles stay on while
+    // it is carried, and one hovering over the last gaps must not finish the level.
+    bool covered = false;
+    for (Collider* hit : physics.circleQuery({at.x, at.y}, 0.01f)) {
+      const TileInstance* owner = hit->object().getComponentInParent<TileInstance>();
+      if (!owner || !owner->CurrentlyPicked) covered = true;
+    }
+    if (!covered) return false;
   }
   return true;
 }

@@ -1,7 +1,10 @@
 // Drawing of pictures and labels, and polygon helpers.
 #include "platform/draw/picture.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/draw/icons.h"
 
 namespace trigon {
 
@@ -11,6 +14,17 @@ void Picture::draw(DrawContext& ctx) {
   px.reserve(points.size());
   for (Vec2 p : points) px.push_back(ctx.px(p));
   if (color.a > 0) ctx.canvas.fillPolygon(px, color);
+  if (bevel > 0 && color.a > 0) {
+    Vec2 c{};
+    for (Vec2 p : px) c = c + p;
+    c = c * (1.0f / float(px.size()));
+    std::vector<Vec2> inner;
+    inner.reserve(px.size());
+    for (Vec2 p : px) inner.push_back(c + (p - c) * (1.0f - bevel));
+    const Color light{color.r + (1 - color.r) * 0.28f, color.g + (1 - color.g) * 0.28f,
+                      color.b + (1 - color.b) * 0.28f, color.a};
+    ctx.canvas.fillPolygon(inner, light);
+  }
   if (edgeWidth > 0 && edgeColor.a > 0)
     ctx.canvas.strokePolygon(px, edgeColor, edgeWidth * ctx.pixelScale, true);
 }
@@ -23,6 +37,14 @@ void TextLabel::draw(DrawContext& ctx) {
   style.align = align;
   style.bold = bold;
   ctx.canvas.drawText(text, ctx.px(offset), style);
+}
+
+void IconView::draw(DrawContext& ctx) {
+  if (color.a <= 0) return;
+  const Vec2 a = ctx.px({-size.x / 2, -size.y / 2});
+  const Vec2 b = ctx.px({size.x / 2, size.y / 2});
+  draw::RectPx r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  draw::drawIcon(ctx.canvas, draw::IconId(icon), r, color);
 }
 
 std::vector<Vec2> Picture::rect(float w, float h, Vec2 c) {

@@ -43,6 +43,9 @@ class Picture : public ComponentOf<Picture, Drawable> {
   Color color{};
   Color edgeColor{0, 0, 0, 0};
   float edgeWidth = 0;  // in local units; 0: no edge
+  // A lighter inset copy of the polygon (0: none; 0.3: inset by 30 % towards the centre)
+  // that gives flat cells a soft raised look; it follows the colour, alpha included.
+  float bevel = 0;
 
   void draw(DrawContext& ctx) override;
 
@@ -66,6 +69,18 @@ class TextLabel : public ComponentOf<TextLabel, Drawable> {
   bool bold = false;
   Vec2 offset{};  // anchor in local units
 
+  void draw(DrawContext& ctx) override;
+};
+
+// A vector icon drawn into a box of `size` local units centred on the object.
+class IconView : public ComponentOf<IconView, Drawable> {
+ public:
+  TRIGON_COMPONENT(IconView)
+  IconView() = default;
+  IconView(int icon, Vec2 size, Color color) : icon(icon), size(size), color(color) {}
+  int icon = 0;  // a draw::IconId
+  Vec2 size{100, 100};
+  Color color{};
   void draw(DrawContext& ctx) override;
 };
 

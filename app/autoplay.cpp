@@ -1,0 +1,351 @@
+// The autoplayer: menu, stage, each tile dragged into its solution place, the hint check on
+// every fifth level, the reward checks and the next-level control.
+#include "app/autoplay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/game_manager.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/board.h"
+#include "level/puzzle/geometry.h"
+#include "level/puzzle/solver.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "interaction/tile_instance.h"
+#include "interaction/tile_piece.h"
+#include "platform/draw/picture.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_size.h"
+#include "platform/ui/scroll_view.h"
+
+namespace trigon {
+namespace {
+
+struct LevelFailure {
+  std::string why;
+};
+
+class Autoplayer {
+ public:
+  Autoplayer(HeadlessHost& host) : host_(host), engine_(host.engine()) {}
+
+  int run(int first, int last, std::ostream& out) {
+    int passed = 0, failed = 0;
+    bool onLevel = false;  // the next level is already loaded by the next-level control
+    for (int level = first; level <= last; ++level) {
+      const double started = engine_.time();
+      int tiles = 0;
+      std::string result;
+      try {
+        if (!onLevel || currentLevel() != level) openFromStage(level);
+        tiles = playLevel(level);
+        result = "passed";
+        ++passed;
+        pressNext(level);
+        onLevel = true;
+      } catch (const LevelFailure& f) {
+        result = "FAILED: " + f.why;
+        ++failed;
+        onLevel = false;
+      } catch (const std::exception& e) {
+        result = std::string("FAILED: ") + e.what();
+        ++failed;
+        onLevel = false;
+      }
+      char secs[32];
+      std::snprintf(secs, sizeof secs, "%.1f", engine_.time() - started);
+      out << "level " << level << ": " << tiles << " tiles, " << secs << " s, " << result << "\n";
+      out.flush();
+    }
+    out << "autoplay: " << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+  }
+
+ private:
+  // ---- what the player sees ----
+  SceneObject* shown(const char* name) {
+    SceneObject* o = engine_.scene().find(name);
+    return o && o->shown() ? o : nullptr;
+  }
+  bool screenShown(const char* name) { return shown(name) != nullptr; }
+  int currentLevel() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm && screenShown("Game") ? gm->currentlevel : 0;
+  }
+  Vec2 canvasToScreen(const SceneObject& uiObject) {
+    return engine_.camera().canvasToScreen(uiObject.position().xy());
+  }
+  Vec2 worldToScreen(Vec2 w) { return engine_.camera().worldToScreen(w); }
+
+  bool waitFor(const std::function<bool()>& condition, double seconds) {
+    const double end = engine_.time() + seconds;
+    while (engine_.time() < end) {
+      if (condition()) return true;
+      host_.frames(1);
+    }
+    return condition();
+  }
+  void require(bool ok, const std::string& why) {
+    if (!ok) throw LevelFailure{why};
+  }
+
+  // ---- pointer gestures ----
+  void tap(Vec2 px) {
+    host_.press(px);
+    host_.frames(3);
+    host_.release(px);
+    host_.frames(3);
+  }
+  void tapObject(const char* name) {
+    SceneObject* o = shown(name);
+    require(o != nullptr, std::string("the control ") + name + " is not on screen");
+    tap(canvasToScreen(*o));
+  }
+  // Press, several moves over several frames, a short hold, release. When `state` is given,
+  // it receives what the carried tile sensed just before the release.
+  void drag(Vec2 from, Vec2 to, int moves = 10, std::string* state = nullptr,
+            ObjectRef tile = ObjectRef()) {
+    host_.press(from);
+    host_.frames(2);
+    for (int i = 1; i <= moves; ++i) {
+      const float t = float(i) / float(moves);
+      host_.move(from + (to - from) * t);
+      host_.frames(1);
+    }
+    host_.frames(4);  // hold still: contacts settle under the tile
+    if (state && tile) *state = tileState(*tile);
+    host_.release(to);
+    host_.frames(3);
+  }
+
+  // The carried tile's view of the board: cells over a matching board cell, and cells that
+  // touch another tile.
+  std::string tileState(SceneObject& tile) {
+    std::string s = "cells over the board:";
+    if (auto* ti = tile.getComponent<TileInstance>())
+      for (int v : ti->TileInPlace) s += v ? " 1" : " 0";
+    s += "; touching another tile:";
+    for (SceneObject* c : tile.children())
+      if (auto* p = c->getComponent<TilePiece>()) s += p->OnAnotherTile ? " 1" : " 0";
+    return s;
+  }
+
+  // ---- menu and stage ----
+  void openFromStage(int level) {
+    if (screenShown("Game")) {
+      tapObject("StageButton");
+      waitFor([&] { return screenShown("Stage"); }, 3);
+    }
+    if (!screenShown("Stage")) {
+      require(waitFor([&] { return screenShown("StartButton"); }, 5), "the menu never showed");
+      tapObject("StartButton");
+      require(waitFor([&] { return screenShown("Stage"); }, 3), "the stage never showed");
+    }
+    host_.frames(2);
+    SceneObject* button = findLevelButton(level);
+    require(button != nullptr, "no button for this level on the stage");
+    scrollIntoView(*button);
+    require(!button->child(1).shown(), "the level is locked on the stage");
+    tap(canvasToScreen(*button));
+    require(waitFor([&] { return currentLevel() == level; }, 3), "the level did not open");
+  }
+
+  SceneObject* findLevelButton(int level) {
+    SceneObject* stage = shown("Stage");
+    if (!stage) return nullptr;
+    const std::string name = std::to_string(level);
+    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
+      if (o.name() == name && o.getComponent<Button>()) return &o;
+      for (SceneObject* c : o.children())
+        if (SceneObject* f = walk(*c)) return f;
+      return nullptr;
+    };
+    return walk(*stage);
+  }
+
+  ScrollView* stageScroll() {
+    SceneObject* stage = shown("Stage");
+    return stage ? stage->getComponentInChildren<ScrollView>() : nullptr;
+  }
+
+  // Drags the stage's grid as a finger would until the button stands inside the view.
+  void scrollIntoView(SceneObject& button) {
+    ScrollView* view = stageScroll();
+    if (!view) return;
+    SceneObject& viewObj = view->object();
+    const float viewH = viewObj.getComponent<RectSize>() ? viewObj.getComponent<RectSize>()->size.y : 1200;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      const float top = viewObj.position().y + viewH / 2 - 110;
+      const float bottom = viewObj.position().y - viewH / 2 + 110;
+      const float y = button.position().y;
+      if (y <= top && y >= bottom) return;
+      // Content moves with the finger: drag up to bring lower rows into view.
+      const float wanted = y < bottom ? std::min(bottom - y + 60, viewH * 0.6f)
+                                      : -std::min(y - top + 60, viewH * 0.6f);
+      const Vec2 from = viewObj.position().xy() - Vec2{0, wanted / 2};
+      const Vec2 to = from + Vec2{0, wanted};
+      drag(engine_.camera().canvasToScreen(from), engine_.camera().canvasToScreen(to), 12);
+      waitFor([&] { return !view->dragging(); }, 2);
+      host_.run(0.6);  // let a fling or an elastic end come to rest
+    }
+    require(false, "could not scroll the level's button into view");
+  }
+
+  // ---- one level ----
+  int tileColour(const SceneObject& tile) {
+    if (tile.childCount() == 0) return 0;
+    const SceneObject& cell = tile.child(0);
+    for (int k = 0; k < cell.childCount(); ++k)
+      if (cell.child(k).activeSelf()) return k + 1;
+    return 0;
+  }
+
+  SceneObject* trayTileOfColour(int colour) {
+    SceneObject& tray = *GameManager::Instance->TileBackground;
+    for (SceneObject* t : tray.children())
+      if (!t->destroying() && tileColour(*t) == colour) return t;
+    return nullptr;
+  }
+
+  // Scrolls the tray by dragging its empty space until the tile stands in view.
+  void trayIntoView(SceneObject& tile) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
+      const RectF view = engine_.camera().visibleWorld();
+      const float x = tile.position().x;
+      const float margin = 1.1f;
+      if (x >= view.x + margin && x <= view.x + view.w - margin) return;
+      const float y = geometry::kTrayY - 0.5f;  // below the tiles' lowest row
+      const float dx = x < view.x + margin ? std::min(view.x + view.w / 2 - x, 3.0f)
+                                           : -std::min(x - (view.x + view.w / 2), 3.0f);
+      const Vec2 from{view.x + view.w / 2 - dx / 2, y};
+      drag(worldToScreen(from), worldToScreen(from + Vec2{dx, 0}), 10);
+      host_.run(0.4);
+    }
+    require(false, "could not scroll the tray to a tile");
+  }
+
+  struct Tables {
+    puzzle::Layout layout;
+    std::vector<puzzle::TileRecord> tiles;
+    int startOffset = 0;
+  };
+
+  Tables tablesOf(int level) {
+    GameManager& gm = *GameManager::Instance;
+    Tables t;
+    t.layout = gm.levelGen->layoutOf(level);
+    t.startOffset = LevelsGenerator::GetYStartNew(t.layout);
+    for (const TilesInLevel& r : gm.solution->recordOf(level).Tiles) {
+      puzzle::TileRecord tr;
+      tr.color = r.color;
+      tr.hintX = r.HintXPos;
+      tr.hintY = r.HintYPos;
+      tr.initRot = float(rotationOf(r.InitRot));
+      tr.coord = r.coord;
+      t.tiles.push_back(tr);
+    }
+    return t;
+  }
+
+  Vec2 cellWorld(const Tables& t, puzzle::Cell c) {
+    const TilePlacement& p = *GameManager::Instance->levelGen->placement;
+    return {p.originX + p.xOffset * float(c.col),
+            (p.originY + float(t.startOffset)) + p.yOffset * float(c.row)};
+  }
+
+  std::optional<puzzle::Cell> cellAt(const Tables& t, Vec2 world) {
+    const TilePlacement& p = *GameManager::Instance->levelGen->placement;
+    const int col = int(std::lround((world.x - p.originX) / p.xOffset));
+    const int row = int(std::lround((world.y - p.originY - float(t.startOffset)) / p.yOffset));
+    const Vec2 back = cellWorld(t, {row, col});
+    if (std::fabs(back.x - world.x) > 1e-3f || std::fabs(back.y - world.y) > 1e-3f) return std::nullopt;
+    return puzzle::Cell{row, col};
+  }
+
+  void checkHint(int level, const Tables& t) {
+    GameManager& gm = *GameManager::Instance;
+    PreferenceStore& prefs = engine_.prefs();
+    if (prefs.getInt("HintCount") <= 0) {
+      tap(canvasToScreen(gm.HintBtn->object()));  // a press with no points refills them
+      require(prefs.getInt("HintCount") == 5, "the hint button did not refill the points");
+    }
+    const int before = prefs.getInt("HintCount");
+    tap(canvasToScreen(gm.HintBtn->object()));
+    require(prefs.getInt("HintCount") == before - 1, "the hint press did not use a point");
+    SceneObject* copy = nullptr;
+    for (SceneObject* c : gm.gridBackground->children())
+      if (c->name() == "Tile" && !c->getComponent<TileInstance>()) copy = c;
+    require(copy != nullptr, "no flashing hint copy on the board");
+    auto cell = cellAt(t, copy->position().xy());
+    require(cell.has_value(), "the hint copy does not stand on a board cell");
+    std::vector<puzzle::TileShape> shapes;
+    for (auto& r : t.tiles) shapes.push_back(r.shape());
+    const auto fit = puzzle::solve(puzzle::Board(t.layout), shapes, *cell);
+    (void)level;
+    require(fit.references.has_value(), "the hint copy stands where the first tile fits in no solution");
+  }
+
+  int playLevel(int level) {
+    GameManager& gm = *GameManager::Instance;
+    PreferenceStore& prefs = engine_.prefs();
+    host_.run(0.6);  // the board's cells are counted half a second after it is built
+    const int completedBefore = prefs.getInt("Completed");
+    const int diamondsBefore = prefs.getInt("DiamonEarned");
+    Tables t = tablesOf(level);
+    const auto solution = puzzle::solveLevel(t.layout, t.tiles);
+    require(solution.has_value(), "the tiles cannot cover the board");
+    if (level % 5 == 0) checkHint(level, t);
+
+    for (size_t i = 0; i < t.tiles.size(); ++i) {
+      SceneObject* tile = trayTileOfColour(t.tiles[i].color);
+      require(tile != nullptr, "tile " + std::to_string(i + 1) + " is not in the tray");
+      trayIntoView(*tile);
+      ObjectRef ref(*tile);
+      const Vec2 grab = worldToScreen(tile->position().xy());  // on the reference cell
+      const Vec2 target = worldToScreen(cellWorld(t, (*solution)[i]));
+      std::string state = tileState(*tile);
+      drag(grab, target, 10, &state, ref);
+      host_.frames(2);
+      // A person looks at the board before taking the next tile; by then the board's fill
+      // tests of this drop (at once, 0.5 s and 1 s later) have had their turn.
+      host_.run(1.05);
+      require(ref && ref->parent() == gm.gridTilesBG.get(),
+              "tile " + std::to_string(i + 1) + " (colour " + std::to_string(t.tiles[i].color) +
+                  ") did not snap onto the board at row " + std::to_string((*solution)[i].row) +
+                  ", column " + std::to_string((*solution)[i].col) + " (" + state + ")");
+    }
+    require(waitFor([&] { return std::fabs(gm.CompletedPanel->localPosition().x) < 0.5f; }, 9),
+            "the level-complete panel did not come");
+    require(prefs.getInt("Completed") >= level, "\"Completed\" was not raised");
+    const int expected = completedBefore < level ? 4 : 0;
+    const int got = prefs.getInt("DiamonEarned") - diamondsBefore;
+    require(got == expected, std::to_string(got) + " diamonds instead of " + std::to_string(expected));
+    return int(t.tiles.size());
+  }
+
+  void pressNext(int level) {
+    SceneObject* next = shown("NextButton");
+    require(next != nullptr, "no next-level control");
+    tap(canvasToScreen(*next));
+    waitFor([&] { return currentLevel() == level + 1 || screenShown("Menu"); }, 2);
+  }
+
+  HeadlessHost& host_;
+  Engine& engine_;
+};
+
+}  // namespace
+
+int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out) {
+  Autoplayer player(host);
+  return player.run(firstLevel, lastLevel, out);
+}
+
+}  // namespace trigon

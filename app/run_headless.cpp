@@ -1,0 +1,54 @@
+// The headless runs of the command line.
+#include "app/run_headless.h"
+
+#include <iostream>
+
+#include "app/autoplay.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/log/log.h"
+#include "platform/sound/recording_sink.h"
+#include "scenes/game_setup.h"
+#include "tools/hint_template.h"
+
+namespace trigon::app {
+
+int runHeadless(const Options& options) {
+  if (options.hintTemplate) {
+    return writeHintTemplate(options.hintDir, options.hintName, options.hintCount) ? 0 : 1;
+  }
+  HeadlessConfig config;
+  if (options.width > 0) {
+    config.width = options.width;
+    config.height = options.height;
+  }
+  config.dataDir = options.dataDir;
+  config.recordAudio = !options.audioOut.empty();
+  HeadlessHost host(config);
+  GameSetup setup;
+  setup.resourcesDir = options.resourcesDir;
+  setup.startLevel = options.level;
+  setup.author = options.author;
+  setupGame(host.engine(), setup);
+
+  if (options.autoplayFirst > 0) {
+    startGame(host.engine(), setup);
+    return runAutoplay(host, options.autoplayFirst, options.autoplayLast, std::cout);
+  }
+
+  startGame(host.engine(), setup);
+  const int frames = options.frames > 0 ? options.frames : 120;
+  host.frames(frames);
+  int status = 0;
+  if (!options.screenshot.empty() && !host.screenshot(options.screenshot)) status = 1;
+  if (!options.audioOut.empty()) {
+    if (host.audio().writeWav(options.audioOut))
+      log::info("wrote the sound of the run to " + options.audioOut);
+    else {
+      log::error("could not write " + options.audioOut);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace trigon::app

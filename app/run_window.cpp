@@ -1,0 +1,39 @@
+// The window run of the command line (only built with SDL2).
+#ifdef TRIGON_HAS_WINDOW
+#include "app/run_window.h"
+
+#include "platform/engine/engine.h"
+#include "platform/hosts/window/window_host.h"
+#include "platform/store/preference_store.h"
+#include "scenes/game_setup.h"
+
+namespace trigon::app {
+
+int runWindow(const Options& options) {
+  WindowConfig config;
+  if (options.width > 0) {
+    config.width = options.width;
+    config.height = options.height;
+  }
+  config.frames = options.frames;
+  config.screenshot = options.screenshot;
+  WindowHost host(config);
+  if (!host.ok()) return 1;
+  std::unique_ptr<PreferenceStore> prefs = openPreferenceStore(options.dataDir);
+  Services services;
+  services.prefs = prefs.get();
+  services.audio = &host.audioSink();
+  services.dataDir = options.dataDir;
+  services.openUrl = [&host](const std::string& url) { host.openUrl(url); };
+  Engine engine(services);
+  GameSetup setup;
+  setup.resourcesDir = options.resourcesDir;
+  setup.startLevel = options.level;
+  setup.author = options.author;
+  setupGame(engine, setup);
+  startGame(engine, setup);
+  return host.run(engine);
+}
+
+}  // namespace trigon::app
+#endif

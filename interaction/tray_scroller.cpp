@@ -1,0 +1,77 @@
+// Tray centring and sideways scrolling.
+#include "interaction/tray_scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interaction/pick_and_drop.h"
+#include "interaction/tile_instance.h"
+#include "level/puzzle/geometry.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+
+namespace trigon {
+
+void TrayScroller::range(float& lowest, float& highest) const {
+  const SceneObject& t = *tray;
+  const int n = t.childCount();
+  const RectF view = const_cast<Engine&>(engine()).camera().visibleWorld();
+  const float reach = float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
+  // Tile k stands at tray.x + 2k - 1 and reaches `reach` to either side.
+  const float left = -1 - reach, right = float(2 * std::max(n, 1) - 3) + reach;
+  const float viewLeft = view.x + margin, viewRight = view.x + view.w - margin;
+  if (right - left <= viewRight - viewLeft) {
+    const float centred = (viewLeft + viewRight) / 2 - (left + right) / 2;
+    lowest = highest = centred;
+    return;
+  }
+  highest = viewLeft - left;   // the first tile at the left edge
+  lowest = viewRight - right;  // the last tile at the right edge
+}
+
+void TrayScroller::update() {
+  SceneObject* t = tray.get();
+  if (!t) return;
+  Engine& e = engine();
+  Pointer& p = e.pointer();
+  float lo = 0, hi = 0;
+  range(lo, hi);
+  Vec3 pos = t->localPosition();
+  if (p.wentDown()) {
+    const Vec2 w = e.camera().screenToWorld(p.position());
+    Collider* hit = e.physics().pointQuery(w);
+    const bool onTile = hit && hit->object().getComponentInParent<TileInstance>();
+    pressed_ = !onTile && w.y >= bandBottom && w.y <= bandTop && lo < hi;
+    scrolling_ = false;
+    grabX_ = w.x;
+    startTrayX_ = pos.x;
+  } else if (p.wentUp()) {
+    pressed_ = scrolling_ = false;
+  }
+  if (pressed_ && p.held()) {
+    const float x = e.camera().screenToWorld(p.position()).x;
+    if (std::fabs(x - grabX_) > 0.05f) scrolling_ = true;
+    if (scrolling_) {
+      float target = startTrayX_ + (x - grabX_);
+      // A little give past the ends, like the stage's elastic scroll.
+      if (target > hi) target = hi + (target - hi) * 0.3f;
+      if (target < lo) target = lo + (target - lo) * 0.3f;
+      pos.x = target;
+      t->setLocalPosition(pos);
+    }
+    return;
+  }
+  // Settle inside the range (or on the centre when everything fits), but never under a tile
+  // that is being carried: it is still the tray's child and would be dragged along.
+  if (PickAndDrop* handler = PickAndDrop::Instance.get(); handler && handler->Picked) return;
+  const float goal = std::clamp(pos.x, lo, hi);
+  if (std::fabs(goal - pos.x) > 1e-4f) {
+    const float k = 1.0f - std::exp(-12.0f * e.deltaTime());
+    pos.x += (goal - pos.x) * k;
+    if (std::fabs(goal - pos.x) < 0.002f) pos.x = goal;
+    t->setLocalPosition(pos);
+  }
+}
+
+}  // namespace trigon

@@ -1,0 +1,58 @@
+// Cell templates built from the lattice geometry and the tile palette.
+#include "scenes/board_templates.h"
+
+#include "interaction/tile_piece.h"
+#include "level/puzzle/geometry.h"
+#include "level/puzzle/palette.h"
+#include "platform/draw/picture.h"
+#include "platform/physics/collider.h"
+
+namespace trigon {
+
+std::vector<Vec2> cellTriangle() {
+  const float hw = geometry::kXOffset, hh = geometry::kYOffset / 2;
+  return {{-hw, -hh}, {hw, -hh}, {0, hh}};
+}
+
+namespace {
+std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor) {
+  // About the triangle's centroid, so that the gaps between board cells are even.
+  Vec2 c{};
+  for (Vec2 p : tri) c = c + p;
+  c = c * (1.0f / 3.0f);
+  std::vector<Vec2> out;
+  for (Vec2 p : tri) out.push_back(c + (p - c) * factor);
+  return out;
+}
+}  // namespace
+
+SceneObject& makeBoardCellTemplate(Scene& scene) {
+  SceneObject& cell = scene.createTemplate("BoardCell");
+  auto& well = cell.addComponent<Picture>(shrunk(cellTriangle(), 0.9f), Color::rgb(0x2c3566, 0.78f));
+  well.order = -10;
+  well.edgeColor = Color::rgb(0x8fa0ff, 0.35f);
+  well.edgeWidth = 0.012f;
+  auto& shine = cell.addComponent<Picture>(shrunk(cellTriangle(), 0.55f), Color::rgb(0x3a4685, 0.55f));
+  shine.order = -9;
+  cell.addComponent<PolygonCollider>(cellTriangle());
+  return cell;
+}
+
+SceneObject& makeTileCellTemplate(Scene& scene) {
+  SceneObject& cell = scene.createTemplate("TileCell");
+  cell.addComponent<TilePiece>();
+  cell.addComponent<PolygonCollider>(cellTriangle());
+  cell.addComponent<CircleCollider>(Vec2{0, 0}, kCellContactRadius);
+  for (int k = 1; k <= geometry::kColourCount; ++k) {
+    SceneObject& variant = scene.create("Colour" + std::to_string(k), &cell);
+    const Color base = Color::rgb(puzzle::tileColour(k));
+    auto& pic = variant.addComponent<Picture>(cellTriangle(), base);
+    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+    pic.edgeWidth = 0.022f;
+    pic.bevel = 0.42f;
+    variant.setActive(k == 1);
+  }
+  return cell;
+}
+
+}  // namespace trigon

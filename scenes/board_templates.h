@@ -1,0 +1,22 @@
+// The board-cell and tile-cell templates: one triangle each, with their contact shapes.
+#pragma once
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/scene/scene.h"
+
+namespace trigon {
+
+// The upright cell, 2 * xOffset wide and yOffset high, its bounding box centred on the origin,
+// so that a cell turned by 180 degrees fills the gap between two upright neighbours.
+std::vector<Vec2> cellTriangle();
+
+// Radius of a tile cell's contact circle: it covers the board cell under the cell's centre and
+// never reaches a neighbouring cell (the nearest edge is about 0.13 away).
+inline constexpr float kCellContactRadius = 0.06f;
+
+SceneObject& makeBoardCellTemplate(Scene& scene);
+// Children are the colour variants: child k - 1 shows colour k.
+SceneObject& makeTileCellTemplate(Scene& scene);
+
+}  // namespace trigon

@@ -1,0 +1,158 @@
+// The game screen's chrome: caption, hint, sound, restart and reload, home and back, the
+// background selector, the diamond counter, and the level-complete and rate panels.
+#include "game/game_manager.h"
+#include "game/ui_manager.h"
+#include "platform/draw/icons.h"
+#include "platform/ui/button.h"
+#include "scenes/main_scene.h"
+#include "scenes/ui_kit.h"
+
+namespace trigon {
+
+int gameBackgroundCount();
+Color gameBackgroundSwatch(int i);
+
+namespace {
+
+// The background selector rests below the screen and slides up to this height.
+constexpr float kSelectorOpenY = -560;
+constexpr float kSelectorClosedY = -1500;
+// Both panels rest off the right edge of the screen and slide in to x = 0.
+constexpr float kPanelRestX = 1500;
+
+SceneObject& smallCaption(Scene& scene, SceneObject& parent, const char* text, Vec2 at) {
+  SceneObject& c = ui::object(scene, &parent, std::string("Caption ") + text, at);
+  ui::label(c, text, 34, ui::colours::kSoftText, true);
+  return c;
+}
+
+void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
+  using draw::IconId;
+  namespace col = ui::colours;
+
+  // Top bar: home, the level caption, sound.
+  ui::iconButton(scene, &screen, "HomeButton", {-430, 830}, IconId::Home, 130, col::kButton,
+                 [&gm] { gm.GotoMenu(); });
+  SceneObject& caption = ui::object(scene, &screen, "LevelCaption", {0, 830});
+  gm.levelText = ui::label(caption, "Level 1", 88, col::kText, true);
+  SceneObject& sound = ui::object(scene, &screen, "SoundButton", {430, 830});
+  SceneObject& on = ui::iconButton(scene, &sound, "On", {}, IconId::SoundOn, 130, col::kButton, nullptr);
+  SceneObject& off = ui::iconButton(scene, &sound, "Off", {}, IconId::SoundOff, 130, col::kButtonDark, nullptr);
+  for (SceneObject* face : {&on, &off}) face->getComponent<Button>()->addListener([&gm] { gm.SoundToogle(); });
+  gm.SoundBtn = sound;
+
+  // Second row: the diamond counter and the hint button with its points.
+  SceneObject& counter = ui::object(scene, &screen, "DiamondCounter", {-380, 680});
+  ui::panel(counter, {250, 100}, Color{0, 0, 0, 0.25f}, 50, 0, false);
+  SceneObject& gem = ui::object(scene, &counter, "Gem", {-75, 0});
+  gem.addComponent<IconView>(int(IconId::Diamond), Vec2{80, 80}, Color::rgb(0x4fd6ff)).layer = Layer::Ui;
+  SceneObject& count = ui::object(scene, &counter, "Count", {35, 0});
+  ui::label(count, "0", 56, col::kText, true);
+  gm.diamondUICounterPos = counter;
+
+  SceneObject& hint = ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130,
+                                     col::kAccent, [&gm] { gm.HintClicked(); });
+  gm.HintBtn = hint.getComponent<Button>();
+  SceneObject& points = ui::object(scene, &hint, "Points", {52, 48});
+  auto& badge = points.addComponent<Picture>(Picture::circle(34), Color::rgb(0xff4f6d));
+  badge.layer = Layer::Ui;
+  badge.order = 2;
+  SceneObject& pointsText = ui::object(scene, &points, "Text", {0, 2});
+  gm.HintText = ui::label(pointsText, "3", 40, col::kText, true, 3);
+
+  // Bottom bar: back to the stage, restart in place, reload the scene, backgrounds.
+  const float y = -840;
+  ui::iconButton(scene, &screen, "StageButton", {-390, y}, IconId::Back, 120, col::kButton,
+                 [&gm] { gm.GotoSelection(); });
+  smallCaption(scene, screen, "levels", {-390, y - 92});
+  ui::iconButton(scene, &screen, "RestartButton", {-130, y}, IconId::Restart, 120, col::kButton,
+                 [&gm] { gm.Restart(); });
+  smallCaption(scene, screen, "restart", {-130, y - 92});
+  ui::iconButton(scene, &screen, "ReloadButton", {130, y}, IconId::Reload, 120, col::kButton,
+                 [&gm] { gm.RestartCurrentLevel(); });
+  smallCaption(scene, screen, "reload", {130, y - 92});
+  ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 120,
+                 col::kButton, [&gm] { gm.OpenCloseBgSelector(kSelectorOpenY); });
+  smallCaption(scene, screen, "scenery", {390, y - 92});
+}
+
+void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm) {
+  namespace col = ui::colours;
+  SceneObject& panel = ui::object(scene, &screen, "BackgroundSelector", {0, kSelectorClosedY});
+  ui::panel(panel, {1000, 520}, col::kPanel, 48, 10);
+  SceneObject& title = ui::object(scene, &panel, "Title", {0, 190});
+  ui::label(title, "Choose a scenery", 56, col::kPanelInk, true, 12);
+  const int n = gameBackgroundCount();
+  const float step = 180;
+  for (int i = 0; i < n; ++i) {
+    const float x = (float(i) - float(n - 1) / 2) * step;
+    SceneObject& swatch = ui::object(scene, &panel, "Choice " + std::to_string(i), {x, 10});
+    auto& rim = swatch.addComponent<Picture>(Picture::roundedRect(150, 200, 26), Color::rgb(0xd8dcf0));
+    rim.layer = Layer::Ui;
+    rim.order = 11;
+    auto& face = swatch.addComponent<Picture>(Picture::roundedRect(134, 184, 20), gameBackgroundSwatch(i));
+    face.layer = Layer::Ui;
+    face.order = 12;
+    swatch.addComponent<Button>(Vec2{150, 200}).addListener([&gm, i] { gm.Selectbackground(i); });
+  }
+  ui::textButton(scene, &panel, "Done", {0, -180}, {360, 110}, "Done", col::kButton,
+                 [&gm] { gm.OpenCloseBgSelector(kSelectorClosedY); }, -1, 11);
+  gm.BGselectorPanel = panel;
+}
+
+void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
+  namespace col = ui::colours;
+  SceneObject& panel = ui::object(scene, &screen, "CompletedPanel", {kPanelRestX, 120});
+  ui::panel(panel, {900, 760}, col::kPanel, 60, 20);
+  SceneObject& star = ui::object(scene, &panel, "Star", {0, 210});
+  star.addComponent<IconView>(int(draw::IconId::Star), Vec2{240, 240}, col::kAccent).layer = Layer::Ui;
+  star.getComponent<IconView>()->order = 21;
+  SceneObject& title = ui::object(scene, &panel, "Title", {0, 20});
+  ui::label(title, "Level complete!", 84, col::kPanelInk, true, 22);
+  SceneObject& sub = ui::object(scene, &panel, "Subtitle", {0, -70});
+  ui::label(sub, "Beautifully done", 48, Color::rgb(0x6b7190), false, 22);
+  ui::textButton(scene, &panel, "NextButton", {0, -230}, {520, 150}, "Next", col::kGood,
+                 [&gm] { gm.NextLevel(); }, int(draw::IconId::Play), 21);
+  gm.CompletedPanel = panel;
+}
+
+void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
+  namespace col = ui::colours;
+  SceneObject& panel = ui::object(scene, &screen, "RatePanel", {kPanelRestX, 120});
+  ui::panel(panel, {900, 700}, col::kPanel, 60, 30);
+  SceneObject& stars = ui::object(scene, &panel, "Stars", {0, 190});
+  for (int i = 0; i < 5; ++i) {
+    SceneObject& s = ui::object(scene, &stars, "Star" + std::to_string(i), {(float(i) - 2) * 130, 0});
+    auto& iv = s.addComponent<IconView>(int(draw::IconId::Star), Vec2{110, 110}, col::kAccent);
+    iv.layer = Layer::Ui;
+    iv.order = 31;
+  }
+  SceneObject& title = ui::object(scene, &panel, "Title", {0, 40});
+  ui::label(title, "Enjoying Trigon?", 76, col::kPanelInk, true, 32);
+  SceneObject& sub = ui::object(scene, &panel, "Subtitle", {0, -50});
+  ui::label(sub, "A rating helps a lot", 46, Color::rgb(0x6b7190), false, 32);
+  ui::textButton(scene, &panel, "RateButton", {200, -210}, {360, 130}, "Rate", col::kAccent,
+                 [&gm] { gm.RatingClick(1); }, int(draw::IconId::Star), 31);
+  ui::textButton(scene, &panel, "LaterButton", {-210, -210}, {360, 130}, "Not now",
+                 Color::rgb(0x9aa0b8), [&gm] { gm.RatingClick(0); }, -1, 31);
+  gm.RatePanel = panel;
+}
+
+}  // namespace
+
+void buildGameScreen(Scene& scene, MainSceneParts& parts) {
+  GameManager& gm = *parts.game;
+  SceneObject& screen = ui::object(scene, parts.canvas, "Game");
+  buildHud(scene, screen, gm);
+  buildBackgroundSelector(scene, screen, gm);
+  buildCompletedPanel(scene, screen, gm);
+  buildRatePanel(scene, screen, gm);
+  // The flying diamond, a template kept out of the live scene.
+  SceneObject& diamond = scene.createTemplate("FlyingDiamond");
+  auto& gem = diamond.addComponent<IconView>(int(draw::IconId::Diamond), Vec2{90, 90}, Color::rgb(0x4fd6ff));
+  gem.layer = Layer::Overlay;
+  gm.diamondUITemplate = diamond;
+  parts.ui->Game = screen;
+}
+
+}  // namespace trigon

@@ -1,0 +1,37 @@
+// Registration of the game's scenes and resources with the engine.
+#include "scenes/game_setup.h"
+
+#include "level/puzzle/geometry.h"
+#include "platform/engine/engine.h"
+#include "platform/resources/embedded.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_system.h"
+#include "scenes/boot_scene.h"
+#include "scenes/main_scene.h"
+
+namespace trigon {
+
+void setupGame(Engine& engine, const GameSetup& setup) {
+  engine.resources().addEmbedded("Levels", embedded::resource_levels());
+  engine.resources().addEmbedded("SolutionData", embedded::resource_solution_data());
+  if (!setup.resourcesDir.empty()) engine.resources().setOverrideDir(setup.resourcesDir);
+  engine.camera().setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
+  UiSystem::install(engine);
+
+  engine.registerScene(0, buildBootScene);
+  // The level to open directly is used by the first load only; later reloads open the menu.
+  auto firstLevel = std::make_shared<int>(setup.startLevel);
+  engine.registerScene(1, [firstLevel](Scene& scene) {
+    ensureSoundPlayer(scene);
+    MainSceneOptions options;
+    options.startLevel = std::exchange(*firstLevel, 0);
+    buildMainScene(scene, options);
+  });
+}
+
+void startGame(Engine& engine, const GameSetup& setup) {
+  engine.loadSceneNow(setup.startLevel > 0 ? 1 : 0);
+}
+
+}  // namespace trigon

@@ -1,0 +1,102 @@
+// Assembles the main scene and wires the game's components to its objects.
+#include "scenes/main_scene.h"
+
+#include "analytics/analytics_manager.h"
+#include "analytics/attribution_client.h"
+#include "audio/effect_manager.h"
+#include "game/game_manager.h"
+#include "game/ui_manager.h"
+#include "game/utils.h"
+#include "interaction/pick_and_drop.h"
+#include "interaction/tray_scroller.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/geometry.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "scenes/board_templates.h"
+#include "scenes/effects_layer.h"
+
+namespace trigon {
+namespace {
+
+// Opens a level directly (the --level option), after the controller's own start.
+class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
+ public:
+  TRIGON_COMPONENT(OpenLevelAtStart)
+  explicit OpenLevelAtStart(int level = 0) : level(level) {}
+  int startOrder() const override { return 10; }
+  void start() override {
+    if (level > 0 && GameManager::Instance && GameManager::Instance->currentlevel == 0) {
+      GameManager::Instance->manager->PlayGame();
+      GameManager::Instance->manager->SelectLevel(level);
+    }
+  }
+  int level;
+};
+
+}  // namespace
+
+void buildMainScene(Scene& scene, const MainSceneOptions& options) {
+  MainSceneParts parts;
+
+  // The components that run the game live on one object; the order of creation does not
+  // matter, creation calls all happen before any start.
+  SceneObject& systems = scene.create("GameSystems");
+  systems.addComponent<Utils>();
+  systems.addComponent<PickAndDrop>();
+  auto& analytics = systems.addComponent<AnalyticsManager>();
+  analytics.AttributionClient = systems.addComponent<AttributionClient>();
+  auto& placement = systems.addComponent<TilePlacement>();
+  placement.originX = geometry::kOriginX;
+  placement.originY = geometry::kOriginY;
+  placement.xOffset = geometry::kXOffset;
+  placement.yOffset = geometry::kYOffset;
+  placement.xmin = geometry::kXMin;
+  placement.ymin = geometry::kYMin;
+  placement.TileBackground = makeBoardCellTemplate(scene);
+  placement.TileObj = makeTileCellTemplate(scene);
+
+  parts.canvas = &scene.create("Canvas");
+  auto& ui = systems.addComponent<UIManager>();
+  parts.ui = &ui;
+  auto& game = systems.addComponent<GameManager>();
+  parts.game = &game;
+
+  buildBackgrounds(scene, parts);
+  buildMenuScreen(scene, parts);
+  buildStageScreen(scene, parts);
+  buildGameScreen(scene, parts);
+
+  // The board, the placed tiles and the tray live in the game screen, so that they show and
+  // hide with it; their containers stand at the world origin so that a placed tile's cells land
+  // exactly on the board cells' centres.
+  SceneObject& gameScreen = *ui.Game;
+  SceneObject& world = scene.create("World", &gameScreen);
+  parts.world = &world;
+  SceneObject& board = scene.create("Board", &world);
+  SceneObject& placed = scene.create("PlacedTiles", &world);
+  SceneObject& tray = scene.create("Tray", &world);
+  tray.setLocalPosition({geometry::kTrayX, geometry::kTrayY, 0});
+  auto& scroller = world.addComponent<TrayScroller>();
+  scroller.tray = tray;
+
+  auto& levels = systems.addComponent<LevelsGenerator>();
+  levels.placement = placement;
+  levels.GridBackground = board;
+  auto& solution = systems.addComponent<SolutionGenerator>();
+  solution.tilePlacement = placement;
+  solution.placement = placement;
+
+  game.solution = solution;
+  game.manager = ui;
+  game.levelGen = levels;
+  game.gridBackground = board;
+  game.gridTilesBG = placed;
+  game.TileBackground = tray;
+
+  buildEffectPlayer(scene, parts.canvas);
+
+  if (options.startLevel > 0) systems.addComponent<OpenLevelAtStart>(options.startLevel);
+}
+
+}  // namespace trigon

@@ -1,0 +1,32 @@
+// The main scene (build index 1): the menu, the stage and the game screen, the board, tiles and
+// tray, and the components that run the game.
+#pragma once
+#include "platform/scene/scene.h"
+
+namespace trigon {
+
+class GameManager;
+class UIManager;
+
+struct MainSceneOptions {
+  // Open straight into this level on the game screen (0: the menu).
+  int startLevel = 0;
+};
+
+// What the screen builders fill in and the controllers are wired to.
+struct MainSceneParts {
+  SceneObject* canvas = nullptr;  // root of the UI, at the canvas origin
+  SceneObject* world = nullptr;   // root of the board and tiles, at the world origin
+  GameManager* game = nullptr;
+  UIManager* ui = nullptr;
+};
+
+void buildMainScene(Scene& scene, const MainSceneOptions& options);
+
+// The screens, each in its own file.
+void buildBackgrounds(Scene& scene, MainSceneParts& parts);
+void buildMenuScreen(Scene& scene, MainSceneParts& parts);
+void buildStageScreen(Scene& scene, MainSceneParts& parts);
+void buildGameScreen(Scene& scene, MainSceneParts& parts);
+
+}  // namespace trigon

@@ -1,0 +1,124 @@
+// The look shared by every screen.
+#include "scenes/ui_kit.h"
+
+#include <random>
+
+#include "platform/ui/button.h"
+
+namespace trigon::ui {
+namespace {
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+SceneObject& object(Scene& scene, SceneObject* parent, std::string name, Vec2 pos) {
+  SceneObject& o = scene.create(std::move(name), parent);
+  o.setLocalPosition({pos.x, pos.y, 0});
+  return o;
+}
+
+Picture& panel(SceneObject& o, Vec2 size, Color color, float radius, int order, bool shadow) {
+  if (shadow) {
+    auto& s = o.addComponent<Picture>(Picture::roundedRect(size.x, size.y, radius, {0, -10}),
+                                      colours::kShadow);
+    s.layer = Layer::Ui;
+    s.order = order;
+  }
+  auto& p = o.addComponent<Picture>(Picture::roundedRect(size.x, size.y, radius), color);
+  p.layer = Layer::Ui;
+  p.order = order;
+  return p;
+}
+
+TextLabel& label(SceneObject& o, std::string text, float size, Color color, bool bold, int order) {
+  auto& l = o.addComponent<TextLabel>(std::move(text), size, color);
+  l.bold = bold;
+  l.layer = Layer::Ui;
+  l.order = order;
+  return l;
+}
+
+SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
+                        draw::IconId icon, float diameter, Color face,
+                        std::function<void()> onPress, int order) {
+  SceneObject& b = object(scene, parent, std::move(name), pos);
+  auto& shadow = b.addComponent<Picture>(Picture::circle(diameter / 2, {0, -8}), colours::kShadow);
+  shadow.layer = Layer::Ui;
+  shadow.order = order;
+  auto& rim = b.addComponent<Picture>(Picture::circle(diameter / 2), mix(face, {0, 0, 0, 1}, 0.25f));
+  rim.layer = Layer::Ui;
+  rim.order = order;
+  auto& top = b.addComponent<Picture>(Picture::circle(diameter / 2 - 6, {0, 4}), face);
+  top.layer = Layer::Ui;
+  top.order = order;
+  auto& iv = b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f},
+                                      colours::kText);
+  iv.layer = Layer::Ui;
+  iv.order = order + 1;
+  auto& button = b.addComponent<Button>(Vec2{diameter, diameter});
+  if (onPress) button.addListener(std::move(onPress));
+  return b;
+}
+
+SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos, Vec2 size,
+                        std::string caption, Color face, std::function<void()> onPress, int icon,
+                        int order) {
+  SceneObject& b = object(scene, parent, std::move(name), pos);
+  const float r = size.y / 2;
+  auto& shadow = b.addComponent<Picture>(Picture::roundedRect(size.x, size.y, r, {0, -10}),
+                                         colours::kShadow);
+  shadow.layer = Layer::Ui;
+  shadow.order = order;
+  auto& rim = b.addComponent<Picture>(Picture::roundedRect(size.x, size.y, r),
+                                      mix(face, {0, 0, 0, 1}, 0.25f));
+  rim.layer = Layer::Ui;
+  rim.order = order;
+  auto& top = b.addComponent<Picture>(Picture::roundedRect(size.x - 10, size.y - 14, r - 6, {0, 5}),
+                                      face);
+  top.layer = Layer::Ui;
+  top.order = order;
+  SceneObject& text = object(scene, &b, "Caption", {icon >= 0 ? size.y * 0.3f : 0.0f, 4});
+  label(text, std::move(caption), size.y * 0.42f, colours::kText, true, order + 2);
+  if (icon >= 0) {
+    SceneObject& ic = object(scene, &b, "Icon", {-size.x / 2 + size.y * 0.62f, 4});
+    auto& iv = ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::kText);
+    iv.layer = Layer::Ui;
+    iv.order = order + 2;
+  }
+  auto& button = b.addComponent<Button>(size);
+  if (onPress) button.addListener(std::move(onPress));
+  return b;
+}
+
+void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned seed) {
+  // Bands from the bottom up; the picture reaches far past the reference canvas so that wide
+  // and tall windows are filled too.
+  constexpr int kBands = 24;
+  constexpr float kHeight = 1920, kWidth = 6000;
+  for (int i = 0; i < kBands; ++i) {
+    const float y0 = -kHeight / 2 + kHeight * float(i) / kBands;
+    const float h = kHeight / kBands + 1;
+    std::vector<Vec2> band = {{-kWidth / 2, y0}, {kWidth / 2, y0}, {kWidth / 2, y0 + h}, {-kWidth / 2, y0 + h}};
+    if (i == 0) band[0].y = band[1].y = -4000;
+    if (i == kBands - 1) band[2].y = band[3].y = 4000;
+    auto& p = o.addComponent<Picture>(band, mix(bottom, top, float(i) / (kBands - 1)));
+    p.layer = Layer::Backdrop;
+  }
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> x(-900, 900), y(-1100, 1100), r(40, 180), a(0.04f, 0.10f);
+  for (int i = 0; i < 14; ++i) {
+    // Soft floating triangles, the game's own motif.
+    const Vec2 c{x(rng), y(rng)};
+    const float s = r(rng);
+    const bool up = i % 2 == 0;
+    std::vector<Vec2> tri = up ? std::vector<Vec2>{{c.x - s, c.y - s * 0.8f}, {c.x + s, c.y - s * 0.8f}, {c.x, c.y + s * 0.8f}}
+                               : std::vector<Vec2>{{c.x - s, c.y + s * 0.8f}, {c.x, c.y - s * 0.8f}, {c.x + s, c.y + s * 0.8f}};
+    auto& p = o.addComponent<Picture>(tri, shapes.withAlpha(a(rng)));
+    p.layer = Layer::Backdrop;
+    p.order = 1;
+  }
+}
+
+}  // namespace trigon::ui

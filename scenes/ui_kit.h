@@ -1,0 +1,45 @@
+// Small builders for the screens: UI objects, panels, labels and buttons in one friendly look.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/draw/icons.h"
+#include "platform/draw/picture.h"
+#include "platform/scene/scene.h"
+
+namespace trigon::ui {
+
+// The game's UI colours.
+namespace colours {
+inline constexpr Color kInk = Color::rgb(0x1d2340);
+inline constexpr Color kText = Color::rgb(0xffffff);
+inline constexpr Color kSoftText = Color::rgb(0xd9e2ff);
+inline constexpr Color kButton = Color::rgb(0x5b6cff);
+inline constexpr Color kButtonDark = Color::rgb(0x3a48c4);
+inline constexpr Color kAccent = Color::rgb(0xffb930);
+inline constexpr Color kAccentDark = Color::rgb(0xd68a00);
+inline constexpr Color kGood = Color::rgb(0x2fbf71);
+inline constexpr Color kPanel = Color::rgb(0xffffff);
+inline constexpr Color kPanelInk = Color::rgb(0x2b2f4a);
+inline constexpr Color kShadow = Color{0, 0, 0, 0.22f};
+}  // namespace colours
+
+SceneObject& object(Scene& scene, SceneObject* parent, std::string name, Vec2 pos = {});
+// A rounded rectangle with a soft drop shadow below it.
+Picture& panel(SceneObject& o, Vec2 size, Color color, float radius, int order = 0,
+               bool shadow = true);
+TextLabel& label(SceneObject& o, std::string text, float size, Color color, bool bold = false,
+                 int order = 2);
+// A round button with an icon; `onPress` is bound to its press.
+SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
+                        draw::IconId icon, float diameter, Color face,
+                        std::function<void()> onPress, int order = 0);
+// A wide rounded button with a caption (and an optional icon on its left).
+SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos, Vec2 size,
+                        std::string caption, Color face, std::function<void()> onPress,
+                        int icon = -1, int order = 0);
+// A full-screen backdrop: a vertical gradient of bands with soft shapes, large enough to fill
+// any window shape.
+void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned seed);
+
+}  // namespace trigon::ui

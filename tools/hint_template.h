@@ -1,0 +1,14 @@
+// The hint template writer for level designers: one placeholder hint entry per level.
+#pragma once
+#include <string>
+
+namespace trigon {
+
+// The document for `levelCount` levels, compact JSON.
+std::string hintTemplateText(int levelCount);
+// Writes DIR/NAME.json (replacing any file there) and logs "data Put!"; a count that is not a
+// multiple of 5 logs "LevelCount not multiple of 5" and writes nothing. Returns success.
+bool writeHintTemplate(const std::string& dir, const std::string& name, int levelCount,
+                       std::string* writtenPath = nullptr);
+
+}  // namespace trigon
