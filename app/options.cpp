@@ -33,6 +33,9 @@ std::string usage() {
          "  --hint-template DIR NAME COUNT\n"
          "                          write the hint template DIR/NAME.json for COUNT levels\n"
          "  --audio-out FILE        headless: write the sound that was played as a WAV file\n"
+         "  --sound NAME            headless: play one clip (music, click, scrub, fireworks,\n"
+         "                          blockPlace, blockWrong, blockexplode, electric, Glassbreak)\n"
+         "                          and stop when it ends; with --audio-out it is saved\n"
          "  --verbose               information lines of the developer log on stderr too\n"
          "  --help                  show this text\n";
 }
@@ -67,13 +70,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (auto e = intValue(o.level, 1); !e.empty()) return fail(e);
     } else if (a == "--screenshot" || a == "--data-dir" || a == "--resources" ||
-               a == "--audio-out") {
+               a == "--audio-out" || a == "--sound") {
       const std::string* v = value(a.c_str());
       if (!v || v->empty()) return fail(a + " needs a path");
       if (a == "--screenshot") o.screenshot = *v;
       if (a == "--data-dir") o.dataDir = *v;
       if (a == "--resources") o.resourcesDir = *v;
       if (a == "--audio-out") o.audioOut = *v;
+      if (a == "--sound") o.sound = *v;
     } else if (a == "--size") {
       const std::string* v = value("size");
       auto x = v ? v->find('x') : std::string::npos;

@@ -19,6 +19,7 @@ struct Options {
   std::string hintDir, hintName;
   int hintCount = 0;
   std::string audioOut;
+  std::string sound;  // play this one clip (headless), for listening or checking it
   int width = 0, height = 0;  // 0: the host's default
   bool verbose = false;
   bool help = false;

@@ -1,11 +1,13 @@
 // The headless runs of the command line.
 #include "app/run_headless.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "app/autoplay.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
+#include "platform/sound/clip_bank.h"
 #include "platform/sound/recording_sink.h"
 #include "scenes/game_setup.h"
 #include "tools/hint_template.h"
@@ -35,9 +37,23 @@ int runHeadless(const Options& options) {
     return runAutoplay(host, options.autoplayFirst, options.autoplayLast, std::cout);
   }
 
-  startGame(host.engine(), setup);
-  const int frames = options.frames > 0 ? options.frames : 120;
-  host.frames(frames);
+  int frames = options.frames > 0 ? options.frames : 120;
+  if (!options.sound.empty()) {
+    // One clip alone, from its first sample to its last (music: one pass of its loop).
+    auto clip = sound::sharedGameClip(options.sound);
+    if (!clip) {
+      std::cerr << "trigon: --sound: no clip named '" << options.sound << "'\n";
+      return 2;
+    }
+    const bool music = options.sound == sound::kMusicClipName;
+    host.audio().start(music ? sound::Output::Music : sound::Output::Effect, clip);
+    if (options.frames <= 0) frames = int(std::ceil(clip->seconds() / HeadlessHost::kFrameTime));
+    host.frames(frames);
+    host.audio().stop(music ? sound::Output::Music : sound::Output::Effect);
+  } else {
+    startGame(host.engine(), setup);
+    host.frames(frames);
+  }
   int status = 0;
   if (!options.screenshot.empty() && !host.screenshot(options.screenshot)) status = 1;
   if (!options.audioOut.empty()) {

@@ -2,7 +2,10 @@
 #include "scenes/main_scene.h"
 
 #include "analytics/analytics_manager.h"
+#include "analytics/analytics_bootstrap.h"
 #include "analytics/attribution_client.h"
+#include "analytics/cloud_messaging.h"
+#include "audio/effects/glassbreak_effect.h"
 #include "audio/effect_manager.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
@@ -46,6 +49,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   systems.addComponent<PickAndDrop>();
   auto& analytics = systems.addComponent<AnalyticsManager>();
   analytics.AttributionClient = systems.addComponent<AttributionClient>();
+  systems.addComponent<AnalyticsBootstrap>();
+  systems.addComponent<CloudMessaging>();
   auto& placement = systems.addComponent<TilePlacement>();
   placement.originX = geometry::kOriginX;
   placement.originY = geometry::kOriginY;
@@ -94,7 +99,10 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.gridTilesBG = placed;
   game.TileBackground = tray;
 
-  buildEffectPlayer(scene, parts.canvas);
+  SceneObject& effects = buildEffectPlayer(scene, parts.canvas);
+  // The glass breaks the board's own cells and tiles into shards of their colours.
+  if (auto* glass = effects.child(int(EffectType::Glassbreak)).getComponent<GlassbreakEffect>())
+    glass->breakObjects = {board, placed};
 
   if (options.startLevel > 0) systems.addComponent<OpenLevelAtStart>(options.startLevel);
 }
