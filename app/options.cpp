@@ -36,6 +36,7 @@ std::string usage() {
          "  --sound NAME            headless: play one clip (music, click, scrub, fireworks,\n"
          "                          blockPlace, blockWrong, blockexplode, electric, Glassbreak)\n"
          "                          and stop when it ends; with --audio-out it is saved\n"
+         "  --test-scene            a small drawing check scene instead of the game\n"
          "  --verbose               information lines of the developer log on stderr too\n"
          "  --help                  show this text\n";
 }
@@ -63,6 +64,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--test-scene") {
+      o.drawingTest = true;
     } else if (a == "--author") {
       o.author = true;
     } else if (a == "--frames") {

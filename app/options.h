@@ -21,6 +21,7 @@ struct Options {
   std::string audioOut;
   std::string sound;  // play this one clip (headless), for listening or checking it
   int width = 0, height = 0;  // 0: the host's default
+  bool drawingTest = false;
   bool verbose = false;
   bool help = false;
 };

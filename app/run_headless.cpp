@@ -30,6 +30,7 @@ int runHeadless(const Options& options) {
   setup.resourcesDir = options.resourcesDir;
   setup.startLevel = options.level;
   setup.author = options.author;
+  setup.drawingTest = options.drawingTest;
   setupGame(host.engine(), setup);
 
   if (options.autoplayFirst > 0) {

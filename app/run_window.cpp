@@ -30,6 +30,7 @@ int runWindow(const Options& options) {
   setup.resourcesDir = options.resourcesDir;
   setup.startLevel = options.level;
   setup.author = options.author;
+  setup.drawingTest = options.drawingTest;
   setupGame(engine, setup);
   startGame(engine, setup);
   return host.run(engine);

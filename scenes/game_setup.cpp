@@ -9,6 +9,7 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/boot_scene.h"
 #include "scenes/main_scene.h"
+#include "scenes/test_scene.h"
 
 namespace trigon {
 
@@ -20,6 +21,7 @@ void setupGame(Engine& engine, const GameSetup& setup) {
   UiSystem::install(engine);
 
   engine.registerScene(0, buildBootScene);
+  engine.registerScene(kDrawingTestScene, buildDrawingTestScene);
   // The level to open directly is used by the first load only; later reloads open the menu.
   auto firstLevel = std::make_shared<int>(setup.startLevel);
   engine.registerScene(1, [firstLevel](Scene& scene) {
@@ -31,6 +33,10 @@ void setupGame(Engine& engine, const GameSetup& setup) {
 }
 
 void startGame(Engine& engine, const GameSetup& setup) {
+  if (setup.drawingTest) {
+    engine.loadSceneNow(kDrawingTestScene);
+    return;
+  }
   engine.loadSceneNow(setup.startLevel > 0 ? 1 : 0);
 }
 

@@ -10,6 +10,7 @@ struct GameSetup {
   std::string resourcesDir;  // empty: the levels built into the game
   int startLevel = 0;        // open straight into this level
   bool author = false;       // the authoring scene instead of the game
+  bool drawingTest = false;  // the small drawing check scene instead of the game
 };
 
 // Registers scenes 0 (boot), 1 (main) and 2 (authoring) and the UI system.
