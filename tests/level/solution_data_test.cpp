@@ -1,0 +1,164 @@
+// The solution table: spawning a level's tiles into the tray, the hint lookup, both file forms,
+// and what a missing or malformed "SolutionData" leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/level/level_scene.h"
+
+namespace trigon::testing {
+namespace {
+
+class SolutionData : public LevelScene {};
+
+int shownColour(const SceneObject& cell) {
+  for (int k = 0; k < cell.childCount(); ++k)
+    if (cell.child(k).activeSelf()) return k + 1;
+  return 0;
+}
+
+TEST_F(SolutionData, TheExampleLevelPutsTwoTilesIntoTheTrayAndHintsAtItsFirstTile) {
+  build();
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
+  ASSERT_EQ(tray->childCount(), 2);
+  SceneObject& first = tray->child(0);
+  SceneObject& second = tray->child(1);
+  EXPECT_EQ(first.childCount(), 4);
+  EXPECT_EQ(shownColour(first.child(0)), 1);
+  EXPECT_EQ(second.childCount(), 5);
+  EXPECT_EQ(shownColour(second.child(0)), 2);
+  EXPECT_EQ(first.localPosition(), (Vec3{-1, 0, 0}));
+  EXPECT_EQ(second.localPosition(), (Vec3{1, 0, 0}));
+  // InitRot 180 turns every cell the other way round from InitRot 0.
+  EXPECT_EQ(second.child(0).localRotation(), -180.0f);  // (0, 0)
+  EXPECT_EQ(second.child(2).localRotation(), 0.0f);     // (1, 0)
+
+  const Vec2 centre = solution->GetHintCenter(1);
+  EXPECT_FLOAT_EQ(centre.x, -0.9f);
+  EXPECT_FLOAT_EQ(centre.y, 1.8f);
+
+  SceneObject& copy = solution->GetHintTile(1);
+  EXPECT_EQ(copy.parent(), nullptr);
+  ASSERT_EQ(copy.childCount(), first.childCount());
+  for (int i = 0; i < copy.childCount(); ++i) {
+    EXPECT_EQ(copy.child(i).localPosition(), first.child(i).localPosition());
+    EXPECT_EQ(copy.child(i).localRotation(), first.child(i).localRotation());
+    EXPECT_EQ(shownColour(copy.child(i)), 1);
+  }
+}
+
+TEST_F(SolutionData, LevelsAreFoundByPositionNotByTheirRecordedNumber) {
+  build(
+      kExampleLevels,
+      R"([{"levelNo":2,"Tiles":[{"color":4,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]},)"
+      R"({"levelNo":3,"Tiles":[{"color":5,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0,1]]}]}])");
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
+  ASSERT_EQ(tray->childCount(), 1);
+  EXPECT_EQ(shownColour(tray->child(0).child(0)), 4);
+  frames(1);
+  EXPECT_THROW(solution->ShowNextLevel(3), IndexError);
+}
+
+TEST_F(SolutionData, ThePlainAndTheWrappedFormGiveTheSameTable) {
+  build();
+  const SolutionTable plain = *solution->TotalData1;
+  const std::string wrapped =
+      std::string(R"({"$content":)") + kExampleSolutions + R"(,"$type":"whatever.List"})";
+  engine.resources().addEmbedded("SolutionData", wrapped);
+  solution->LoadData();
+  ASSERT_TRUE(solution->TotalData1.has_value());
+  const SolutionTable& other = *solution->TotalData1;
+  ASSERT_EQ(other.size(), plain.size());
+  ASSERT_EQ(other[0].Tiles.size(), plain[0].Tiles.size());
+  EXPECT_EQ(other[0].levelNo, plain[0].levelNo);
+  for (size_t i = 0; i < plain[0].Tiles.size(); ++i) {
+    const TilesInLevel &a = plain[0].Tiles[i], &b = other[0].Tiles[i];
+    EXPECT_EQ(a.color, b.color);
+    EXPECT_EQ(a.HintXPos, b.HintXPos);
+    EXPECT_EQ(a.HintYPos, b.HintYPos);
+    EXPECT_EQ(a.InitRot, b.InitRot);
+    EXPECT_EQ(a.coord, b.coord);
+  }
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
+TEST_F(SolutionData, NewTilesTakeTheTrayPlacesAfterTheTilesStillThere) {
+  build();
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
+  frames(1);
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
+  ASSERT_EQ(tray->childCount(), 4) << "the two old tiles count until the frame ends";
+  EXPECT_EQ(tray->child(2).localPosition(), (Vec3{3, 0, 0}));
+  EXPECT_EQ(tray->child(3).localPosition(), (Vec3{5, 0, 0}));
+  frames(1);
+  EXPECT_EQ(tray->childCount(), 2);
+}
+
+TEST(InitRot, IsTruncatedTowardZero) {
+  EXPECT_EQ(rotationOf(180.0f), 180);
+  EXPECT_EQ(rotationOf(59.9f), 59);
+  EXPECT_EQ(rotationOf(-59.9f), -59);
+  EXPECT_EQ(rotationOf(0.0f), 0);
+}
+
+struct SolutionFault {
+  const char* name;
+  const char* solutions;  // nullptr: the resource is missing
+  int errorsAtStart;
+  int level;
+};
+
+std::string faultName(const ::testing::TestParamInfo<SolutionFault>& info) {
+  return info.param.name;
+}
+
+class SolutionLoadFault : public LevelScene, public ::testing::WithParamInterface<SolutionFault> {};
+
+TEST_P(SolutionLoadFault, EmptiesTheTrayLogsOneErrorAndKeepsRunning) {
+  build(kExampleLevels, GetParam().solutions);
+  EXPECT_EQ(logged.errorCount(), GetParam().errorsAtStart) << logged.text();
+  // A tile left from before the load must go all the same.
+  SceneObject& old = placement->SetTileConfig({{0}}, 1, 0);
+  old.setParent(tray, true);
+  frames(1);
+  logged.clear();
+  EXPECT_FALSE(call([&] { solution->ShowNextLevel(GetParam().level); }));
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+  frames(3);
+  EXPECT_EQ(tray->childCount(), 0);
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SolutionLoadFault,
+    ::testing::Values(SolutionFault{"Missing", nullptr, 1, 1},
+                      SolutionFault{"SyntaxError", R"([{"levelNo":1,)", 1, 1},
+                      SolutionFault{"ANumberAtTheTop", "42", 0, 1},
+                      SolutionFault{"WrappedWithoutContent", R"({"$type":"x"})", 0, 1},
+                      SolutionFault{"LevelBeyondTheTable", kExampleSolutions, 0, 2},
+                      SolutionFault{"LevelZero", kExampleSolutions, 0, 0}),
+    faultName);
+
+TEST_F(SolutionData, ABadColourStopsTheSpawnAtThatTileAndKeepsTheOnesBefore) {
+  build(kExampleLevels,
+        R"([{"levelNo":1,"Tiles":[{"color":1,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]},)"
+        R"({"color":12,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0,1]]},)"
+        R"({"color":2,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]}])");
+  EXPECT_FALSE(call([&] { solution->ShowNextLevel(1); }));
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+  frames(1);
+  ASSERT_EQ(tray->childCount(), 1);
+  EXPECT_EQ(shownColour(tray->child(0).child(0)), 1);
+  EXPECT_EQ(liveChildren(*tray), 1);
+}
+
+TEST_F(SolutionData, ALevelWithoutTilesLeavesTheTrayEmptyAndHasNoHint) {
+  build(kExampleLevels, R"([{"levelNo":1,"Tiles":[]}])");
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
+  EXPECT_EQ(tray->childCount(), 0);
+  EXPECT_THROW(solution->GetHintCenter(1), IndexError);
+  EXPECT_THROW(solution->GetHintTile(1), IndexError);
+}
+
+}  // namespace
+}  // namespace trigon::testing

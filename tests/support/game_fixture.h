@@ -1,0 +1,174 @@
+// Boots the real game headless, straight into the main scene, with the game's own levels or
+// with small level files written for a test, and drives it as a player does.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_manager.h"
+#include "interaction/pick_and_drop.h"
+#include "level/levels_generator.h"
+#include "level/tile_placement.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/log/log.h"
+#include "platform/sound/recording_sink.h"
+#include "platform/store/preference_store.h"
+#include "scenes/game_setup.h"
+
+namespace trigon::testing {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  ~GameFixture() override {
+    if (!resourcesDir_.empty()) std::filesystem::remove_all(resourcesDir_);
+  }
+
+  // Writes Levels.json and SolutionData.json into a folder of this test; returns the folder.
+  // An empty text leaves that file out (a missing resource).
+  std::string writeResources(const std::string& levels, const std::string& solutions) {
+    if (resourcesDir_.empty()) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      resourcesDir_ = (std::filesystem::temp_directory_path() / ("trigon_" + name)).string();
+    }
+    std::filesystem::remove_all(resourcesDir_);
+    std::filesystem::create_directories(resourcesDir_);
+    if (!levels.empty()) std::ofstream(resourcesDir_ + "/Levels.json") << levels;
+    if (!solutions.empty()) std::ofstream(resourcesDir_ + "/SolutionData.json") << solutions;
+    return resourcesDir_;
+  }
+
+  // Registers the game and loads the main scene at once (no boot splash); with a start level
+  // the game screen opens on that level. Runs the first frame.
+  void boot(const std::string& resources = {}, int startLevel = 0) {
+    GameSetup setup;
+    setup.resourcesDir = resources;
+    setup.startLevel = startLevel;
+    setupGame(engine(), setup);
+    engine().loadSceneNow(1);
+    host.frames(1);
+  }
+  // Boots into a level and lets the tray settle and the board's cells be counted.
+  void bootIntoLevel(const std::string& resources, int level) {
+    boot(resources, level);
+    host.run(0.7);
+  }
+
+  Engine& engine() { return host.engine(); }
+  PreferenceStore& prefs() { return host.prefs(); }
+  GameManager& gm() { return *GameManager::Instance; }
+  PickAndDrop& handler() { return *PickAndDrop::Instance; }
+  SceneObject& board() { return *gm().gridBackground; }
+  SceneObject& placed() { return *gm().gridTilesBG; }
+  SceneObject& tray() { return *gm().TileBackground; }
+
+  SceneObject* find(std::string_view name) { return engine().scene().find(name); }
+  SceneObject& get(std::string_view name) {
+    SceneObject* o = find(name);
+    if (!o) throw std::runtime_error("no object named " + std::string(name));
+    return *o;
+  }
+
+  Vec2 worldToScreen(Vec2 w) { return engine().camera().worldToScreen(w); }
+  Vec2 canvasToScreen(const SceneObject& ui) {
+    return engine().camera().canvasToScreen(ui.position().xy());
+  }
+
+  // Runs frames until `condition` holds or `seconds` of game time have passed.
+  bool runUntil(const std::function<bool()>& condition, double seconds) {
+    const double end = engine().time() + seconds;
+    while (engine().time() < end) {
+      if (condition()) return true;
+      host.frames(1);
+    }
+    return condition();
+  }
+
+  // The world centre of board cell (row, col) of the level on screen.
+  Vec2 cellCentre(int row, int col) {
+    const TilePlacement& p = *gm().levelGen->placement;
+    const int start = LevelsGenerator::GetYStartNew(gm().levelGen->layoutOf(gm().currentlevel));
+    return {p.originX + p.xOffset * float(col),
+            (p.originY + float(start)) + p.yOffset * float(row)};
+  }
+  // The board cell standing at (row, col), or none.
+  SceneObject* boardCell(int row, int col) {
+    const Vec2 at = cellCentre(row, col);
+    for (SceneObject* c : board().children()) {
+      const Vec3 p = c->position();
+      if (!c->destroying() && std::fabs(p.x - at.x) < 1e-4f && std::fabs(p.y - at.y) < 1e-4f)
+        return c;
+    }
+    return nullptr;
+  }
+
+  // Takes the tile by its reference cell, carries it over several frames so that the reference
+  // cell comes over `toWorld`, holds still for the contacts to settle, and lets go.
+  void dragTile(SceneObject& tile, Vec2 toWorld, int moves = 8) {
+    const Vec2 from = worldToScreen(tile.position().xy());
+    const Vec2 to = worldToScreen(toWorld);
+    host.press(from);
+    host.frames(2);
+    for (int i = 1; i <= moves; ++i) {
+      host.move(from + (to - from) * (float(i) / float(moves)));
+      host.frames(1);
+    }
+    host.frames(4);
+    host.release(to);
+    host.frames(1);
+  }
+  void dragTileToCell(SceneObject& tile, int row, int col) { dragTile(tile, cellCentre(row, col)); }
+
+  // Presses a UI control where the player sees it.
+  void tapControl(const SceneObject& control) { host.tap(canvasToScreen(control)); }
+
+  // How often a sound clip was started on the effect output.
+  int played(std::string_view clip) {
+    int n = 0;
+    for (const auto& e : host.audio().events())
+      if (e.output == sound::Output::Effect && e.start && e.clip == clip) ++n;
+    return n;
+  }
+  // Game times at which a sound clip was started.
+  std::vector<double> playedAt(std::string_view clip) {
+    std::vector<double> out;
+    for (const auto& e : host.audio().events())
+      if (e.output == sound::Output::Effect && e.start && e.clip == clip) out.push_back(e.time);
+    return out;
+  }
+
+  // The colour (1-based) that the tile's first cell shows, 0 when none.
+  static int colourOf(const SceneObject& tile) {
+    if (tile.childCount() == 0) return 0;
+    const SceneObject& cell = tile.child(0);
+    for (int k = 0; k < cell.childCount(); ++k)
+      if (cell.child(k).activeSelf()) return k + 1;
+    return 0;
+  }
+  // The live tray tile showing `colour`.
+  SceneObject* trayTile(int colour) {
+    for (SceneObject* t : tray().children())
+      if (!t->destroying() && colourOf(*t) == colour) return t;
+    return nullptr;
+  }
+  SceneObject* placedTile(int colour) {
+    for (SceneObject* t : placed().children())
+      if (!t->destroying() && colourOf(*t) == colour) return t;
+    return nullptr;
+  }
+
+  log::Capture logged;  // made before the host, so that it hears everything the game says
+  HeadlessHost host;
+
+ private:
+  std::string resourcesDir_;
+};
+
+}  // namespace trigon::testing
