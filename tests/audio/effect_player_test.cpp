@@ -49,6 +49,7 @@ struct SwitchCase {
   std::vector<Step> steps;
   Shown expected;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class EffectSwitching : public EffectPlayer, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -119,6 +120,10 @@ struct Lifetime {
   float stillShowingAt;  // seconds
   float goneBy;
 };
+const char* effectName(EffectType e) {
+  return e == EffectType::Confetti ? "Confetti" : e == EffectType::electric ? "Electric" : "Glassbreak";
+}
+void PrintTo(const Lifetime& c, std::ostream* os) { *os << effectName(c.effect); }
 
 class EffectLifetime : public EffectPlayer, public ::testing::WithParamInterface<Lifetime> {};
 
@@ -149,7 +154,10 @@ TEST_P(EffectLifetime, AnimatesWhileItPlaysThenStopsDrawingByItself) {
 INSTANTIATE_TEST_SUITE_P(Effects, EffectLifetime,
                          ::testing::Values(Lifetime{kConfetti, 2.9f, 4.1f},
                                            Lifetime{kElectric, 0.8f, 1.3f},
-                                           Lifetime{kGlass, 0.8f, 1.3f}));
+                                           Lifetime{kGlass, 0.8f, 1.3f}),
+                         [](const ::testing::TestParamInfo<Lifetime>& info) {
+                           return std::string(effectName(info.param.effect));
+                         });
 
 TEST_F(EffectPlayer, GlassBreaksTheBoardCellsRemovedInTheFrameItStarts) {
   SceneObject& board = host.engine().scene().create("board");

@@ -32,6 +32,7 @@ struct ToggleCase {
   int after;  // stored and returned
   bool musicAfter;
 };
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << "Sound " << c.before; }
 
 class SoundToggle : public SoundPlayback, public ::testing::WithParamInterface<ToggleCase> {};
 
@@ -48,7 +49,10 @@ TEST_P(SoundToggle, StoresOneMinusTheValueReturnsItAndSetsTheMusic) {
 // does the -6 that toggling it stores.
 INSTANTIATE_TEST_SUITE_P(FromEachKindOfValue, SoundToggle,
                          ::testing::Values(ToggleCase{0, 1, false}, ToggleCase{1, 0, true},
-                                           ToggleCase{7, -6, true}));
+                                           ToggleCase{7, -6, true}),
+                         [](const ::testing::TestParamInfo<ToggleCase>& info) {
+                           return "From" + std::to_string(info.param.before);
+                         });
 
 TEST_F(SoundPlayback, AnUnusualSoundValueCountsAsOn) {
   open(7);
