@@ -22,6 +22,28 @@
 
 namespace trigon::testing {
 
+// Small levels for scenario tests (tile shapes [[0,1],[0,1]] cover an upright cell, the turned
+// cell to its right and the two above them).
+// 1: an 11-cell board (row 1 lacks column 3) with tiles of colours 1 and 2 (2 by 2) and 3 (a row
+//    of three); 2: a 12-cell board and three 2-by-2 tiles that cover it at columns -2, 0 and 2;
+// 3: the same board with two 2-by-2 tiles and one of three cells, 11 cells in all.
+inline constexpr const char* kScenarioLevels =
+    R"({"1":[[-2,-1,0,1,2,3],[-2,-1,0,1,2]],"2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]],)"
+    R"("3":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]]})";
+inline constexpr const char* kScenarioSolutions =
+    R"([{"levelNo":1,"Tiles":[)"
+    R"({"color":1,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":2,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":3,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1,2]]}]},)"
+    R"({"levelNo":2,"Tiles":[)"
+    R"({"color":1,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":2,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":3,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]}]},)"
+    R"({"levelNo":3,"Tiles":[)"
+    R"({"color":1,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":2,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":3,"HintXPos":-2.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[1]]}]}])";
+
 class GameFixture : public ::testing::Test {
  protected:
   ~GameFixture() override {
@@ -55,6 +77,9 @@ class GameFixture : public ::testing::Test {
     engine().loadSceneNow(1);
     host.frames(1);
   }
+  // The scenario levels above, written for this test.
+  std::string scenarioResources() { return writeResources(kScenarioLevels, kScenarioSolutions); }
+
   // Boots into a level and lets the tray settle and the board's cells be counted.
   void bootIntoLevel(const std::string& resources, int level) {
     boot(resources, level);

@@ -19,6 +19,7 @@ struct ClipCase {
   double maxSeconds;
   bool loop;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 const ClipCase kClipCases[] = {
     {"music", 16, 30, true},           {"click", 0.02, 0.15, false},

@@ -36,6 +36,7 @@ struct PitchCase {
   const char* source;
   double hz;
 };
+void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.source << " " << c.hz << " Hz"; }
 
 class InTune : public ::testing::TestWithParam<PitchCase> {};
 
@@ -60,6 +61,9 @@ struct FilterCase {
   float minGain;
   float maxGain;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) {
+  *os << (c.kind == Biquad::Kind::Lowpass ? "lowpass " : "other ") << c.cutoffHz << " Hz at " << c.toneHz << " Hz";
+}
 
 class FilterResponse : public ::testing::TestWithParam<FilterCase> {};
 

@@ -1,0 +1,40 @@
+# Every clip of the game, played alone headless, is written as a WAV that lasts, is audible,
+# never reaches full scale and has no offset.
+find_program(SOX sox REQUIRED)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+foreach(clip music click scrub fireworks blockPlace blockWrong blockexplode electric Glassbreak)
+  set(wav ${WORK}/${clip}.wav)
+  execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/data --sound ${clip}
+                          --audio-out ${wav}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+  if(NOT status EQUAL 0 OR NOT EXISTS ${wav})
+    message(FATAL_ERROR "trigon --sound ${clip} exited ${status}:\n${out}${err}")
+  endif()
+
+  execute_process(COMMAND ${SOX} --i -D ${wav} OUTPUT_VARIABLE seconds RESULT_VARIABLE status)
+  string(STRIP "${seconds}" seconds)
+  if(NOT status EQUAL 0 OR NOT seconds GREATER 0)
+    message(FATAL_ERROR "${clip}: sox reads a duration of '${seconds}' (status ${status})")
+  endif()
+
+  execute_process(COMMAND ${SOX} ${wav} -n stat ERROR_VARIABLE stat RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${clip}: sox stat failed:\n${stat}")
+  endif()
+  foreach(field Maximum Minimum Mean RMS)
+    string(REGEX MATCH "${field} +amplitude: +([-0-9.e]+)" line "${stat}")
+    set(${field} ${CMAKE_MATCH_1})
+  endforeach()
+  if(NOT Maximum LESS 1.0 OR NOT Minimum GREATER -1.0)
+    message(FATAL_ERROR "${clip} reaches full scale (${Minimum} .. ${Maximum}):\n${stat}")
+  endif()
+  if(NOT Mean LESS 0.01 OR NOT Mean GREATER -0.01)
+    message(FATAL_ERROR "${clip} has an offset: mean amplitude ${Mean}:\n${stat}")
+  endif()
+  if(NOT RMS GREATER 0.001)
+    message(FATAL_ERROR "${clip} is silent: RMS amplitude ${RMS}:\n${stat}")
+  endif()
+  message(STATUS "${clip}: ${seconds} s, peak ${Minimum} .. ${Maximum}, RMS ${RMS}")
+endforeach()
