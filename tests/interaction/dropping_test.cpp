@@ -39,11 +39,13 @@ TEST_F(Dropping, ASnapPutsTheReferenceCellExactlyOnItsBoardCellAndPlaysBlockPlac
 
 struct BadDrop {
   const char* name;
-  int row, col;          // where the reference cell of tile 1 is released
-  bool coverFirst;       // the row of three (colour 3) lies at (1, -1) beforehand
+  int row, col;     // where the reference cell of tile 1 is released
+  bool coverFirst;  // the row of three (colour 3) lies at (1, -1) beforehand
 };
 
-std::string badDropName(const ::testing::TestParamInfo<BadDrop>& info) { return info.param.name; }
+std::string badDropName(const ::testing::TestParamInfo<BadDrop>& info) {
+  return info.param.name;
+}
 
 class InvalidDrop : public Dropping, public ::testing::WithParamInterface<BadDrop> {};
 
@@ -65,13 +67,12 @@ TEST_P(InvalidDrop, SendsTheTileBackToItsTrayPlaceSilently) {
   EXPECT_TRUE(host.audio().events().empty()) << "an invalid drop makes no sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Releases, InvalidDrop,
-    ::testing::Values(BadDrop{"OneCellOffTheBoard", 0, 2, false},
-                      BadDrop{"OverCellsOfTheOtherOrientation", 0, -1, false},
-                      BadDrop{"OneCellOverACoveredCell", 0, -2, true},
-                      BadDrop{"FarFromTheBoard", 5, 0, false}),
-    badDropName);
+INSTANTIATE_TEST_SUITE_P(Releases, InvalidDrop,
+                         ::testing::Values(BadDrop{"OneCellOffTheBoard", 0, 2, false},
+                                           BadDrop{"OverCellsOfTheOtherOrientation", 0, -1, false},
+                                           BadDrop{"OneCellOverACoveredCell", 0, -2, true},
+                                           BadDrop{"FarFromTheBoard", 5, 0, false}),
+                         badDropName);
 
 TEST_F(Dropping, TheTrayClosesItsGapATenthOfASecondAfterAValidDrop) {
   SceneObject& first = *trayTile(1);
