@@ -60,7 +60,8 @@ void PickAndDrop::PopulateGridSlots() {
 
 void PickAndDrop::PopulateTilesInSlot() {
   int count = 0;
-  for (SceneObject* tile : GameManager::Instance->gridTilesBG->children()) count += tile->childCount();
+  for (SceneObject* tile : GameManager::Instance->gridTilesBG->children())
+    count += tile->childCount();
   TilesInSlotsCount = count;
 }
 
@@ -84,11 +85,13 @@ bool PickAndDrop::Allfilled() {
     });
     const Vec3 at = cell->position();
     // A tile still held by the player covers nothing yet: its contact circles stay on while
-    // it is carried, and one hovering over the last gaps must not finish the level.
+    // it is carried, and one hovering over the last gaps must not finish the level. Its
+    // outline shapes are off only while it is carried; the tile being dropped has them on
+    // again (and is still marked picked while its drop is handled), so it does cover.
     bool covered = false;
     for (Collider* hit : physics.circleQuery({at.x, at.y}, 0.01f)) {
       const TileInstance* owner = hit->object().getComponentInParent<TileInstance>();
-      if (!owner || !owner->CurrentlyPicked) covered = true;
+      if (!owner || !owner->CurrentlyPicked || dynamic_cast<PolygonCollider*>(hit)) covered = true;
     }
     if (!covered) return false;
   }

@@ -77,5 +77,23 @@ TEST_F(FillCheck, TheShapeTestAloneFindsAFullBoardAndSkipsChildrenWithoutAShape)
   EXPECT_TRUE(gm().completed) << "the shape test at the drop found every cell covered";
 }
 
+TEST_F(FillCheck, ATileStillCarriedOverTheLastGapCoversNothing) {
+  open(2);
+  place(1, -2);
+  place(2, 0);
+  host.run(1.2);
+  SceneObject& last = *trayTile(3);
+  const Vec2 from = worldToScreen(last.position().xy());
+  const Vec2 to = worldToScreen(cellCentre(0, 2));
+  host.press(from);
+  host.frames(2);
+  host.move(to);
+  host.frames(4);
+  EXPECT_FALSE(handler().Allfilled());
+  host.release(to);
+  host.frames(1);
+  EXPECT_TRUE(gm().completed);
+}
+
 }  // namespace
 }  // namespace trigon::testing
