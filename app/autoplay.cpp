@@ -4,20 +4,22 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "game/game_manager.h"
+#include "interaction/tile_instance.h"
+#include "interaction/tile_piece.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/solver.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
-#include "interaction/tile_instance.h"
-#include "interaction/tile_piece.h"
 #include "platform/draw/picture.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/store/preference_store.h"
@@ -34,7 +36,8 @@ struct LevelFailure {
 
 class Autoplayer {
  public:
-  Autoplayer(HeadlessHost& host) : host_(host), engine_(host.engine()) {}
+  Autoplayer(HeadlessHost& host, std::ostream* gestures)
+      : host_(host), engine_(host.engine()), gestures_(gestures) {}
 
   int run(int first, int last, std::ostream& out) {
     int passed = 0, failed = 0;
@@ -68,6 +71,39 @@ class Autoplayer {
     return failed == 0 ? 0 : 1;
   }
 
+  // Menu, stage, level 1 played to the end, the next-level control, home, and the stage
+  // again, which must now show level 2 open. The pauses are a person looking at each screen
+  // (and the moments a replay of these gestures takes its screenshots).
+  int roundTrip(std::ostream& out) {
+    try {
+      openFromStage(1);
+      playLevel(1);
+      mark("completed-panel");
+      host_.run(1.5);
+      pressNext(1);
+      require(currentLevel() == 2, "the next-level control did not open level 2");
+      host_.run(1.0);
+      tapObject("HomeButton");
+      require(waitFor([&] { return screenShown("StartButton"); }, 5), "home did not show the menu");
+      host_.run(1.0);
+      tapObject("StartButton");
+      require(waitFor([&] { return screenShown("Stage"); }, 3), "the stage never showed");
+      host_.run(1.0);
+      SceneObject* button = findLevelButton(2);
+      require(button && !button->child(1).shown(), "level 2 is not open on the stage");
+      mark("stage");
+      host_.run(1.5);
+    } catch (const LevelFailure& f) {
+      out << "roundtrip: FAILED: " << f.why << "\n";
+      return 1;
+    } catch (const std::exception& e) {
+      out << "roundtrip: FAILED: " << e.what() << "\n";
+      return 1;
+    }
+    out << "roundtrip: passed (" << engine_.time() << " s)\n";
+    return 0;
+  }
+
  private:
   // ---- what the player sees ----
   SceneObject* shown(const char* name) {
@@ -97,10 +133,33 @@ class Autoplayer {
   }
 
   // ---- pointer gestures ----
+  // Every event goes through here so that it can be written down for a replay elsewhere;
+  // then it lands on whole pixels, as a mouse's does, so the replay makes the same run.
+  void pointerEvent(const char* kind, Vec2 px, void (HeadlessHost::*inject)(Vec2)) {
+    if (gestures_) {
+      px = {std::round(px.x), std::round(px.y)};
+      char line[96];
+      std::snprintf(line, sizeof line, "%s %d %d %.3f\n", kind, int(px.x), int(px.y),
+                    engine_.time());
+      *gestures_ << line;
+    }
+    (host_.*inject)(px);
+  }
+  void press(Vec2 px) { pointerEvent("press", px, &HeadlessHost::press); }
+  void move(Vec2 px) { pointerEvent("move", px, &HeadlessHost::move); }
+  void release(Vec2 px) { pointerEvent("release", px, &HeadlessHost::release); }
+  // A screen worth a look (a screenshot of a replay) has been reached.
+  void mark(const char* what) {
+    if (!gestures_) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "mark %s %.3f\n", what, engine_.time());
+    *gestures_ << line;
+  }
+
   void tap(Vec2 px) {
-    host_.press(px);
+    press(px);
     host_.frames(3);
-    host_.release(px);
+    release(px);
     host_.frames(3);
   }
   void tapObject(const char* name) {
@@ -112,16 +171,16 @@ class Autoplayer {
   // it receives what the carried tile sensed just before the release.
   void drag(Vec2 from, Vec2 to, int moves = 10, std::string* state = nullptr,
             ObjectRef tile = ObjectRef()) {
-    host_.press(from);
+    press(from);
     host_.frames(2);
     for (int i = 1; i <= moves; ++i) {
       const float t = float(i) / float(moves);
-      host_.move(from + (to - from) * t);
+      move(from + (to - from) * t);
       host_.frames(1);
     }
     host_.frames(4);  // hold still: contacts settle under the tile
     if (state && tile) *state = tileState(*tile);
-    host_.release(to);
+    release(to);
     host_.frames(3);
   }
 
@@ -180,7 +239,8 @@ class Autoplayer {
     ScrollView* view = stageScroll();
     if (!view) return;
     SceneObject& viewObj = view->object();
-    const float viewH = viewObj.getComponent<RectSize>() ? viewObj.getComponent<RectSize>()->size.y : 1200;
+    const float viewH =
+        viewObj.getComponent<RectSize>() ? viewObj.getComponent<RectSize>()->size.y : 1200;
     for (int attempt = 0; attempt < 40; ++attempt) {
       const float top = viewObj.position().y + viewH / 2 - 110;
       const float bottom = viewObj.position().y - viewH / 2 + 110;
@@ -265,7 +325,8 @@ class Autoplayer {
     const int col = int(std::lround((world.x - p.originX) / p.xOffset));
     const int row = int(std::lround((world.y - p.originY - float(t.startOffset)) / p.yOffset));
     const Vec2 back = cellWorld(t, {row, col});
-    if (std::fabs(back.x - world.x) > 1e-3f || std::fabs(back.y - world.y) > 1e-3f) return std::nullopt;
+    if (std::fabs(back.x - world.x) > 1e-3f || std::fabs(back.y - world.y) > 1e-3f)
+      return std::nullopt;
     return puzzle::Cell{row, col};
   }
 
@@ -289,7 +350,8 @@ class Autoplayer {
     for (auto& r : t.tiles) shapes.push_back(r.shape());
     const auto fit = puzzle::solve(puzzle::Board(t.layout), shapes, *cell);
     (void)level;
-    require(fit.references.has_value(), "the hint copy stands where the first tile fits in no solution");
+    require(fit.references.has_value(),
+            "the hint copy stands where the first tile fits in no solution");
   }
 
   int playLevel(int level) {
@@ -326,7 +388,8 @@ class Autoplayer {
     require(prefs.getInt("Completed") >= level, "\"Completed\" was not raised");
     const int expected = completedBefore < level ? 4 : 0;
     const int got = prefs.getInt("DiamonEarned") - diamondsBefore;
-    require(got == expected, std::to_string(got) + " diamonds instead of " + std::to_string(expected));
+    require(got == expected,
+            std::to_string(got) + " diamonds instead of " + std::to_string(expected));
     return int(t.tiles.size());
   }
 
@@ -339,13 +402,36 @@ class Autoplayer {
 
   HeadlessHost& host_;
   Engine& engine_;
+  std::ostream* gestures_;
 };
 
 }  // namespace
 
-int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out) {
-  Autoplayer player(host);
+int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out,
+                std::ostream* gestures) {
+  Autoplayer player(host, gestures);
   return player.run(firstLevel, lastLevel, out);
+}
+
+int runRoundTrip(HeadlessHost& host, std::ostream& out, std::ostream* gestures) {
+  Autoplayer player(host, gestures);
+  return player.roundTrip(out);
+}
+
+int runScripted(HeadlessHost& host, const app::Options& options, std::ostream& out) {
+  std::ofstream file;
+  if (!options.gesturesFile.empty()) {
+    file.open(options.gesturesFile);
+    if (!file) {
+      std::cerr << "trigon: cannot write the gestures to " << options.gesturesFile << "\n";
+      return 2;
+    }
+    file << "# trigon gestures: screen " << host.engine().camera().screenWidth() << "x"
+         << host.engine().camera().screenHeight() << "\n";
+  }
+  std::ostream* gestures = file.is_open() ? &file : nullptr;
+  if (!options.route.empty()) return runRoundTrip(host, out, gestures);
+  return runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures);
 }
 
 }  // namespace trigon

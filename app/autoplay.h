@@ -4,9 +4,18 @@
 #pragma once
 #include <ostream>
 
+#include "app/options.h"
+
 namespace trigon {
 class HeadlessHost;
 
 // One line per level, then "autoplay: N passed, M failed". Returns 0 when every level passed.
-int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out);
+// With `gestures`, every pointer event is written there (see --gestures).
+int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out,
+                std::ostream* gestures = nullptr);
+// Menu, stage, level 1 to its end, next level, home, stage; then "roundtrip: passed" or
+// "roundtrip: FAILED: why". Returns 0 when it passed.
+int runRoundTrip(HeadlessHost& host, std::ostream& out, std::ostream* gestures = nullptr);
+// The run the options ask for (--route or --autoplay), writing --gestures when given.
+int runScripted(HeadlessHost& host, const app::Options& options, std::ostream& out);
 }  // namespace trigon

@@ -28,6 +28,11 @@ std::string usage() {
          "                          the built-in levels\n"
          "  --autoplay A-B          play levels A to B through the pointer as a player would;\n"
          "                          exit status 0 only when all passed\n"
+         "  --route roundtrip       headless: menu, stage, level 1 played to the end, next level,\n"
+         "                          home, stage (level 2 now open), through the pointer\n"
+         "  --gestures FILE         with --autoplay or --route: write every pointer event made,\n"
+         "                          one a line: press|move|release X Y GAME-SECONDS (whole\n"
+         "                          screen pixels), and mark lines for the screens reached\n"
          "  --author                the authoring scene (debug stepping, solution recorder);\n"
          "                          with --level N it opens on level N\n"
          "  --hint-template DIR NAME COUNT\n"
@@ -73,7 +78,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (auto e = intValue(o.level, 1); !e.empty()) return fail(e);
     } else if (a == "--screenshot" || a == "--data-dir" || a == "--resources" ||
-               a == "--audio-out" || a == "--sound") {
+               a == "--audio-out" || a == "--sound" || a == "--gestures") {
       const std::string* v = value(a.c_str());
       if (!v || v->empty()) return fail(a + " needs a path");
       if (a == "--screenshot") o.screenshot = *v;
@@ -81,6 +86,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (a == "--resources") o.resourcesDir = *v;
       if (a == "--audio-out") o.audioOut = *v;
       if (a == "--sound") o.sound = *v;
+      if (a == "--gestures") o.gesturesFile = *v;
     } else if (a == "--size") {
       const std::string* v = value("size");
       auto x = v ? v->find('x') : std::string::npos;
@@ -95,6 +101,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           !toInt(v->substr(dash + 1), o.autoplayLast) || o.autoplayFirst < 1 ||
           o.autoplayLast < o.autoplayFirst)
         return fail("--autoplay needs a range of levels A-B with 1 <= A <= B, for example 1-100");
+    } else if (a == "--route") {
+      const std::string* v = value("route");
+      if (!v || *v != "roundtrip") return fail("--route: the only route is 'roundtrip'");
+      o.route = *v;
+      o.headless = true;  // the route is scripted: there is no one at a window to walk it
     } else if (a == "--hint-template") {
       if (i + 3 >= args.size()) return fail("--hint-template needs DIR NAME COUNT");
       o.hintTemplate = true;
@@ -106,6 +117,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (!o.gesturesFile.empty() && o.autoplayFirst == 0 && o.route.empty())
+    return fail("--gestures records the pointer of --autoplay or --route");
+  if (!o.route.empty() && o.autoplayFirst > 0)
+    return fail("--route and --autoplay are two different runs: give one of them");
   return {o, ""};
 }
 

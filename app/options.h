@@ -14,12 +14,14 @@ struct Options {
   std::string dataDir;
   std::string resourcesDir;
   int autoplayFirst = 0, autoplayLast = 0;
+  std::string route;         // a scripted walk through the screens instead of --autoplay
+  std::string gesturesFile;  // where the autoplayer writes every pointer event it makes
   bool author = false;
   bool hintTemplate = false;
   std::string hintDir, hintName;
   int hintCount = 0;
   std::string audioOut;
-  std::string sound;  // play this one clip (headless), for listening or checking it
+  std::string sound;          // play this one clip (headless), for listening or checking it
   int width = 0, height = 0;  // 0: the host's default
   bool drawingTest = false;
   bool verbose = false;

@@ -33,9 +33,9 @@ int runHeadless(const Options& options) {
   setup.drawingTest = options.drawingTest;
   setupGame(host.engine(), setup);
 
-  if (options.autoplayFirst > 0) {
+  if (options.autoplayFirst > 0 || !options.route.empty()) {
     startGame(host.engine(), setup);
-    return runAutoplay(host, options.autoplayFirst, options.autoplayLast, std::cout);
+    return runScripted(host, options, std::cout);
   }
 
   int frames = options.frames > 0 ? options.frames : 120;

@@ -5,7 +5,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "trigon --help exited ${status}:\n${out}${err}")
 endif()
 foreach(option --headless --frames --level --screenshot --size --data-dir --resources --autoplay
-               --author --hint-template --audio-out --sound --gestures --verbose --help)
+               --route --author --hint-template --audio-out --sound --gestures --verbose --help)
   if(NOT out MATCHES "(^|\n) *${option}[ \n]")
     message(FATAL_ERROR "trigon --help does not list ${option}:\n${out}")
   endif()
@@ -26,7 +26,9 @@ set(cases
     --size|10x10
     --size|540x
     --hint-template|dir|name
-    --screenshot)
+    --screenshot
+    --route|elsewhere
+    --gestures|${WORK}/g.txt)
 foreach(case ${cases})
   string(REPLACE "|" ";" args "${case}")
   list(GET args 0 word)
