@@ -1,4 +1,6 @@
 // The menu's backdrop and the four game backgrounds to choose from.
+#include "scenes/backgrounds.h"
+
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "scenes/main_scene.h"
@@ -6,13 +8,15 @@
 
 namespace trigon {
 
+namespace {
+
 struct BackgroundStyle {
   const char* name;
   Color top, bottom, shapes;
 };
 
 // Shown in the background selector too, in this order.
-inline constexpr BackgroundStyle kGameBackgrounds[] = {
+constexpr BackgroundStyle kGameBackgrounds[] = {
     {"Twilight", Color::rgb(0x2b3a8c), Color::rgb(0x141a3f), Color::rgb(0xaab8ff)},
     {"Lagoon", Color::rgb(0x0f7c8c), Color::rgb(0x0b2f45), Color::rgb(0x9ff2e8)},
     {"Sunset", Color::rgb(0xd0566e), Color::rgb(0x3b1d4f), Color::rgb(0xffd0a0)},
@@ -20,8 +24,15 @@ inline constexpr BackgroundStyle kGameBackgrounds[] = {
     {"Plum", Color::rgb(0x6a3d9a), Color::rgb(0x22143d), Color::rgb(0xf0c8ff)},
 };
 
-int gameBackgroundCount() { return int(std::size(kGameBackgrounds)); }
-Color gameBackgroundSwatch(int i) { return kGameBackgrounds[i].top; }
+}  // namespace
+
+int gameBackgroundCount() {
+  return int(std::size(kGameBackgrounds));
+}
+Swatch gameBackgroundSwatch(int i) {
+  const BackgroundStyle& s = kGameBackgrounds[i];
+  return {s.top, s.bottom, s.shapes};
+}
 
 void buildBackgrounds(Scene& scene, MainSceneParts& parts) {
   SceneObject& menuBg = ui::object(scene, parts.canvas, "MenuBackground");

@@ -28,11 +28,15 @@ std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor) {
 
 SceneObject& makeBoardCellTemplate(Scene& scene) {
   SceneObject& cell = scene.createTemplate("BoardCell");
-  auto& well = cell.addComponent<Picture>(shrunk(cellTriangle(), 0.9f), Color::rgb(0x2c3566, 0.78f));
+  // A pale, softly lit hollow on any background: a light rim, a translucent face and a
+  // brighter centre, so the board reads as one shaded piece and tiles stand out on it.
+  auto& well =
+      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.92f), Color::rgb(0xe6ebff, 0.30f));
   well.order = -10;
-  well.edgeColor = Color::rgb(0x8fa0ff, 0.35f);
-  well.edgeWidth = 0.012f;
-  auto& shine = cell.addComponent<Picture>(shrunk(cellTriangle(), 0.55f), Color::rgb(0x3a4685, 0.55f));
+  well.edgeColor = Color::rgb(0xffffff, 0.62f);
+  well.edgeWidth = 0.016f;
+  auto& shine =
+      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.58f), Color::rgb(0xffffff, 0.16f));
   shine.order = -9;
   cell.addComponent<PolygonCollider>(cellTriangle());
   return cell;

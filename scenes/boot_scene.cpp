@@ -3,6 +3,7 @@
 
 #include "audio/sound_player.h"
 #include "game/ui_manager.h"
+#include "scenes/game_mark.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {
@@ -20,9 +21,19 @@ void buildBootScene(Scene& scene) {
   SceneObject& canvas = scene.create("Canvas");
   SceneObject& bg = ui::object(scene, &canvas, "Splash");
   ui::backdrop(bg, Color::rgb(0x4b3fb8), Color::rgb(0x16133f), Color::rgb(0xffffff), 7);
-  SceneObject& name = ui::object(scene, &canvas, "Name", {0, 60});
+  SceneObject& mark = ui::object(scene, &canvas, "Mark", {0, 300});
+  for (const mark::MarkCell& cell : mark::markCells(360)) {
+    const Color c = Color::rgb(cell.colour);
+    auto& p =
+        mark.addComponent<Picture>(std::vector<Vec2>(cell.corners.begin(), cell.corners.end()), c);
+    p.layer = Layer::Ui;
+    p.bevel = 0.42f;
+    p.edgeColor = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
+    p.edgeWidth = 6;
+  }
+  SceneObject& name = ui::object(scene, &canvas, "Name", {0, 0});
   ui::label(name, "Trigon", 200, ui::colours::kText, true);
-  SceneObject& sub = ui::object(scene, &canvas, "Subtitle", {0, -90});
+  SceneObject& sub = ui::object(scene, &canvas, "Subtitle", {0, -140});
   ui::label(sub, "a triangle puzzle", 56, ui::colours::kSoftText);
   canvas.addComponent<LoadScene>();
 }

@@ -4,21 +4,41 @@
 #include "game/ui_manager.h"
 #include "platform/draw/icons.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer_blocker.h"
+#include "scenes/backgrounds.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {
 
-int gameBackgroundCount();
-Color gameBackgroundSwatch(int i);
-
 namespace {
 
-// The background selector rests below the screen and slides up to this height.
-constexpr float kSelectorOpenY = -560;
-constexpr float kSelectorClosedY = -1500;
-// Both panels rest off the right edge of the screen and slide in to x = 0.
-constexpr float kPanelRestX = 1500;
+// The background selector is a sheet that rests below the screen and slides up over the
+// bottom bar; closed, it stays below even the tallest phone's canvas.
+constexpr Vec2 kSelectorSize{1040, 600};
+constexpr float kSelectorOpenY = -660;
+constexpr float kSelectorClosedY = -2100;
+// Both panels rest off the right edge of the screen, past the widest desktop window, and
+// slide in to x = 0.
+constexpr float kPanelRestX = 5000;
+constexpr Vec2 kCompletedSize{900, 780};
+constexpr Vec2 kRateSize{900, 720};
+
+// Marks the swatch of the background on show, whichever way it was chosen.
+class SwatchMarks : public ComponentOf<SwatchMarks> {
+ public:
+  TRIGON_COMPONENT(SwatchMarks)
+  ObjectRef backgrounds;
+  std::vector<ObjectRef> marks;
+  void update() override {
+    SceneObject* bgs = backgrounds.get();
+    if (!bgs) return;
+    for (int i = 0; i < int(marks.size()) && i < bgs->childCount(); ++i)
+      if (SceneObject* m = marks[size_t(i)].get();
+          m && m->activeSelf() != bgs->child(i).activeSelf())
+        m->setActive(bgs->child(i).activeSelf());
+  }
+};
 
 SceneObject& smallCaption(Scene& scene, SceneObject& parent, const char* text, Vec2 at) {
   SceneObject& c = ui::object(scene, &parent, std::string("Caption ") + text, at);
@@ -36,16 +56,20 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& caption = ui::object(scene, &screen, "LevelCaption", {0, 830});
   gm.levelText = ui::label(caption, "Level 1", 88, col::kText, true);
   SceneObject& sound = ui::object(scene, &screen, "SoundButton", {430, 830});
-  SceneObject& on = ui::iconButton(scene, &sound, "On", {}, IconId::SoundOn, 130, col::kButton, nullptr);
-  SceneObject& off = ui::iconButton(scene, &sound, "Off", {}, IconId::SoundOff, 130, col::kButtonDark, nullptr);
-  for (SceneObject* face : {&on, &off}) face->getComponent<Button>()->addListener([&gm] { gm.SoundToogle(); });
+  SceneObject& on =
+      ui::iconButton(scene, &sound, "On", {}, IconId::SoundOn, 130, col::kButton, nullptr);
+  SceneObject& off =
+      ui::iconButton(scene, &sound, "Off", {}, IconId::SoundOff, 130, col::kButtonDark, nullptr);
+  for (SceneObject* face : {&on, &off})
+    face->getComponent<Button>()->addListener([&gm] { gm.SoundToogle(); });
   gm.SoundBtn = sound;
 
   // Second row: the diamond counter and the hint button with its points.
   SceneObject& counter = ui::object(scene, &screen, "DiamondCounter", {-380, 680});
   ui::panel(counter, {250, 100}, Color{0, 0, 0, 0.25f}, 50, 0, false);
   SceneObject& gem = ui::object(scene, &counter, "Gem", {-75, 0});
-  gem.addComponent<IconView>(int(IconId::Diamond), Vec2{80, 80}, Color::rgb(0x4fd6ff)).layer = Layer::Ui;
+  gem.addComponent<IconView>(int(IconId::Diamond), Vec2{80, 80}, Color::rgb(0x4fd6ff)).layer =
+      Layer::Ui;
   SceneObject& count = ui::object(scene, &counter, "Count", {35, 0});
   ui::label(count, "0", 56, col::kText, true);
   gm.diamondUICounterPos = counter;
@@ -79,50 +103,81 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
 void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "BackgroundSelector", {0, kSelectorClosedY});
-  ui::panel(panel, {1000, 520}, col::kPanel, 48, 10);
-  SceneObject& title = ui::object(scene, &panel, "Title", {0, 190});
-  ui::label(title, "Choose a scenery", 56, col::kPanelInk, true, 12);
+  ui::panel(panel, kSelectorSize, col::kPanel, 56, 10);
+  panel.addComponent<PointerBlocker>(kSelectorSize, Layer::Ui, 10);
+  SceneObject& title = ui::object(scene, &panel, "Title", {0, 220});
+  ui::label(title, "Choose a scenery", 58, col::kPanelInk, true, 12);
+  auto& marks = panel.addComponent<SwatchMarks>();
   const int n = gameBackgroundCount();
-  const float step = 180;
+  const float step = 190;
+  const Vec2 swatchSize{160, 230};
   for (int i = 0; i < n; ++i) {
     const float x = (float(i) - float(n - 1) / 2) * step;
     SceneObject& swatch = ui::object(scene, &panel, "Choice " + std::to_string(i), {x, 10});
-    auto& rim = swatch.addComponent<Picture>(Picture::roundedRect(150, 200, 26), Color::rgb(0xd8dcf0));
+    // A small picture of the background: its two ends and one of its floating triangles.
+    SceneObject& mark = ui::object(scene, &swatch, "Chosen");
+    auto& ring = mark.addComponent<Picture>(
+        Picture::roundedRect(swatchSize.x + 22, swatchSize.y + 22, 34), col::kButton);
+    ring.layer = Layer::Ui;
+    ring.order = 11;
+    marks.marks.push_back(mark);
+    SceneObject& face = ui::object(scene, &swatch, "Face");
+    auto& rim = face.addComponent<Picture>(Picture::roundedRect(swatchSize.x, swatchSize.y, 26),
+                                           Color::rgb(0xd8dcf0));
     rim.layer = Layer::Ui;
-    rim.order = 11;
-    auto& face = swatch.addComponent<Picture>(Picture::roundedRect(134, 184, 20), gameBackgroundSwatch(i));
-    face.layer = Layer::Ui;
-    face.order = 12;
-    swatch.addComponent<Button>(Vec2{150, 200}).addListener([&gm, i] { gm.Selectbackground(i); });
+    rim.order = 12;
+    const Swatch sw = gameBackgroundSwatch(i);
+    auto& bottom = face.addComponent<Picture>(
+        Picture::roundedRect(swatchSize.x - 16, swatchSize.y - 16, 20), sw.bottom);
+    bottom.layer = Layer::Ui;
+    bottom.order = 12;
+    auto& top = face.addComponent<Picture>(
+        Picture::roundedRect(swatchSize.x - 16, (swatchSize.y - 16) * 0.55f, 20,
+                             {0, (swatchSize.y - 16) * 0.225f}),
+        sw.top);
+    top.layer = Layer::Ui;
+    top.order = 12;
+    auto& tri = face.addComponent<Picture>(std::vector<Vec2>{{-34, -50}, {34, -50}, {0, 8}},
+                                           sw.shapes.withAlpha(0.55f));
+    tri.layer = Layer::Ui;
+    tri.order = 12;
+    swatch.addComponent<Button>(swatchSize).addListener([&gm, i] { gm.Selectbackground(i); });
   }
-  ui::textButton(scene, &panel, "Done", {0, -180}, {360, 110}, "Done", col::kButton,
-                 [&gm] { gm.OpenCloseBgSelector(kSelectorClosedY); }, -1, 11);
+  ui::textButton(
+      scene, &panel, "Done", {0, -200}, {380, 120}, "Done", col::kButton,
+      [&gm] { gm.OpenCloseBgSelector(kSelectorClosedY); }, int(draw::IconId::Check), 11);
   gm.BGselectorPanel = panel;
+  marks.backgrounds = gm.GameBGsParents;
 }
 
 void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "CompletedPanel", {kPanelRestX, 120});
-  ui::panel(panel, {900, 760}, col::kPanel, 60, 20);
+  ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
+  panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
   SceneObject& star = ui::object(scene, &panel, "Star", {0, 210});
-  star.addComponent<IconView>(int(draw::IconId::Star), Vec2{240, 240}, col::kAccent).layer = Layer::Ui;
+  star.addComponent<IconView>(int(draw::IconId::Star), Vec2{240, 240}, col::kAccent).layer =
+      Layer::Ui;
   star.getComponent<IconView>()->order = 21;
   SceneObject& title = ui::object(scene, &panel, "Title", {0, 20});
   ui::label(title, "Level complete!", 84, col::kPanelInk, true, 22);
   SceneObject& sub = ui::object(scene, &panel, "Subtitle", {0, -70});
   ui::label(sub, "Beautifully done", 48, Color::rgb(0x6b7190), false, 22);
-  ui::textButton(scene, &panel, "NextButton", {0, -230}, {520, 150}, "Next", col::kGood,
-                 [&gm] { gm.NextLevel(); }, int(draw::IconId::Play), 21);
+  ui::textButton(
+      scene, &panel, "NextButton", {0, -230}, {520, 150}, "Next", col::kGood,
+      [&gm] { gm.NextLevel(); }, int(draw::IconId::Play), 21);
   gm.CompletedPanel = panel;
 }
 
 void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "RatePanel", {kPanelRestX, 120});
-  ui::panel(panel, {900, 700}, col::kPanel, 60, 30);
+  ui::panel(panel, kRateSize, col::kPanel, 60, 30);
+  panel.addComponent<PointerBlocker>(kRateSize, Layer::Ui, 30);
   SceneObject& stars = ui::object(scene, &panel, "Stars", {0, 190});
   for (int i = 0; i < 5; ++i) {
-    SceneObject& s = ui::object(scene, &stars, "Star" + std::to_string(i), {(float(i) - 2) * 130, 0});
+    SceneObject& s =
+        ui::object(scene, &stars, "Star" + std::to_string(i), {(float(i) - 2) * 130, 0});
     auto& iv = s.addComponent<IconView>(int(draw::IconId::Star), Vec2{110, 110}, col::kAccent);
     iv.layer = Layer::Ui;
     iv.order = 31;
@@ -131,10 +186,12 @@ void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::label(title, "Enjoying Trigon?", 76, col::kPanelInk, true, 32);
   SceneObject& sub = ui::object(scene, &panel, "Subtitle", {0, -50});
   ui::label(sub, "A rating helps a lot", 46, Color::rgb(0x6b7190), false, 32);
-  ui::textButton(scene, &panel, "RateButton", {200, -210}, {360, 130}, "Rate", col::kAccent,
-                 [&gm] { gm.RatingClick(1); }, int(draw::IconId::Star), 31);
-  ui::textButton(scene, &panel, "LaterButton", {-210, -210}, {360, 130}, "Not now",
-                 Color::rgb(0x9aa0b8), [&gm] { gm.RatingClick(0); }, -1, 31);
+  ui::textButton(
+      scene, &panel, "RateButton", {200, -210}, {360, 130}, "Rate", col::kAccent,
+      [&gm] { gm.RatingClick(1); }, int(draw::IconId::Star), 31);
+  ui::textButton(
+      scene, &panel, "LaterButton", {-210, -210}, {360, 130}, "Not now", Color::rgb(0x9aa0b8),
+      [&gm] { gm.RatingClick(0); }, -1, 31);
   gm.RatePanel = panel;
 }
 
@@ -149,7 +206,8 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   buildRatePanel(scene, screen, gm);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");
-  auto& gem = diamond.addComponent<IconView>(int(draw::IconId::Diamond), Vec2{90, 90}, Color::rgb(0x4fd6ff));
+  auto& gem = diamond.addComponent<IconView>(int(draw::IconId::Diamond), Vec2{90, 90},
+                                             Color::rgb(0x4fd6ff));
   gem.layer = Layer::Overlay;
   gm.diamondUITemplate = diamond;
   parts.ui->Game = screen;

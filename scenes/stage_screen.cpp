@@ -15,16 +15,16 @@ namespace trigon {
 void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   UIManager& ui = *parts.ui;
   SceneObject& stage = ui::object(scene, parts.canvas, "Stage");
-  SceneObject& title = ui::object(scene, &stage, "Title", {0, 820});
-  ui::label(title, "Choose a level", 88, ui::colours::kText, true);
+  SceneObject& title = ui::object(scene, &stage, "Title", {50, 820});
+  ui::label(title, "Choose a level", 80, ui::colours::kText, true);
   ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 120,
                  ui::colours::kButton, [&ui] { ui.GotoMenu(); });
 
   // The scroll view: a window of the grid, clipped to its own rectangle.
   const Vec2 viewSize{1000, 1460};
   SceneObject& scroll = ui::object(scene, &stage, "LevelScroll", {0, -50});
-  auto& well = scroll.addComponent<Picture>(Picture::roundedRect(viewSize.x + 30, viewSize.y + 30, 50),
-                                            Color{0, 0, 0, 0.18f});
+  auto& well = scroll.addComponent<Picture>(
+      Picture::roundedRect(viewSize.x + 30, viewSize.y + 30, 50), Color{0, 0, 0, 0.18f});
   well.layer = Layer::Ui;
   scroll.addComponent<RectSize>(viewSize);
   scroll.addComponent<ClipRect>(viewSize.x + 30, viewSize.y);

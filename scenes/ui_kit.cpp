@@ -47,14 +47,15 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
   auto& shadow = b.addComponent<Picture>(Picture::circle(diameter / 2, {0, -8}), colours::kShadow);
   shadow.layer = Layer::Ui;
   shadow.order = order;
-  auto& rim = b.addComponent<Picture>(Picture::circle(diameter / 2), mix(face, {0, 0, 0, 1}, 0.25f));
+  auto& rim =
+      b.addComponent<Picture>(Picture::circle(diameter / 2), mix(face, {0, 0, 0, 1}, 0.25f));
   rim.layer = Layer::Ui;
   rim.order = order;
   auto& top = b.addComponent<Picture>(Picture::circle(diameter / 2 - 6, {0, 4}), face);
   top.layer = Layer::Ui;
   top.order = order;
-  auto& iv = b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f},
-                                      colours::kText);
+  auto& iv =
+      b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f}, colours::kText);
   iv.layer = Layer::Ui;
   iv.order = order + 1;
   auto& button = b.addComponent<Button>(Vec2{diameter, diameter});
@@ -67,23 +68,24 @@ SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec
                         int order) {
   SceneObject& b = object(scene, parent, std::move(name), pos);
   const float r = size.y / 2;
-  auto& shadow = b.addComponent<Picture>(Picture::roundedRect(size.x, size.y, r, {0, -10}),
-                                         colours::kShadow);
+  auto& shadow =
+      b.addComponent<Picture>(Picture::roundedRect(size.x, size.y, r, {0, -10}), colours::kShadow);
   shadow.layer = Layer::Ui;
   shadow.order = order;
   auto& rim = b.addComponent<Picture>(Picture::roundedRect(size.x, size.y, r),
                                       mix(face, {0, 0, 0, 1}, 0.25f));
   rim.layer = Layer::Ui;
   rim.order = order;
-  auto& top = b.addComponent<Picture>(Picture::roundedRect(size.x - 10, size.y - 14, r - 6, {0, 5}),
-                                      face);
+  auto& top =
+      b.addComponent<Picture>(Picture::roundedRect(size.x - 10, size.y - 14, r - 6, {0, 5}), face);
   top.layer = Layer::Ui;
   top.order = order;
   SceneObject& text = object(scene, &b, "Caption", {icon >= 0 ? size.y * 0.3f : 0.0f, 4});
   label(text, std::move(caption), size.y * 0.42f, colours::kText, true, order + 2);
   if (icon >= 0) {
     SceneObject& ic = object(scene, &b, "Icon", {-size.x / 2 + size.y * 0.62f, 4});
-    auto& iv = ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::kText);
+    auto& iv =
+        ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::kText);
     iv.layer = Layer::Ui;
     iv.order = order + 2;
   }
@@ -100,21 +102,33 @@ void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned se
   for (int i = 0; i < kBands; ++i) {
     const float y0 = -kHeight / 2 + kHeight * float(i) / kBands;
     const float h = kHeight / kBands + 1;
-    std::vector<Vec2> band = {{-kWidth / 2, y0}, {kWidth / 2, y0}, {kWidth / 2, y0 + h}, {-kWidth / 2, y0 + h}};
+    std::vector<Vec2> band = {
+        {-kWidth / 2, y0}, {kWidth / 2, y0}, {kWidth / 2, y0 + h}, {-kWidth / 2, y0 + h}};
     if (i == 0) band[0].y = band[1].y = -4000;
     if (i == kBands - 1) band[2].y = band[3].y = 4000;
     auto& p = o.addComponent<Picture>(band, mix(bottom, top, float(i) / (kBands - 1)));
     p.layer = Layer::Backdrop;
   }
+  // A wide soft glow behind the upper middle, where the title and the board stand.
+  for (int k = 0; k < 6; ++k) {
+    auto& glow = o.addComponent<Picture>(Picture::circle(860 - 110 * float(k), {0, 420}, 64),
+                                         shapes.withAlpha(0.018f));
+    glow.layer = Layer::Backdrop;
+    glow.order = 1;
+  }
   std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> x(-900, 900), y(-1100, 1100), r(40, 180), a(0.04f, 0.10f);
-  for (int i = 0; i < 14; ++i) {
+  std::uniform_real_distribution<float> x(-2600, 2600), y(-1100, 1100), r(40, 180), a(0.04f, 0.10f);
+  for (int i = 0; i < 36; ++i) {
     // Soft floating triangles, the game's own motif.
     const Vec2 c{x(rng), y(rng)};
     const float s = r(rng);
     const bool up = i % 2 == 0;
-    std::vector<Vec2> tri = up ? std::vector<Vec2>{{c.x - s, c.y - s * 0.8f}, {c.x + s, c.y - s * 0.8f}, {c.x, c.y + s * 0.8f}}
-                               : std::vector<Vec2>{{c.x - s, c.y + s * 0.8f}, {c.x, c.y - s * 0.8f}, {c.x + s, c.y + s * 0.8f}};
+    std::vector<Vec2> tri =
+        up ? std::vector<Vec2>{{c.x - s, c.y - s * 0.8f},
+                               {c.x + s, c.y - s * 0.8f},
+                               {c.x, c.y + s * 0.8f}}
+           : std::vector<Vec2>{
+                 {c.x - s, c.y + s * 0.8f}, {c.x, c.y - s * 0.8f}, {c.x + s, c.y + s * 0.8f}};
     auto& p = o.addComponent<Picture>(tri, shapes.withAlpha(a(rng)));
     p.layer = Layer::Backdrop;
     p.order = 1;

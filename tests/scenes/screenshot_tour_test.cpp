@@ -1,0 +1,133 @@
+// A tour of every screen and panel on a portrait phone and a landscape desktop window. With
+// TRIGON_SCREENSHOT_DIR set it writes one PNG per stop there (for looking at the game's
+// look); without it, it still walks the tour and checks each stop is drawn.
+#include <cstdlib>
+#include <filesystem>
+
+#include "level/levels_generator.h"
+#include "level/puzzle/solver.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "platform/draw/draw_list.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/scenes/screen_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+struct Size {
+  const char* name;
+  int width, height;
+};
+
+class ScreenshotTour : public ScreenFixture, public ::testing::WithParamInterface<Size> {
+ protected:
+  ScreenshotTour() : ScreenFixture(HeadlessConfig{GetParam().width, GetParam().height}) {}
+
+  void playToTheEnd();
+  void stop(const std::string& name) {
+    draw::DrawList list;
+    host.draw(list);
+    EXPECT_GT(list.commandCount(), 10u) << name << " drew nothing";
+    if (const char* dir = std::getenv("TRIGON_SCREENSHOT_DIR")) {
+      std::filesystem::create_directories(dir);
+      const std::string path = std::string(dir) + "/" + name + "-" + GetParam().name + ".png";
+      EXPECT_TRUE(host.screenshot(path)) << path;
+    }
+  }
+};
+
+// Drags each tray tile by its reference cell onto its hint place, as a player who knows
+// the answer would; the level then completes by itself.
+void ScreenshotTour::playToTheEnd() {
+  const int level = gm().currentlevel;
+  const puzzle::Layout layout = gm().levelGen->layoutOf(level);
+  std::vector<puzzle::TileRecord> records;
+  for (const TilesInLevel& r : gm().solution->recordOf(level).Tiles) {
+    puzzle::TileRecord tr;
+    tr.color = r.color;
+    tr.hintX = r.HintXPos;
+    tr.hintY = r.HintYPos;
+    tr.initRot = float(rotationOf(r.InitRot));
+    tr.coord = r.coord;
+    records.push_back(tr);
+  }
+  const auto places = puzzle::solveLevel(layout, records);
+  ASSERT_TRUE(places.has_value());
+  const TilePlacement& p = *gm().levelGen->placement;
+  const float start = float(LevelsGenerator::GetYStartNew(layout));
+  for (size_t i = 0; i < records.size(); ++i) {
+    SceneObject* tile = nullptr;
+    for (SceneObject* c : gm().TileBackground->children())
+      if (!c->destroying() && c->childCount() > 0 && c->child(0).childCount() >= records[i].color &&
+          c->child(0).child(records[i].color - 1).activeSelf())
+        tile = c;
+    ASSERT_NE(tile, nullptr) << "no tray tile of colour " << records[i].color;
+    const puzzle::Cell cell = (*places)[i];
+    const Vec2 to{p.originX + p.xOffset * float(cell.col),
+                  p.originY + start + p.yOffset * float(cell.row)};
+    const Vec2 from = engine().camera().worldToScreen(tile->position().xy());
+    const Vec2 toPx = engine().camera().worldToScreen(to);
+    host.press(from);
+    host.frames(2);
+    for (int k = 1; k <= 8; ++k) {
+      host.move(from + (toPx - from) * (float(k) / 8));
+      host.frames(1);
+    }
+    host.frames(4);
+    host.release(toPx);
+    host.frames(3);
+  }
+}
+
+TEST_P(ScreenshotTour, VisitsEveryScreenAndPanel) {
+  launch();
+  host.frames(5);
+  stop("boot");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 2));
+  host.run(0.5);
+  stop("menu");
+
+  prefs().setInt("Completed", 23);
+  tap("Canvas/Menu/StartButton");
+  host.run(0.3);
+  stop("stage-top");
+  auto& view = *get("Canvas/Stage/LevelScroll").getComponent<ScrollView>();
+  view.setScrollOffset(view.maxScroll());
+  host.run(0.3);
+  stop("stage-bottom");
+
+  view.setScrollOffset(0);
+  host.frames(2);
+  tap("Canvas/Stage/LevelScroll/Content/1");
+  host.run(1.0);
+  stop("game-level1");
+
+  tap("Canvas/Game/BackgroundButton");
+  host.run(1.2);
+  tap("Canvas/Game/BackgroundSelector/Choice 2");
+  host.run(0.2);
+  stop("background-selector");
+  tap("Canvas/Game/BackgroundSelector/Done");
+  host.run(1.2);
+
+  playToTheEnd();
+  ASSERT_TRUE(runUntil(
+      [&] { return std::abs(get("Canvas/Game/CompletedPanel").localPosition().x) < 1; }, 12));
+  host.run(1.5);
+  stop("level-complete");
+
+  tap("Canvas/Game/CompletedPanel/NextButton");
+  host.run(0.5);
+  gm().PlayLevel(11);
+  host.run(1.2);
+  stop("rate-panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,
+                         ::testing::Values(Size{"portrait", 1080, 1920},
+                                           Size{"landscape", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trigon::testing
