@@ -2,6 +2,7 @@
 // layout after a drop, all driven through the pointer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "interaction/tile_instance.h"
@@ -42,6 +43,10 @@ struct BadDrop {
   int row, col;     // where the reference cell of tile 1 is released
   bool coverFirst;  // the row of three (colour 3) lies at (1, -1) beforehand
 };
+
+void PrintTo(const BadDrop& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string badDropName(const ::testing::TestParamInfo<BadDrop>& info) {
   return info.param.name;

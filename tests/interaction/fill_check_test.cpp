@@ -90,6 +90,7 @@ TEST_F(FillCheck, ATileStillCarriedOverTheLastGapCoversNothing) {
   host.move(to);
   host.frames(4);
   EXPECT_FALSE(handler().Allfilled());
+  host.frames(8);  // the cells that the test switched off sense the tile again
   host.release(to);
   host.frames(1);
   EXPECT_TRUE(gm().completed);

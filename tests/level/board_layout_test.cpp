@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct LayoutCase {
   LevelLayout layout;
   std::vector<CellAt> cells;  // in creation order, with the builder's default settings
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string caseName(const ::testing::TestParamInfo<LayoutCase>& info) {
   return info.param.name;

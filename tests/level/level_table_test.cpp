@@ -2,6 +2,7 @@
 // resource leaves behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/level/level_scene.h"
@@ -28,6 +29,10 @@ struct LoadFault {
   const char* levels;  // nullptr: the resource is missing
   int errorsAtCreation;
 };
+
+void PrintTo(const LoadFault& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string faultName(const ::testing::TestParamInfo<LoadFault>& info) {
   return info.param.name;

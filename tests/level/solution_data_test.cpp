@@ -2,6 +2,7 @@
 // and what a missing or malformed "SolutionData" leaves behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/level/level_scene.h"
@@ -107,6 +108,10 @@ struct SolutionFault {
   int errorsAtStart;
   int level;
 };
+
+void PrintTo(const SolutionFault& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string faultName(const ::testing::TestParamInfo<SolutionFault>& info) {
   return info.param.name;

@@ -1,6 +1,7 @@
 // Tiles built from a shape, a colour and an orientation offset.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct TileCase {
   int rot;
   std::vector<CellAt> cells;  // with the default spacing 0.35 by 0.70
 };
+
+void PrintTo(const TileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string caseName(const ::testing::TestParamInfo<TileCase>& info) {
   return info.param.name;

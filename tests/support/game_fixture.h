@@ -14,10 +14,13 @@
 #include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/tile_placement.h"
+#include "platform/draw/picture.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
+#include "platform/physics/collider.h"
 #include "platform/sound/recording_sink.h"
 #include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::testing {

@@ -1,0 +1,111 @@
+// Hints: the one-time grant, the refill when none are left, one hint per level, and the
+// flashing copy that fades five times and goes with the board.
+#include <gtest/gtest.h>
+
+#include "interaction/tile_instance.h"
+#include "tests/support/game_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+class Hints : public GameFixture {
+ protected:
+  void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
+  void pressHint() { tapControl(gm().HintBtn->object()); }
+  std::string label() { return gm().HintText->text; }
+  SceneObject* copy() {
+    for (SceneObject* c : board().children())
+      if (c->name() == "Tile" && !c->destroying()) return c;
+    return nullptr;
+  }
+  Picture& shownPicture(SceneObject& cell) {
+    std::vector<Picture*> pictures;
+    cell.getComponentsInChildren(pictures);
+    return *pictures.back();
+  }
+};
+
+TEST_F(Hints, ThreePointsAreGrantedOnceAndEachHintCostsOne) {
+  bootIntoLevel(scenarioResources(), 1);
+  EXPECT_EQ(prefs().getInt("HintCount"), 3);
+  EXPECT_EQ(label(), "3");
+  pressHint();
+  EXPECT_EQ(label(), "2");
+  prefs().setInt("HintCount", 1);
+  gm().RestartCurrentLevel();
+  host.run(0.7);
+  EXPECT_EQ(prefs().getInt("HintCount"), 1) << "not granted again after a reload";
+  EXPECT_EQ(label(), "1");
+}
+
+TEST_F(Hints, WithNoPointsAPressRefillsToFiveThenTheNextShowsTheOnlyHintOfTheLevel) {
+  prefs().setInt("AwardedHint", 1);
+  bootIntoLevel(scenarioResources(), 1);
+  ASSERT_EQ(prefs().getInt("HintCount"), 0);
+  pressHint();
+  EXPECT_EQ(label(), "5");
+  EXPECT_EQ(copy(), nullptr);
+  EXPECT_TRUE(gm().HintBtn->interactable);
+  EXPECT_FALSE(gm().UsedHint);
+
+  pressHint();
+  EXPECT_EQ(label(), "4");
+  EXPECT_NE(copy(), nullptr);
+  EXPECT_FALSE(gm().HintBtn->interactable);
+  EXPECT_TRUE(gm().UsedHint);
+
+  pressHint();
+  EXPECT_EQ(prefs().getInt("HintCount"), 4) << "the button no longer responds in this level";
+}
+
+TEST_F(Hints, TheCopyFadesFiveTimesAtTheFirstTilesPlaceAndIsGoneAfterSixAndAHalfSeconds) {
+  bootIntoLevel(scenarioResources(), 1);
+  dragTileToCell(*trayTile(1), 0, -2);  // the hint shows even where the tile already lies
+  host.run(1.1);
+  pressHint();
+  SceneObject* shown = copy();
+  ASSERT_NE(shown, nullptr);
+  ObjectRef ref(*shown);
+  EXPECT_EQ(shown->getComponent<TileInstance>(), nullptr);
+  EXPECT_EQ(shown->position().x, cellCentre(0, -2).x);
+  EXPECT_EQ(shown->position().y, cellCentre(0, -2).y);
+
+  // A press on the copy takes nothing: it carries no tile behaviour.
+  host.press(worldToScreen(cellCentre(1, -1)));
+  host.frames(1);
+  EXPECT_FALSE(handler().Picked && handler().Picked.get() == shown);
+  host.release(worldToScreen(cellCentre(1, -1)));
+  host.frames(1);
+
+  int fades = 0;
+  bool falling = false;
+  float last = 1;
+  while (ref && engine().time() < 10) {
+    const float a = shownPicture(ref->child(0)).color.a;
+    if (a < last - 1e-4f) falling = true;
+    if (falling && a > last + 1e-4f) {
+      ++fades;
+      EXPECT_NEAR(last, 0.6f, 0.02f);
+      falling = false;
+    }
+    last = a;
+    host.frames(1);
+  }
+  EXPECT_EQ(fades, 5);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Hints, TheCopyGoesWithTheBoardWhenAnotherLevelLoads) {
+  bootIntoLevel(scenarioResources(), 1);
+  pressHint();
+  ObjectRef ref(*copy());
+  host.run(1);
+  gm().PlayLevel(2);
+  host.frames(1);
+  EXPECT_FALSE(ref);
+  host.run(6);
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
+}  // namespace
+}  // namespace trigon::testing

@@ -1,0 +1,145 @@
+// Loading a level on the game controller: the rate panel's rule, the tray while tiles remain,
+// and what loading faults leave on screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+enum class Step { Play, Restart, Next };
+
+struct RateCase {
+  const char* name;
+  int rate;
+  int firstLevel;                          // the level the scene opens on
+  std::vector<std::pair<Step, int>> then;  // further loads (Play: that level)
+  bool panel;
+};
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string rateName(const ::testing::TestParamInfo<RateCase>& info) {
+  return info.param.name;
+}
+
+class RatePanel : public GameFixture, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RatePanel, SlidesInOnlyWhenTheRuleSaysSo) {
+  const RateCase& c = GetParam();
+  prefs().setInt("Rate", c.rate);
+  bootIntoLevel({}, c.firstLevel);
+  for (auto [step, level] : c.then) {
+    if (step == Step::Play) gm().PlayLevel(level);
+    if (step == Step::Restart) gm().Restart();
+    if (step == Step::Next) gm().NextLevel();
+    host.frames(1);
+  }
+  host.run(1.0);
+  EXPECT_EQ(std::fabs(gm().RatePanel->localPosition().x) < 1e-3f, c.panel);
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, RatePanel,
+    ::testing::Values(
+        RateCase{"FirstLoadOfLevelElevenShowsNone", 0, 11, {}, false},
+        RateCase{"SecondLoadOfLevelElevenShowsIt", 0, 3, {{Step::Play, 11}}, true},
+        RateCase{"LevelOneOnASecondLoad", 0, 5, {{Step::Play, 1}}, true},
+        RateCase{"NextLevelAfterTenShowsIt", 0, 10, {{Step::Next, 0}}, true},
+        RateCase{"NeverOnceRated", 1, 10, {{Step::Next, 0}}, false},
+        RateCase{"RestartOnTwentyOne", 0, 20, {{Step::Play, 21}, {Step::Restart, 0}}, true},
+        RateCase{"RestartAfterTheFirstLoad", 0, 21, {{Step::Restart, 0}}, false},
+        RateCase{"LevelTwelve", 0, 3, {{Step::Play, 12}}, false}),
+    rateName);
+
+class RatePanelDismissal : public GameFixture {};
+
+TEST_F(RatePanelDismissal, NotNowBringsItBackAtTheNextQualifyingLoadAndRateNeverAgain) {
+  bootIntoLevel({}, 10);
+  gm().PlayLevel(11);
+  host.run(1);
+  tapControl(get("LaterButton"));
+  EXPECT_EQ(prefs().getInt("Rate"), 0);
+  EXPECT_GT(gm().RatePanel->localPosition().x, 100);
+  gm().PlayLevel(21);
+  host.run(1);
+  EXPECT_NEAR(gm().RatePanel->localPosition().x, 0, 1e-3);
+  tapControl(get("RateButton"));
+  EXPECT_EQ(prefs().getInt("Rate"), 1);
+  EXPECT_EQ(host.openedUrls().size(), 1u);
+  gm().PlayLevel(31);
+  host.run(1);
+  EXPECT_GT(gm().RatePanel->localPosition().x, 100);
+}
+
+class LevelLoad : public GameFixture {
+ protected:
+  bool load(int level) {
+    return engine().scene().guard(nullptr, "level button", [&] { gm().PlayLevel(level); });
+  }
+};
+
+TEST_F(LevelLoad, TilesLeftInTheTrayKeepTheirPlacesAndTheNewOnesFollow) {
+  bootIntoLevel(scenarioResources(), 1);
+  ASSERT_TRUE(load(2));
+  ASSERT_EQ(tray().childCount(), 6);
+  for (int k = 3; k < 6; ++k) EXPECT_EQ(tray().child(k).localPosition().x, float(2 * k - 1));
+  host.frames(1);
+  EXPECT_EQ(tray().childCount(), 3);
+}
+
+struct LoadFault {
+  const char* name;
+  const char* levels;
+  const char* solutions;
+  int level;
+  bool boardBuilt;
+  bool trayRefilled;
+};
+
+void PrintTo(const LoadFault& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string faultName(const ::testing::TestParamInfo<LoadFault>& info) {
+  return info.param.name;
+}
+
+class LoadingFault : public GameFixture, public ::testing::WithParamInterface<LoadFault> {};
+
+TEST_P(LoadingFault, LogsOneErrorEndsWhereItMustAndTheGameKeepsRunning) {
+  const LoadFault& c = GetParam();
+  bootIntoLevel(scenarioResources(), 1);
+  writeResources(c.levels, c.solutions);
+  gm().RestartCurrentLevel();  // a fresh scene reads the changed files
+  host.run(0.7);
+  logged.clear();
+  gm().currentlevel = 1;
+  ASSERT_FALSE(engine().scene().guard(nullptr, "level button", [&] { gm().PlayLevel(c.level); }));
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+  host.run(1);
+  EXPECT_EQ(board().childCount() > 0, c.boardBuilt);
+  EXPECT_EQ(tray().childCount() > 0, c.trayRefilled);
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LoadingFault,
+    ::testing::Values(
+        LoadFault{"LevelWithoutALayout", R"({"1":[[0,1]]})", kScenarioSolutions, 2, false, true},
+        LoadFault{
+            "LevelBeyondTheSolutionTable", kScenarioLevels,
+            R"([{"levelNo":1,"Tiles":[{"color":1,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]}])",
+            2, true, false}),
+    faultName);
+
+}  // namespace
+}  // namespace trigon::testing
