@@ -24,7 +24,10 @@ int rotationOf(float initRot) {
 }
 
 void SolutionGenerator::start() {
-  if (DebugLevels) return;  // the recorder fills the table instead
+  if (DebugLevels) {
+    newTilePerLevel();  // the recorder fills the table instead of loading it
+    return;
+  }
   LoadData();
 }
 

@@ -10,6 +10,7 @@
 namespace trigon {
 
 class TilePlacement;
+class LevelsGenerator;
 
 class SolutionGenerator : public ComponentOf<SolutionGenerator> {
  public:
@@ -31,6 +32,39 @@ class SolutionGenerator : public ComponentOf<SolutionGenerator> {
 
   // The record of level `level` (position level - 1); raises when there is none.
   const TilesPerLevel& recordOf(int level) const;
+
+  // ---- The solution recorder (authoring scene; on when DebugLevels is set) ----
+  // Written to <data folder>/Resources/<Filename>.json; a plain file name, never a path.
+  std::string Filename = "SolutionData";
+  std::vector<ObjectRef> EditTileHolders;  // one per tile of the open record
+  ObjectRef EditTileHoldersParent;
+  int CurrentTileIndex = -1;  // -1: no tile is being recorded
+  ObjectRef TileTemplate;     // the marker; child k - 1 shows colour k
+  ObjectRef TileSet;          // carries the "Tile set: N" label
+  Ref<LevelsGenerator> lvlGen;
+  bool first = false;
+  Vec2 firstCoord{};  // lattice coordinates of the current tile's first cell
+  float InitRot = 0;  // board angle under the current tile's first cell
+  Vec2 HintCenter{};  // lattice coordinates of the first cell of the record's first tile
+  bool isAdding = false;
+  int ColorIndex = 1;
+  std::optional<TilesPerLevel> tilesPerLevel;  // the open level record
+
+  void update() override;  // takes a click on a board cell while a tile is being recorded
+  void newTilePerLevel();
+  void AddTileInstance2();
+  void AddColor(int col);
+  void Save();
+  void SaveData();
+  void SaveAll();
+  void AddTilePiece2(SceneObject& cell);
+  Vec2 ConvertToCord(Vec2 point) const;
+  void ShowVisual(Vec2 point, float Rot);
+  void SetColor(SceneObject& marker) const;
+  void SavePreviousTile();
+  // The output file; raises when the data folder is not set or Filename is not a plain name.
+  std::string outputPath() const;
+  // ---- end of the solution recorder ----
 };
 
 // InitRot truncated toward zero to a 32-bit integer (180.0 gives 180, -59.9 gives -59).

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/author_scene.h"
 #include "scenes/boot_scene.h"
 #include "scenes/main_scene.h"
 #include "scenes/test_scene.h"
@@ -30,9 +31,12 @@ void setupGame(Engine& engine, const GameSetup& setup) {
     options.startLevel = std::exchange(*firstLevel, 0);
     buildMainScene(scene, options);
   });
+  const int authorLevel = setup.startLevel > 0 ? setup.startLevel : 1;  // --author [--level N]
+  engine.registerScene(kAuthorScene, [authorLevel](Scene& s) { buildAuthorScene(s, authorLevel); });
 }
 
 void startGame(Engine& engine, const GameSetup& setup) {
+  if (setup.author) return engine.loadSceneNow(kAuthorScene);
   if (setup.drawingTest) {
     engine.loadSceneNow(kDrawingTestScene);
     return;

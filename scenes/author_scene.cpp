@@ -1,0 +1,224 @@
+// Assembles the authoring scene: the board of a chosen level, the level caption, the recorder's
+// markers and the controls a level designer works with.
+#include "scenes/author_scene.h"
+
+#include <string>
+
+#include "game/utils.h"
+#include "interaction/pick_and_drop.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/geometry.h"
+#include "level/puzzle/palette.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "platform/draw/icons.h"
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
+#include "scenes/board_templates.h"
+#include "scenes/ui_kit.h"
+
+namespace trigon {
+namespace {
+
+namespace col = ui::colours;
+
+// The board is shown larger than in the game, so that every cell is easy to hit with the
+// mouse: the widest board (columns -8 .. 8) just fills the design width.
+constexpr float kZoom = 1.5f;
+// The world point at the screen's centre: boards span world y -0.25 .. 3.25, and this puts
+// them between the tile caption and the status line.
+constexpr Vec2 kViewCenter{0, 0.46f};
+
+// The colour buttons' row.
+constexpr float kColourRowY = -380;
+constexpr float kColourSpacing = 124;
+constexpr float kColourDiameter = 108;
+
+float colourButtonX(int colour) {
+  return (float(colour) - 4.5f) * kColourSpacing;
+}
+
+// Keeps the ring on the chosen colour and the status line in step with the recorder.
+class AuthorStatus : public ComponentOf<AuthorStatus> {
+ public:
+  TRIGON_COMPONENT(AuthorStatus)
+  Ref<SolutionGenerator> recorder;
+  ObjectRef ring;
+  Ref<TextLabel> status;
+
+  void update() override {
+    const SolutionGenerator* r = recorder.get();
+    if (!r) return;
+    if (SceneObject* o = ring.get()) {
+      const bool known = r->ColorIndex >= 1 && r->ColorIndex <= geometry::kColourCount;
+      o->setActive(known);
+      if (known) o->setLocalPosition({colourButtonX(r->ColorIndex), kColourRowY, 0});
+    }
+    if (TextLabel* l = status.get()) l->text = describe(*r);
+  }
+
+ private:
+  static std::string describe(const SolutionGenerator& r) {
+    const size_t saved = r.TotalData1 ? r.TotalData1->size() : 0;
+    std::string text = "saved: " + std::to_string(saved) + (saved == 1 ? " level" : " levels");
+    if (!r.tilesPerLevel) return text + "   no open record";
+    size_t cells = 0;
+    for (const TilesInLevel& t : r.tilesPerLevel->Tiles)
+      for (const auto& row : t.coord) cells += row.size();
+    return text + "   open record: " + std::to_string(r.tilesPerLevel->Tiles.size()) + " tiles, " +
+           std::to_string(cells) + " cells";
+  }
+};
+
+// Zooms the camera in for the authoring scene and gives the game's view back when it goes.
+class AuthorCamera : public ComponentOf<AuthorCamera> {
+ public:
+  TRIGON_COMPONENT(AuthorCamera)
+  void awake() override {
+    Camera& camera = engine().camera();
+    previousCenter_ = camera.center();
+    camera.setDesignViewport(geometry::kViewWidth / kZoom, geometry::kViewHeight / kZoom);
+    camera.setCenter(kViewCenter);
+  }
+  void onDestroy() override {
+    Camera& camera = engine().camera();
+    camera.setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
+    camera.setCenter(previousCenter_);
+  }
+
+ private:
+  Vec2 previousCenter_{};
+};
+
+SceneObject& caption(Scene& scene, SceneObject& parent, const char* name, Vec2 at, std::string text,
+                     float size, Color color, bool bold = false) {
+  SceneObject& o = ui::object(scene, &parent, name, at);
+  ui::label(o, std::move(text), size, color, bold);
+  return o;
+}
+
+void buildControls(Scene& scene, SceneObject& canvas, LevelsGenerator& levelsRef,
+                   SolutionGenerator& recorderRef, TilePlacement& placementRef) {
+  const Ref<LevelsGenerator> levels = levelsRef;
+  const Ref<SolutionGenerator> recorder = recorderRef;
+  const Ref<TilePlacement> placement = placementRef;
+  SceneObject& controls = ui::object(scene, &canvas, "Controls");
+
+  ui::iconButton(scene, &controls, "NextLevelButton", {420, 830}, draw::IconId::Play, 130,
+                 col::kButton, [levels] { levels->DebugNextLevel(); });
+  caption(scene, controls, "Caption next", {420, 740}, "next", 34, col::kSoftText, true);
+
+  caption(scene, controls, "Caption colour", {0, kColourRowY + 95}, "tile colour", 34,
+          col::kSoftText, true);
+  SceneObject& ring = ui::object(scene, &controls, "ColourRing", {colourButtonX(1), kColourRowY});
+  auto& ringPicture =
+      ring.addComponent<Picture>(Picture::circle(kColourDiameter / 2 + 12), Color{1, 1, 1, 0.0f});
+  ringPicture.layer = Layer::Ui;
+  ringPicture.order = -1;
+  ringPicture.edgeColor = col::kText;
+  ringPicture.edgeWidth = 7;
+  for (int k = 1; k <= geometry::kColourCount; ++k) {
+    const Color face = Color::rgb(puzzle::tileColour(k));
+    ui::textButton(scene, &controls, "Colour" + std::to_string(k), {colourButtonX(k), kColourRowY},
+                   {kColourDiameter, kColourDiameter}, std::to_string(k), face,
+                   [recorder, k] { recorder->AddColor(k); });
+  }
+
+  const Vec2 wide{460, 116};
+  ui::textButton(
+      scene, &controls, "NewTileButton", {-245, -560}, wide, "New tile", col::kAccent,
+      [recorder] { recorder->AddTileInstance2(); }, int(draw::IconId::Play));
+  ui::textButton(
+      scene, &controls, "SaveLevelButton", {245, -560}, wide, "Save level", col::kGood,
+      [recorder] { recorder->newTilePerLevel(); }, int(draw::IconId::Check));
+  ui::textButton(scene, &controls, "SaveAllButton", {-245, -710}, wide, "Save all", col::kButton,
+                 [recorder] { recorder->SaveAll(); });
+  ui::textButton(scene, &controls, "TestBoardButton", {245, -710}, wide, "genrateTile",
+                 col::kButton, [placement] { placement->Test(); });
+
+  auto& status = scene.create("AuthorStatus", &controls).addComponent<AuthorStatus>();
+  status.recorder = recorder;
+  status.ring = ring;
+  status.status =
+      caption(scene, canvas, "Status", {0, -205}, "", 34, col::kSoftText).getComponent<TextLabel>();
+}
+
+}  // namespace
+
+SceneObject& makeMarkerTemplate(Scene& scene) {
+  SceneObject& marker = scene.createTemplate("Marker");
+  // A little smaller than a cell, so the board's own edge frames every recorded cell.
+  std::vector<Vec2> tri = cellTriangle();
+  Vec2 centroid{};
+  for (Vec2 p : tri) centroid = centroid + p;
+  centroid = centroid * (1.0f / 3.0f);
+  for (Vec2& p : tri) p = centroid + (p - centroid) * 0.78f;
+  for (int k = 1; k <= geometry::kColourCount; ++k) {
+    SceneObject& variant = scene.create("Colour" + std::to_string(k), &marker);
+    const Color base = Color::rgb(puzzle::tileColour(k));
+    auto& pic = variant.addComponent<Picture>(tri, base);
+    pic.order = -5;
+    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+    pic.edgeWidth = 0.02f;
+    pic.bevel = 0.42f;
+    variant.setActive(k == 1);
+  }
+  return marker;
+}
+
+void buildAuthorScene(Scene& scene, int startLevel) {
+  SceneObject& canvas = scene.create("Canvas");
+  SceneObject& backdrop = ui::object(scene, &canvas, "Backdrop");
+  ui::backdrop(backdrop, Color::rgb(0x2b3a8c), Color::rgb(0x141a3f), Color::rgb(0xaab8ff), 31);
+
+  SceneObject& levelCaption =
+      caption(scene, canvas, "LevelCaption", {0, 830}, "", 88, col::kText, true);
+  caption(scene, canvas, "Help", {0, 745}, "New tile, then its cells: lowest row first", 34,
+          col::kSoftText);
+  SceneObject& tileSet =
+      caption(scene, canvas, "TileSet", {0, 610}, "Tile set: 0", 60, col::kAccent, true);
+  tileSet.setActive(false);
+  caption(scene, canvas, "Order", {0, -850},
+          "Save level stores the level on screen: save, then step to the next", 30, col::kSoftText);
+
+  // The board and the markers stand at the world origin, so that their positions are the
+  // lattice's own world positions.
+  SceneObject& world = scene.create("World");
+  world.addComponent<AuthorCamera>();
+  SceneObject& board = scene.create("Board", &world);
+  SceneObject& markers = scene.create("EditTiles", &world);
+
+  // Board building schedules the cell count on the pointer handler through Utils.
+  SceneObject& systems = scene.create("GameSystems");
+  systems.addComponent<Utils>();
+  systems.addComponent<PickAndDrop>();
+  auto& placement = systems.addComponent<TilePlacement>();
+  placement.originX = geometry::kOriginX;
+  placement.originY = geometry::kOriginY;
+  placement.xOffset = geometry::kXOffset;
+  placement.yOffset = geometry::kYOffset;
+  placement.xmin = geometry::kXMin;
+  placement.ymin = geometry::kYMin;
+  placement.TileBackground = makeBoardCellTemplate(scene);
+  placement.TileObj = makeTileCellTemplate(scene);
+
+  auto& levels = systems.addComponent<LevelsGenerator>();
+  levels.placement = placement;
+  levels.GridBackground = board;
+  levels.DebugLevels = true;
+  levels.startLevel = startLevel;
+  levels.DebugLevelText = levelCaption.getComponent<TextLabel>();
+
+  auto& recorder = systems.addComponent<SolutionGenerator>();
+  recorder.tilePlacement = placement;
+  recorder.placement = placement;
+  recorder.DebugLevels = true;
+  recorder.EditTileHoldersParent = markers;
+  recorder.TileTemplate = makeMarkerTemplate(scene);
+  recorder.TileSet = tileSet;
+  recorder.lvlGen = levels;
+
+  buildControls(scene, canvas, levels, recorder, placement);
+}
+
+}  // namespace trigon

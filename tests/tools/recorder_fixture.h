@@ -1,0 +1,170 @@
+// A small recording scene on the headless host: the board builder with its default settings,
+// debug stepping and the recorder, fed from a levels file written into a temporary folder.
+// Clicks go through the pointer, at the screen pixel of a board cell.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/utils.h"
+#include "interaction/pick_and_drop.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/geometry.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "platform/draw/picture.h"
+#include "platform/hosts/headless/headless_host.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "scenes/author_scene.h"
+#include "scenes/board_templates.h"
+
+namespace trigon::testing {
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("trigon-tools-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::string path() const { return path_.string(); }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  void write(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories((path_ / name).parent_path());
+    std::ofstream(path_ / name, std::ios::binary) << text;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Level 1 is the two-row example board; level 2 has three full rows, level 3 five.
+inline constexpr const char* kFixtureLevels =
+    R"({"1":[[-2,-1,0,1],[-1,0,1,2,3]],)"
+    R"("2":[[-3,-2,-1,0,1,2,3],[-3,-2,-1,0,1,2,3],[-3,-2,-1,0,1,2,3]],)"
+    R"("3":[[-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8],[-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8],)"
+    R"([-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8],[-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8],)"
+    R"([-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8]]})";
+
+class RecorderFixture : public ::testing::Test {
+ protected:
+  RecorderFixture() : host(config()) {
+    folder.write("levels/Levels.json", kFixtureLevels);
+    folder.write("levels/SolutionData.json", "[]");
+    engine().resources().setOverrideDir(folder.file("levels"));
+    engine().camera().setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
+  }
+  HeadlessConfig config() {
+    HeadlessConfig c;
+    c.dataDir = folder.file("data");
+    return c;
+  }
+  Engine& engine() { return host.engine(); }
+
+  // Builds the recording scene on the board of `level` and starts it. With `gameGeometry` the
+  // board builder takes the game's own lattice values instead of its defaults.
+  void open(int level, bool gameGeometry = false) {
+    engine().registerScene(1, [=, this](Scene& s) {
+      SceneObject& systems = s.create("Systems");
+      systems.addComponent<Utils>();
+      systems.addComponent<PickAndDrop>();
+      placement = &systems.addComponent<TilePlacement>();
+      if (gameGeometry) {
+        placement->originX = geometry::kOriginX;
+        placement->originY = geometry::kOriginY;
+        placement->xOffset = geometry::kXOffset;
+        placement->yOffset = geometry::kYOffset;
+      }
+      placement->TileBackground = makeBoardCellTemplate(s);
+      placement->TileObj = makeTileCellTemplate(s);
+      board = &s.create("Board");
+      markers = &s.create("EditTiles");
+      tileSet = &s.create("TileSet");
+      tileSet->addComponent<TextLabel>("");
+      caption = &s.create("Caption").addComponent<TextLabel>("");
+
+      levels = &systems.addComponent<LevelsGenerator>();
+      levels->placement = *placement;
+      levels->GridBackground = *board;
+      levels->DebugLevels = true;
+      levels->startLevel = level;
+      levels->DebugLevelText = *caption;
+
+      recorder = &systems.addComponent<SolutionGenerator>();
+      recorder->tilePlacement = *placement;
+      recorder->placement = *placement;
+      recorder->DebugLevels = true;
+      recorder->EditTileHoldersParent = *markers;
+      recorder->TileTemplate = makeMarkerTemplate(s);
+      recorder->TileSet = *tileSet;
+      recorder->lvlGen = *levels;
+    });
+    engine().loadSceneNow(1);
+    host.frames(1);
+  }
+
+  // The world position of board cell (row, col), computed the way the board builder does.
+  Vec2 cellWorld(int row, int col) const {
+    const int start = LevelsGenerator::GetYStartNew(levels->layoutOf(levels->startLevel));
+    return {placement->originX + placement->xOffset * float(col),
+            (placement->originY + float(start)) + placement->yOffset * float(row)};
+  }
+  SceneObject* cellAt(int row, int col) const {
+    const Vec2 w = cellWorld(row, col);
+    for (SceneObject* c : board->children())
+      if (c->position().xy() == w) return c;
+    return nullptr;
+  }
+  // A press and a release on the cell, as a designer clicks it.
+  void click(int row, int col) {
+    const Vec2 px = engine().camera().worldToScreen(cellWorld(row, col));
+    host.press(px);
+    host.frames(1);
+    host.release(px);
+    host.frames(1);
+  }
+  bool colliderOn(int row, int col) const {
+    return cellAt(row, col)->getComponent<Collider>()->enabled();
+  }
+  // The shown colour of a marker (1-based), 0 when none or several are shown.
+  static int shownColour(const SceneObject& marker) {
+    int shown = 0;
+    for (int i = 0; i < marker.childCount(); ++i)
+      if (marker.child(i).activeSelf()) shown = shown ? -1 : i + 1;
+    return shown < 0 ? 0 : shown;
+  }
+  const std::vector<std::vector<int>>& coordOf(int tile) const {
+    return recorder->tilesPerLevel->Tiles.at(size_t(tile)).coord;
+  }
+  std::string written() const { return folder.read("data/Resources/SolutionData.json"); }
+
+  TempFolder folder;
+  log::Capture logged;
+  HeadlessHost host;
+  TilePlacement* placement = nullptr;
+  LevelsGenerator* levels = nullptr;
+  SolutionGenerator* recorder = nullptr;
+  SceneObject* board = nullptr;
+  SceneObject* markers = nullptr;
+  SceneObject* tileSet = nullptr;
+  TextLabel* caption = nullptr;
+};
+
+}  // namespace trigon::testing
