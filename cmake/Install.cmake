@@ -33,7 +33,7 @@ set(TRIGON_DESKTOP_FILE ${CMAKE_BINARY_DIR}/trigon.desktop)
 file(WRITE ${TRIGON_DESKTOP_FILE}
   "[Desktop Entry]\n"
   "Type=Application\n"
-  "Version=1.5\n"
+  "Version=1.0\n"
   "Name=Trigon\n"
   "GenericName=Triangle Puzzle\n"
   "Comment=Fill the board with triangle tiles\n"
