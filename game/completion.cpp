@@ -1,6 +1,4 @@
 // Level completion: the timed celebration, the diamond reward and the rate panel.
-#include <random>
-
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
@@ -22,10 +20,6 @@ void removeShapes(SceneObject& o) {
     if (auto* shape = dynamic_cast<Collider*>(c.get())) o.removeComponent(*shape);
 }
 
-std::mt19937& diamondRandom() {
-  static std::mt19937 gen(20261223u);
-  return gen;
-}
 }  // namespace
 
 void GameManager::CompletedLevel() {
@@ -69,9 +63,8 @@ Routine GameManager::SetCompletedActions() {
 void GameManager::SpawnDiamond() {
   // The UI canvas is laid out in reference pixels: the screen is this many of them wide.
   const int w = int(engine().camera().visibleCanvas().w);
-  std::uniform_real_distribution<float> rxDist(-10.75f, 10.75f), ryDist(-5.25f, 5.25f);
-  const float rx = rxDist(diamondRandom());
-  const float ry = ryDist(diamondRandom());
+  const float rx = engine().random().range(-10.75f, 10.75f);
+  const float ry = engine().random().range(-5.25f, 5.25f);
   SceneObject& counter = *diamondUICounterPos;
   SceneObject& diamond = scene().instantiate(*diamondUITemplate, &counter);
   diamond.setLocalRotation(0);

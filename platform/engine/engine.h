@@ -12,6 +12,7 @@
 
 #include "platform/input/camera.h"
 #include "platform/input/pointer.h"
+#include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
@@ -52,6 +53,7 @@ class Engine {
   tween::Runner& tweens() { return tweens_; }
   PhysicsSystem& physics() { return *physics_; }
   Resources& resources() { return resources_; }
+  Random& random() { return random_; }
   PreferenceStore& prefs();
   sound::AudioSink& audio();
   const std::string& dataDir() const { return services_.dataDir; }
@@ -89,6 +91,7 @@ class Engine {
   tween::Runner tweens_;
   std::unique_ptr<PhysicsSystem> physics_;
   Resources resources_;
+  Random random_;
   std::map<int, std::function<void(Scene&)>> builders_;
   std::vector<std::function<void()>> inputSystems_;
   std::function<double()> realtime_;
