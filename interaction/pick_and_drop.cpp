@@ -55,7 +55,10 @@ void PickAndDrop::SetTilesPos() {
 }
 
 void PickAndDrop::PopulateGridSlots() {
-  GridSlotsCount = GameManager::Instance->gridBackground->childCount();
+  // The authoring scene shows boards without a game controller; there is nothing to count for.
+  GameManager* gm = GameManager::Instance.get();
+  if (!gm) return;
+  GridSlotsCount = gm->gridBackground->childCount();
 }
 
 void PickAndDrop::PopulateTilesInSlot() {

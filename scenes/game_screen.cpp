@@ -4,6 +4,7 @@
 #include "game/ui_manager.h"
 #include "platform/draw/icons.h"
 #include "platform/ui/button.h"
+#include "platform/ui/edge_anchor.h"
 #include "platform/ui/pointer_blocker.h"
 #include "scenes/backgrounds.h"
 #include "scenes/main_scene.h"
@@ -201,6 +202,12 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   GameManager& gm = *parts.game;
   SceneObject& screen = ui::object(scene, parts.canvas, "Game");
   buildHud(scene, screen, gm);
+  // The bars follow the screen's top and bottom edges on phones taller than 9:16.
+  for (SceneObject* item : screen.children()) {
+    const float y = item->localPosition().y;
+    if (y >= 600) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Top);
+    if (y <= -700) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Bottom);
+  }
   buildBackgroundSelector(scene, screen, gm);
   buildCompletedPanel(scene, screen, gm);
   buildRatePanel(scene, screen, gm);

@@ -4,6 +4,7 @@
 #include "levelselect/level_button.h"
 #include "levelselect/level_manager.h"
 #include "platform/draw/icons.h"
+#include "platform/ui/edge_anchor.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_size.h"
 #include "platform/ui/scroll_view.h"
@@ -19,6 +20,7 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   ui::label(title, "Choose a level", 80, ui::colours::kText, true);
   ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 120,
                  ui::colours::kButton, [&ui] { ui.GotoMenu(); });
+  for (SceneObject* item : stage.children()) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Top);
 
   // The scroll view: a window of the grid, clipped to its own rectangle.
   const Vec2 viewSize{1000, 1460};
