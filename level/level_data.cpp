@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/resources/resources.h"
+#include "platform/scene/error.h"
+
 namespace trigon {
 namespace {
 
@@ -93,6 +96,16 @@ std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value,
     table.push_back(std::move(level));
   }
   return table;
+}
+
+nlohmann::json readJsonResource(const Resources& resources, const std::string& name) {
+  auto text = resources.text(name);
+  if (!text) throw MissingError("the text resource \"" + name + "\" is missing");
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw Error("the text resource \"" + name + "\" is not valid JSON: " + e.what());
+  }
 }
 
 std::string writeSolutionDataWrapped(const SolutionTable& table) {

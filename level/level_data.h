@@ -10,6 +10,8 @@
 
 namespace trigon {
 
+class Resources;
+
 // Rows of lattice columns, bottom row first.
 using LevelLayout = std::vector<std::vector<int>>;
 // Keyed by the level number in decimal ("1", "2", ...), matched as exact text.
@@ -36,6 +38,9 @@ std::optional<LevelTable> convertLevels(const nlohmann::json& value, std::string
 // The plain array of level records, or the wrapped form {"$content": [...], "$type": ...}.
 // Missing members keep their defaults; records that are not objects are left out.
 std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value, std::string* skipped);
+// The whole text resource `name` parsed as JSON; raises when it is missing or not JSON.
+nlohmann::json readJsonResource(const Resources& resources, const std::string& name);
+
 // The wrapped form, compact, as the recorder writes it.
 std::string writeSolutionDataWrapped(const SolutionTable& table);
 

@@ -22,14 +22,7 @@ void LevelsGenerator::awake() {
 }
 
 void LevelsGenerator::ReadfromFile() {
-  auto text = engine().resources().text("Levels");
-  if (!text) throw MissingError("the text resource \"Levels\" is missing");
-  nlohmann::json value;
-  try {
-    value = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw Error(std::string("the text resource \"Levels\" is not valid JSON: ") + e.what());
-  }
+  const nlohmann::json value = readJsonResource(engine().resources(), "Levels");
   std::string skipped;
   Leveldata = convertLevels(value, &skipped);
   if (!skipped.empty()) log::error("\"Levels\": left out members that are not rows of columns: " + skipped);

@@ -32,14 +32,7 @@ void SolutionGenerator::start() {
 }
 
 void SolutionGenerator::LoadData() {
-  auto text = engine().resources().text("SolutionData");
-  if (!text) throw MissingError("the text resource \"SolutionData\" is missing");
-  nlohmann::json value;
-  try {
-    value = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw Error(std::string("the text resource \"SolutionData\" is not valid JSON: ") + e.what());
-  }
+  const nlohmann::json value = readJsonResource(engine().resources(), "SolutionData");
   std::string skipped;
   TotalData1 = convertSolutionData(value, &skipped);
   if (!skipped.empty()) log::error("\"SolutionData\": left out " + skipped);

@@ -193,14 +193,7 @@ void buildAuthorScene(Scene& scene, int startLevel) {
   systems.addComponent<Utils>();
   systems.addComponent<PickAndDrop>();
   auto& placement = systems.addComponent<TilePlacement>();
-  placement.originX = geometry::kOriginX;
-  placement.originY = geometry::kOriginY;
-  placement.xOffset = geometry::kXOffset;
-  placement.yOffset = geometry::kYOffset;
-  placement.xmin = geometry::kXMin;
-  placement.ymin = geometry::kYMin;
-  placement.TileBackground = makeBoardCellTemplate(scene);
-  placement.TileObj = makeTileCellTemplate(scene);
+  configurePlacement(scene, placement);
 
   auto& levels = systems.addComponent<LevelsGenerator>();
   levels.placement = placement;

@@ -4,6 +4,7 @@
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
+#include "level/tile_placement.h"
 #include "platform/draw/picture.h"
 #include "platform/physics/collider.h"
 
@@ -40,6 +41,17 @@ SceneObject& makeBoardCellTemplate(Scene& scene) {
   shine.order = -9;
   cell.addComponent<PolygonCollider>(cellTriangle());
   return cell;
+}
+
+void configurePlacement(Scene& scene, TilePlacement& placement) {
+  placement.originX = geometry::kOriginX;
+  placement.originY = geometry::kOriginY;
+  placement.xOffset = geometry::kXOffset;
+  placement.yOffset = geometry::kYOffset;
+  placement.xmin = geometry::kXMin;
+  placement.ymin = geometry::kYMin;
+  placement.TileBackground = makeBoardCellTemplate(scene);
+  placement.TileObj = makeTileCellTemplate(scene);
 }
 
 SceneObject& makeTileCellTemplate(Scene& scene) {

@@ -16,6 +16,9 @@ std::vector<Vec2> cellTriangle();
 inline constexpr float kCellContactRadius = 0.06f;
 
 SceneObject& makeBoardCellTemplate(Scene& scene);
+class TilePlacement;
+// Gives a board and tile builder the game's lattice geometry and the cell templates.
+void configurePlacement(Scene& scene, TilePlacement& placement);
 // Children are the colour variants: child k - 1 shows colour k.
 SceneObject& makeTileCellTemplate(Scene& scene);
 

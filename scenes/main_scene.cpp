@@ -52,14 +52,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   systems.addComponent<AnalyticsBootstrap>();
   systems.addComponent<CloudMessaging>();
   auto& placement = systems.addComponent<TilePlacement>();
-  placement.originX = geometry::kOriginX;
-  placement.originY = geometry::kOriginY;
-  placement.xOffset = geometry::kXOffset;
-  placement.yOffset = geometry::kYOffset;
-  placement.xmin = geometry::kXMin;
-  placement.ymin = geometry::kYMin;
-  placement.TileBackground = makeBoardCellTemplate(scene);
-  placement.TileObj = makeTileCellTemplate(scene);
+  configurePlacement(scene, placement);
 
   parts.canvas = &scene.create("Canvas");
   auto& ui = systems.addComponent<UIManager>();
