@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/sound/clip_bank.h"
 #include "platform/sound/recording_sink.h"
+#include "app/game_options.h"
 #include "scenes/game_setup.h"
 #include "tools/hint_template.h"
 
@@ -26,11 +27,7 @@ int runHeadless(const Options& options) {
   config.dataDir = options.dataDir;
   config.recordAudio = !options.audioOut.empty();
   HeadlessHost host(config);
-  GameSetup setup;
-  setup.resourcesDir = options.resourcesDir;
-  setup.startLevel = options.level;
-  setup.author = options.author;
-  setup.drawingTest = options.drawingTest;
+  const GameSetup setup = gameSetupFor(options);
   setupGame(host.engine(), setup);
 
   if (options.autoplayFirst > 0 || !options.route.empty()) {

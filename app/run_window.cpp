@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
 #include "platform/store/preference_store.h"
+#include "app/game_options.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::app {
@@ -26,11 +27,7 @@ int runWindow(const Options& options) {
   services.dataDir = options.dataDir;
   services.openUrl = [&host](const std::string& url) { host.openUrl(url); };
   Engine engine(services);
-  GameSetup setup;
-  setup.resourcesDir = options.resourcesDir;
-  setup.startLevel = options.level;
-  setup.author = options.author;
-  setup.drawingTest = options.drawingTest;
+  const GameSetup setup = gameSetupFor(options);
   setupGame(engine, setup);
   startGame(engine, setup);
   return host.run(engine);

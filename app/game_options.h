@@ -1,0 +1,17 @@
+// What the command line asks of the game itself, whichever host runs it.
+#pragma once
+#include "app/options.h"
+#include "scenes/game_setup.h"
+
+namespace trigon::app {
+
+inline GameSetup gameSetupFor(const Options& options) {
+  GameSetup setup;
+  setup.resourcesDir = options.resourcesDir;
+  setup.startLevel = options.level;
+  setup.author = options.author;
+  setup.drawingTest = options.drawingTest;
+  return setup;
+}
+
+}  // namespace trigon::app
