@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "app/autoplay.h"
+#include "app/game_options.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
 #include "platform/sound/clip_bank.h"
 #include "platform/sound/recording_sink.h"
-#include "app/game_options.h"
 #include "scenes/game_setup.h"
 #include "tools/hint_template.h"
 

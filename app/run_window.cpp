@@ -2,10 +2,10 @@
 #ifdef TRIGON_HAS_WINDOW
 #include "app/run_window.h"
 
+#include "app/game_options.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
 #include "platform/store/preference_store.h"
-#include "app/game_options.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::app {

@@ -42,7 +42,8 @@ Routine GameManager::SetCompletedActions() {
   PreferenceStore& prefs = engine().prefs();
   if (prefs.getInt("Completed") < currentlevel) {
     Ref<GameManager> self(this);
-    for (float delay : {0.5f, 1.5f, 2.0f, 2.5f}) Utils::Invoke(delay, [self] { self->SpawnDiamond(); });
+    for (float delay : {0.5f, 1.5f, 2.0f, 2.5f})
+      Utils::Invoke(delay, [self] { self->SpawnDiamond(); });
   }
   if (prefs.getInt("Completed") < currentlevel) prefs.setInt("Completed", currentlevel);
   co_await waitSeconds(3.0f);

@@ -89,7 +89,9 @@ void GameManager::RestartCurrentLevel() {
   engine().loadScene(1);
 }
 
-void GameManager::GotoMenu() { engine().loadScene(1); }
+void GameManager::GotoMenu() {
+  engine().loadScene(1);
+}
 
 void GameManager::GotoSelection() {
   engine().prefs().setInt("Selection", 1);

@@ -47,7 +47,9 @@ void GameManager::UseHint() {
       auto* picture = variant->getComponent<Picture>();
       if (!picture) continue;
       const Color c = picture->color;
-      tweens::color(*picture, {c.r, c.g, c.b, 0.6f}, 0.65f).setLoopPingPong(5).setOnComplete(destroyCopy);
+      tweens::color(*picture, {c.r, c.g, c.b, 0.6f}, 0.65f)
+          .setLoopPingPong(5)
+          .setOnComplete(destroyCopy);
     }
   }
 }

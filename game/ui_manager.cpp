@@ -73,7 +73,9 @@ void UIManager::SetSoundVisual(int On) {
   SoundBtn->child(1).setActive(On == 1);
 }
 
-void UIManager::PlayClick() { AudioManager::PlaySound(Sounds::click); }
+void UIManager::PlayClick() {
+  AudioManager::PlaySound(Sounds::click);
+}
 
 void DontDestroy::awake() {
   if (!Instance) {
@@ -88,6 +90,8 @@ void LoadScene::start() {
   invokeLater("Load", delay, [this] { Load(); });
 }
 
-void LoadScene::Load() { engine().loadScene(mainScene); }
+void LoadScene::Load() {
+  engine().loadScene(mainScene);
+}
 
 }  // namespace trigon

@@ -28,7 +28,8 @@ void TilePiece::awake() {
 }
 
 void TilePiece::onDestroy() {
-  if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->droppedNotify.unsubscribe(serial());
+  if (PickAndDrop* handler = PickAndDrop::Instance.get())
+    handler->droppedNotify.unsubscribe(serial());
 }
 
 void TilePiece::onContactStay(Collider& other) {

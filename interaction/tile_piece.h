@@ -10,7 +10,7 @@ class TilePiece : public ComponentOf<TilePiece> {
  public:
   TRIGON_COMPONENT(TilePiece)
 
-  ObjectRef DropPos;            // the board cell last reported under this cell, same orientation
+  ObjectRef DropPos;  // the board cell last reported under this cell, same orientation
   Ref<TileInstance> tileInstance;
   bool OnAnotherTile = false;
 

@@ -17,7 +17,8 @@ void TrayScroller::range(float& lowest, float& highest) const {
   const SceneObject& t = *tray;
   const int n = t.childCount();
   const RectF view = const_cast<Engine&>(engine()).camera().visibleWorld();
-  const float reach = float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
+  const float reach =
+      float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
   // Tile k stands at tray.x + 2k - 1 and reaches `reach` to either side.
   const float left = -1 - reach, right = float(2 * std::max(n, 1) - 3) + reach;
   const float viewLeft = view.x + margin, viewRight = view.x + view.w - margin;

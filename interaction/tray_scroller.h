@@ -8,10 +8,10 @@ namespace trigon {
 class TrayScroller : public ComponentOf<TrayScroller> {
  public:
   TRIGON_COMPONENT(TrayScroller)
-  ObjectRef tray;         // the tray whose local x is moved
+  ObjectRef tray;            // the tray whose local x is moved
   float bandBottom = -5.2f;  // world y range in which a press scrolls the tray
   float bandTop = -1.6f;
-  float margin = 0.25f;   // world units kept free at the screen edges
+  float margin = 0.25f;  // world units kept free at the screen edges
 
   void update() override;
   // The tray x range for the tiles it holds now (equal ends when everything fits).

@@ -2,7 +2,6 @@
 #include "level/level_data.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/resources/resources.h"
@@ -75,7 +74,8 @@ std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value,
       continue;
     }
     TilesPerLevel level;
-    if (auto it = rec.find("levelNo"); it != rec.end() && isInt32(*it)) level.levelNo = it->get<int>();
+    if (auto it = rec.find("levelNo"); it != rec.end() && isInt32(*it))
+      level.levelNo = it->get<int>();
     if (auto it = rec.find("Tiles"); it != rec.end() && it->is_array()) {
       for (const auto& t : *it) {
         if (!t.is_object()) continue;

@@ -2,11 +2,10 @@
 // ("SolutionData"), with their lenient conversion from JSON.
 #pragma once
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace trigon {
 

@@ -25,7 +25,8 @@ void LevelsGenerator::ReadfromFile() {
   const nlohmann::json value = readJsonResource(engine().resources(), "Levels");
   std::string skipped;
   Leveldata = convertLevels(value, &skipped);
-  if (!skipped.empty()) log::error("\"Levels\": left out members that are not rows of columns: " + skipped);
+  if (!skipped.empty())
+    log::error("\"Levels\": left out members that are not rows of columns: " + skipped);
 }
 
 int LevelsGenerator::GetYStartNew(const LevelLayout& layout) {

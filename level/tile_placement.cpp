@@ -46,6 +46,8 @@ SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& l
   return tile;
 }
 
-void TilePlacement::Test() { SetLevelWithConfig({{-2, -1, 0, 1}, {-1, 0, 1, 2, 3}}, 0, nullptr); }
+void TilePlacement::Test() {
+  SetLevelWithConfig({{-2, -1, 0, 1}, {-1, 0, 1, 2, 3}}, 0, nullptr);
+}
 
 }  // namespace trigon

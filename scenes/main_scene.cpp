@@ -1,12 +1,12 @@
 // Assembles the main scene and wires the game's components to its objects.
 #include "scenes/main_scene.h"
 
-#include "analytics/analytics_manager.h"
 #include "analytics/analytics_bootstrap.h"
+#include "analytics/analytics_manager.h"
 #include "analytics/attribution_client.h"
 #include "analytics/cloud_messaging.h"
-#include "audio/effects/glassbreak_effect.h"
 #include "audio/effect_manager.h"
+#include "audio/effects/glassbreak_effect.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "game/utils.h"

@@ -23,7 +23,8 @@ void buildDrawingTestScene(Scene& scene) {
   // A half-transparent shape over the row shows the blending.
   SceneObject& veil = scene.create("Veil", &root);
   veil.setLocalPosition({0, 1.0f, 0});
-  auto& v = veil.addComponent<Picture>(Picture::roundedRect(5.4f, 0.4f, 0.2f), Color{1, 1, 1, 0.35f});
+  auto& v =
+      veil.addComponent<Picture>(Picture::roundedRect(5.4f, 0.4f, 0.2f), Color{1, 1, 1, 0.35f});
   v.order = 1;
   SceneObject& label = scene.create("Label", &root);
   label.setLocalPosition({0, -300, 0});

@@ -9,8 +9,9 @@ namespace trigon {
 std::string hintTemplateText(int levelCount) {
   const std::string zeros =
       "{\"x1\":0,\"y1\":0,\"x2\":0,\"y2\":0,\"x3\":0,\"y3\":0,\"x4\":0,\"y4\":0}";
-  const std::string entry = "{\"RelativeStartPos\":{\"x\":540,\"y\":766,\"z\":0},\"hint1\":" + zeros +
-                            ",\"hint2\":" + zeros + ",\"Color\":1}";
+  const std::string entry =
+      "{\"RelativeStartPos\":{\"x\":540,\"y\":766,\"z\":0},\"hint1\":" + zeros +
+      ",\"hint2\":" + zeros + ",\"Color\":1}";
   std::string out = "{\"levels\":{";
   for (int i = 1; i <= levelCount; ++i) {
     if (i > 1) out += ",";

@@ -17,9 +17,12 @@ inline constexpr int kMinRows = 2;
 inline constexpr int kMaxRows = 5;
 constexpr int startOffsetForRows(int rows) {
   switch (rows) {
-    case 4: return -1;
-    case 5: return -2;
-    default: return 0;
+    case 4:
+      return -1;
+    case 5:
+      return -2;
+    default:
+      return 0;
   }
 }
 

@@ -18,7 +18,9 @@ void DrawList::reset(int width, int height) {
   points_.clear();
 }
 
-void DrawList::clear(Color c) { commands_.push_back({Kind::Clear, c}); }
+void DrawList::clear(Color c) {
+  commands_.push_back({Kind::Clear, c});
+}
 
 void DrawList::fillPolygon(std::span<const Vec2> points, Color c) {
   Command cmd{Kind::Fill, c, uint32_t(points_.size()), uint32_t(points.size())};
@@ -51,18 +53,32 @@ void DrawList::pushClip(RectPx r) {
   commands_.push_back(std::move(cmd));
 }
 
-void DrawList::popClip() { commands_.push_back({Kind::PopClip}); }
+void DrawList::popClip() {
+  commands_.push_back({Kind::PopClip});
+}
 
 void DrawList::replay(Canvas& target) const {
   for (const Command& c : commands_) {
     std::span<const Vec2> pts(points_.data() + c.firstPoint, c.pointCount);
     switch (c.kind) {
-      case Kind::Clear: target.clear(c.color); break;
-      case Kind::Fill: target.fillPolygon(pts, c.color); break;
-      case Kind::Stroke: target.strokePolygon(pts, c.color, c.width, c.closed); break;
-      case Kind::Text: target.drawText(c.text, {c.rect.x, c.rect.y}, c.style); break;
-      case Kind::PushClip: target.pushClip(c.rect); break;
-      case Kind::PopClip: target.popClip(); break;
+      case Kind::Clear:
+        target.clear(c.color);
+        break;
+      case Kind::Fill:
+        target.fillPolygon(pts, c.color);
+        break;
+      case Kind::Stroke:
+        target.strokePolygon(pts, c.color, c.width, c.closed);
+        break;
+      case Kind::Text:
+        target.drawText(c.text, {c.rect.x, c.rect.y}, c.style);
+        break;
+      case Kind::PushClip:
+        target.pushClip(c.rect);
+        break;
+      case Kind::PopClip:
+        target.popClip();
+        break;
     }
   }
 }

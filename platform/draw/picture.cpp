@@ -43,12 +43,15 @@ void IconView::draw(DrawContext& ctx) {
   if (color.a <= 0) return;
   const Vec2 a = ctx.px({-size.x / 2, -size.y / 2});
   const Vec2 b = ctx.px({size.x / 2, size.y / 2});
-  draw::RectPx r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  draw::RectPx r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                 std::fabs(b.y - a.y)};
   draw::drawIcon(ctx.canvas, draw::IconId(icon), r, color);
 }
 
 std::vector<Vec2> Picture::rect(float w, float h, Vec2 c) {
-  return {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2},
+  return {{c.x - w / 2, c.y - h / 2},
+          {c.x + w / 2, c.y - h / 2},
+          {c.x + w / 2, c.y + h / 2},
           {c.x - w / 2, c.y + h / 2}};
 }
 

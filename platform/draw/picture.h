@@ -15,7 +15,9 @@ class Camera;
 // Drawn bottom to top: backdrop (game backgrounds), world (board and tiles), UI, overlay.
 enum class Layer { Backdrop = 0, World = 1, Ui = 2, Overlay = 3 };
 
-inline bool usesCanvasUnits(Layer l) { return l != Layer::World; }
+inline bool usesCanvasUnits(Layer l) {
+  return l != Layer::World;
+}
 
 struct DrawContext {
   draw::Canvas& canvas;

@@ -15,7 +15,9 @@ namespace trigon {
 namespace {
 class SilentSink : public sound::AudioSink {
  public:
-  void start(sound::Output o, std::shared_ptr<const sound::Clip>) override { playing_[int(o)] = true; }
+  void start(sound::Output o, std::shared_ptr<const sound::Clip>) override {
+    playing_[int(o)] = true;
+  }
   void stop(sound::Output o) override { playing_[int(o)] = false; }
   bool isPlaying(sound::Output o) const override { return playing_[int(o)]; }
 
@@ -47,8 +49,12 @@ Engine::~Engine() {
   scene_.reset();
 }
 
-PreferenceStore& Engine::prefs() { return *services_.prefs; }
-sound::AudioSink& Engine::audio() { return *services_.audio; }
+PreferenceStore& Engine::prefs() {
+  return *services_.prefs;
+}
+sound::AudioSink& Engine::audio() {
+  return *services_.audio;
+}
 
 void Engine::openUrl(const std::string& url) {
   if (services_.openUrl)
@@ -57,13 +63,17 @@ void Engine::openUrl(const std::string& url) {
     log::info("open address: " + url);
 }
 
-double Engine::realtimeSinceStartup() const { return realtime_ ? realtime_() : time_; }
+double Engine::realtimeSinceStartup() const {
+  return realtime_ ? realtime_() : time_;
+}
 
 void Engine::registerScene(int buildIndex, std::function<void(Scene&)> build) {
   builders_[buildIndex] = std::move(build);
 }
 
-void Engine::loadScene(int buildIndex) { pendingScene_ = buildIndex; }
+void Engine::loadScene(int buildIndex) {
+  pendingScene_ = buildIndex;
+}
 
 void Engine::loadSceneNow(int buildIndex) {
   auto it = builders_.find(buildIndex);
@@ -108,6 +118,8 @@ void Engine::frame(double elapsedSeconds) {
   }
 }
 
-void Engine::render(draw::DrawList& list) { draw::renderScene(*scene_, camera_, list); }
+void Engine::render(draw::DrawList& list) {
+  draw::renderScene(*scene_, camera_, list);
+}
 
 }  // namespace trigon

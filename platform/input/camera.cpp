@@ -5,7 +5,9 @@
 
 namespace trigon {
 
-Camera::Camera() { update(); }
+Camera::Camera() {
+  update();
+}
 
 void Camera::setScreen(int widthPx, int heightPx, float safeTopPx, float safeBottomPx) {
   width_ = std::max(widthPx, 1);

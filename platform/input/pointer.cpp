@@ -28,7 +28,9 @@ void Pointer::cancel(int id) {
   release(last, id);
 }
 
-void Pointer::wheel(float steps, Vec2 px) { queue_.push_back({Event::Wheel, px, steps}); }
+void Pointer::wheel(float steps, Vec2 px) {
+  queue_.push_back({Event::Wheel, px, steps});
+}
 
 void Pointer::beginFrame() {
   wentDown_ = wentUp_ = false;

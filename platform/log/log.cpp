@@ -31,7 +31,9 @@ void setFile(const std::string& path) {
   if (!path.empty()) gFile.open(path, std::ios::app);
 }
 
-void setVerbose(bool verbose) { gVerbose = verbose; }
+void setVerbose(bool verbose) {
+  gVerbose = verbose;
+}
 
 void write(Level level, std::string_view message) {
   std::lock_guard lock(gMutex);
@@ -44,7 +46,11 @@ void write(Level level, std::string_view message) {
   }
 }
 
-void info(std::string_view message) { write(Level::Info, message); }
-void error(std::string_view message) { write(Level::Error, message); }
+void info(std::string_view message) {
+  write(Level::Info, message);
+}
+void error(std::string_view message) {
+  write(Level::Error, message);
+}
 
 }  // namespace trigon::log

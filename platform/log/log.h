@@ -27,7 +27,10 @@ class Capture {
   const std::string& text() const { return text_; }
   int errorCount() const { return errors_; }
   bool contains(std::string_view s) const { return text_.find(s) != std::string::npos; }
-  void clear() { text_.clear(); errors_ = 0; }
+  void clear() {
+    text_.clear();
+    errors_ = 0;
+  }
 
  private:
   friend void write(Level, std::string_view);

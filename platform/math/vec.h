@@ -21,9 +21,15 @@ struct Vec3 {
   constexpr bool operator==(const Vec3&) const = default;
 };
 
-inline float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float lengthSquared(Vec2 a) { return dot(a, a); }
+inline float dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+inline float cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+inline float lengthSquared(Vec2 a) {
+  return dot(a, a);
+}
 
 // Straight (not premultiplied) RGBA, each 0..1.
 struct Color {
@@ -50,15 +56,19 @@ struct Affine2 {
   // translation * rotation * scale, the order of a scene object's local transform.
   static Affine2 trs(Vec2 t, float deg, Vec2 s) {
     Affine2 m = rotationDegrees(deg);
-    m.a *= s.x; m.b *= s.x; m.c *= s.y; m.d *= s.y;
-    m.tx = t.x; m.ty = t.y;
+    m.a *= s.x;
+    m.b *= s.x;
+    m.c *= s.y;
+    m.d *= s.y;
+    m.tx = t.x;
+    m.ty = t.y;
     return m;
   }
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine2 inverse() const {
     const float det = a * d - b * c;

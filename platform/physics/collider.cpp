@@ -37,6 +37,8 @@ collide::Geometry PolygonCollider::localGeometry() const {
   return p;
 }
 
-collide::Geometry CircleCollider::localGeometry() const { return collide::Circle{offset, radius}; }
+collide::Geometry CircleCollider::localGeometry() const {
+  return collide::Circle{offset, radius};
+}
 
 }  // namespace trigon

@@ -12,8 +12,12 @@ Routine delayedCall(float delay, std::function<void()> action) {
 }
 }  // namespace
 
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
+Scene& Component::scene() const {
+  return object_->scene();
+}
+Engine& Component::engine() const {
+  return object_->scene().engine();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -27,8 +31,12 @@ void Component::setEnabled(bool on) {
   });
 }
 
-void Component::startRoutine(Routine routine) { scene().startRoutine(*this, std::move(routine)); }
-void Component::stopAllRoutines() { scene().stopRoutines(*this); }
+void Component::startRoutine(Routine routine) {
+  scene().startRoutine(*this, std::move(routine));
+}
+void Component::stopAllRoutines() {
+  scene().stopRoutines(*this);
+}
 
 void Component::invokeLater(std::string name, float delay, std::function<void()> action) {
   (void)name;

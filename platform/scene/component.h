@@ -86,5 +86,7 @@ Ref<T>::Ref(const T* component) : serial_(component ? component->serial() : 0) {
 
 }  // namespace trigon
 
-#define TRIGON_COMPONENT(Name) \
-  const char* typeName() const override { return #Name; }
+#define TRIGON_COMPONENT(Name)            \
+  const char* typeName() const override { \
+    return #Name;                         \
+  }

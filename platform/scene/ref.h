@@ -12,7 +12,7 @@ namespace trigon {
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(const SceneObject* object);  // NOLINT: implicit, like a pointer
+  ObjectRef(const SceneObject* object);                   // NOLINT: implicit, like a pointer
   ObjectRef(SceneObject& object) : ObjectRef(&object) {}  // NOLINT
 
   SceneObject* get() const { return serial_ ? registry::object(serial_) : nullptr; }
@@ -37,12 +37,10 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(const T* component);  // NOLINT: implicit, like a pointer
+  Ref(const T* component);                // NOLINT: implicit, like a pointer
   Ref(T& component) : Ref(&component) {}  // NOLINT
 
-  T* get() const {
-    return serial_ ? static_cast<T*>(registry::component(serial_)) : nullptr;
-  }
+  T* get() const { return serial_ ? static_cast<T*>(registry::component(serial_)) : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T& operator*() const { return deref(); }
   T* operator->() const { return &deref(); }

@@ -14,11 +14,21 @@ std::unordered_map<uint64_t, Component*>& components() {
 }
 }  // namespace
 
-uint64_t nextSerial() { return gNext++; }
-void add(uint64_t serial, SceneObject* object) { objects()[serial] = object; }
-void add(uint64_t serial, Component* component) { components()[serial] = component; }
-void removeObject(uint64_t serial) { objects().erase(serial); }
-void removeComponent(uint64_t serial) { components().erase(serial); }
+uint64_t nextSerial() {
+  return gNext++;
+}
+void add(uint64_t serial, SceneObject* object) {
+  objects()[serial] = object;
+}
+void add(uint64_t serial, Component* component) {
+  components()[serial] = component;
+}
+void removeObject(uint64_t serial) {
+  objects().erase(serial);
+}
+void removeComponent(uint64_t serial) {
+  components().erase(serial);
+}
 SceneObject* object(uint64_t serial) {
   auto it = objects().find(serial);
   return it == objects().end() ? nullptr : it->second;

@@ -65,6 +65,8 @@ struct WaitSeconds {
   void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
   void await_resume() const noexcept {}
 };
-inline WaitSeconds waitSeconds(float seconds) { return {seconds}; }
+inline WaitSeconds waitSeconds(float seconds) {
+  return {seconds};
+}
 
 }  // namespace trigon

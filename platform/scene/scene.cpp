@@ -126,7 +126,9 @@ void Scene::awakeComponent(Component& c) {
   guard(c.object_, std::string("create ") + c.typeName(), [&c] { c.awake(); });
 }
 
-void Scene::beginBuild() { building_ = true; }
+void Scene::beginBuild() {
+  building_ = true;
+}
 
 void Scene::endBuild() {
   building_ = false;
@@ -168,9 +170,8 @@ void Scene::runStarts() {
       waiting.push_back(c);
   }
   toStart_.swap(waiting);
-  std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) {
-    return a->startOrder() < b->startOrder();
-  });
+  std::stable_sort(ready.begin(), ready.end(),
+                   [](Component* a, Component* b) { return a->startOrder() < b->startOrder(); });
   for (Component* c : ready) {
     if (c->destroying_ || registry::component(c->serial_) != c) continue;
     c->started_ = true;

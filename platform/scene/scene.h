@@ -56,7 +56,8 @@ class Scene {
 
   // Runs `fn` inside the call boundary: an error is logged with the object and the operation,
   // and the frame goes on. Returns false when it failed.
-  bool guard(const SceneObject* object, std::string_view operation, const std::function<void()>& fn);
+  bool guard(const SceneObject* object, std::string_view operation,
+             const std::function<void()>& fn);
 
   // Every live component in creation order (for engine systems such as drawing).
   const std::vector<Component*>& liveComponents() const { return live_; }

@@ -134,8 +134,12 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   if (!template_) scene_->onComponentAttached(ref);
 }
 
-void SceneObject::destroy() { scene_->destroy(*this); }
+void SceneObject::destroy() {
+  scene_->destroy(*this);
+}
 
-void SceneObject::removeComponent(Component& c) { scene_->queueComponentRemoval(c); }
+void SceneObject::removeComponent(Component& c) {
+  scene_->queueComponentRemoval(c);
+}
 
 }  // namespace trigon

@@ -48,7 +48,7 @@ class SceneObject {
   Affine2 worldMatrix() const;
   Vec3 position() const;
   void setPosition(Vec3 world);
-  float rotation() const;  // world rotation in degrees
+  float rotation() const;   // world rotation in degrees
   Vec2 lossyScale() const;  // world scale, ignoring rotations
 
   // Shown means active itself and through all parents (and not a template).

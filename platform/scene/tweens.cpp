@@ -7,8 +7,12 @@
 
 namespace trigon {
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
 
 template <class Apply>
 TweenHandle make(SceneObject& object, float seconds, Apply apply) {
@@ -59,9 +63,8 @@ namespace tweens {
 
 TweenHandle move(SceneObject& object, Vec3 target, float seconds) {
   const Vec3 from = object.position();
-  return make(object, seconds, [from, target](SceneObject& o, float t) {
-    o.setPosition(lerp(from, target, t));
-  });
+  return make(object, seconds,
+              [from, target](SceneObject& o, float t) { o.setPosition(lerp(from, target, t)); });
 }
 
 TweenHandle moveLocalX(SceneObject& object, float x, float seconds) {
@@ -84,9 +87,8 @@ TweenHandle moveLocalY(SceneObject& object, float y, float seconds) {
 
 TweenHandle scale(SceneObject& object, Vec3 target, float seconds) {
   const Vec3 from = object.localScale();
-  return make(object, seconds, [from, target](SceneObject& o, float t) {
-    o.setLocalScale(lerp(from, target, t));
-  });
+  return make(object, seconds,
+              [from, target](SceneObject& o, float t) { o.setLocalScale(lerp(from, target, t)); });
 }
 
 TweenHandle color(Picture& picture, Color target, float seconds) {

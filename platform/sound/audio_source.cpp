@@ -16,7 +16,9 @@ void AudioSource::Stop() {
   started_ = false;
 }
 
-bool AudioSource::isPlaying() const { return started_ && engine().audio().isPlaying(output); }
+bool AudioSource::isPlaying() const {
+  return started_ && engine().audio().isPlaying(output);
+}
 
 void AudioSource::onDestroy() {
   // The sink outlives scenes; an output whose object is gone falls silent.

@@ -7,7 +7,9 @@
 
 namespace trigon {
 
-void EdgeAnchor::awake() { restY_ = object().localPosition().y; }
+void EdgeAnchor::awake() {
+  restY_ = object().localPosition().y;
+}
 
 void EdgeAnchor::update() {
   const float extra =

@@ -31,7 +31,9 @@ struct CultureCase {
   const char* shortTime;
   const char* general;
 };
-void PrintTo(const CultureCase& c, std::ostream* os) { *os << c.locale << " " << c.hour << "h"; }
+void PrintTo(const CultureCase& c, std::ostream* os) {
+  *os << c.locale << " " << c.hour << "h";
+}
 
 class CultureTexts : public ::testing::TestWithParam<CultureCase> {};
 

@@ -49,7 +49,9 @@ struct SwitchCase {
   std::vector<Step> steps;
   Shown expected;
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EffectSwitching : public EffectPlayer, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -121,9 +123,13 @@ struct Lifetime {
   float goneBy;
 };
 const char* effectName(EffectType e) {
-  return e == EffectType::Confetti ? "Confetti" : e == EffectType::electric ? "Electric" : "Glassbreak";
+  return e == EffectType::Confetti   ? "Confetti"
+         : e == EffectType::electric ? "Electric"
+                                     : "Glassbreak";
 }
-void PrintTo(const Lifetime& c, std::ostream* os) { *os << effectName(c.effect); }
+void PrintTo(const Lifetime& c, std::ostream* os) {
+  *os << effectName(c.effect);
+}
 
 class EffectLifetime : public EffectPlayer, public ::testing::WithParamInterface<Lifetime> {};
 

@@ -32,7 +32,9 @@ struct ToggleCase {
   int after;  // stored and returned
   bool musicAfter;
 };
-void PrintTo(const ToggleCase& c, std::ostream* os) { *os << "Sound " << c.before; }
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+  *os << "Sound " << c.before;
+}
 
 class SoundToggle : public SoundPlayback, public ::testing::WithParamInterface<ToggleCase> {};
 

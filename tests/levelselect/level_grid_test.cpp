@@ -10,7 +10,9 @@ struct LockCase {
   int completed;
   int lastOpen;
 };
-void PrintTo(const LockCase& c, std::ostream* os) { *os << "Completed " << c.completed; }
+void PrintTo(const LockCase& c, std::ostream* os) {
+  *os << "Completed " << c.completed;
+}
 
 class LevelGridLocks : public StageFixture, public ::testing::WithParamInterface<LockCase> {};
 

@@ -30,7 +30,9 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   engine_->setRealtimeClock([e = engine_.get()] { return e->time(); });
 }
 
-HeadlessHost::~HeadlessHost() { engine_.reset(); }
+HeadlessHost::~HeadlessHost() {
+  engine_.reset();
+}
 
 void HeadlessHost::frames(int count) {
   for (int i = 0; i < count; ++i) {

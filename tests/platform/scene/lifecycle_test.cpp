@@ -44,7 +44,7 @@ TEST_F(SceneLifecycle, CreatesEveryComponentOfASceneBeforeAnyStarts) {
     b.addComponent<Recorder>("b", -1);  // starts first despite being made later
   });
   frames(1);
-  std::vector<std::string> expected = {"awake a", "awake b",  "enable a", "enable b",
+  std::vector<std::string> expected = {"awake a", "awake b", "enable a", "enable b",
                                        "start b", "start a", "update a", "update b"};
   EXPECT_EQ(gCalls, expected);
 }
@@ -56,8 +56,8 @@ TEST_F(SceneLifecycle, ComponentsAddedDuringPlayStartInTheNextFrame) {
   scene().find("root")->addComponent<Recorder>("late");
   EXPECT_EQ(gCalls, (std::vector<std::string>{"awake late", "enable late"}));
   frames(1);
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"awake late", "enable late", "start late",
-                                              "update late"}));
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"awake late", "enable late", "start late", "update late"}));
 }
 
 TEST_F(SceneLifecycle, HiddenObjectsNeitherStartNorStepUntilShown) {

@@ -19,7 +19,9 @@ struct ClipCase {
   double maxSeconds;
   bool loop;
 };
-void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const ClipCase kClipCases[] = {
     {"music", 16, 30, true},           {"click", 0.02, 0.15, false},

@@ -36,7 +36,9 @@ struct PitchCase {
   const char* source;
   double hz;
 };
-void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.source << " " << c.hz << " Hz"; }
+void PrintTo(const PitchCase& c, std::ostream* os) {
+  *os << c.source << " " << c.hz << " Hz";
+}
 
 class InTune : public ::testing::TestWithParam<PitchCase> {};
 
@@ -62,7 +64,8 @@ struct FilterCase {
   float maxGain;
 };
 void PrintTo(const FilterCase& c, std::ostream* os) {
-  *os << (c.kind == Biquad::Kind::Lowpass ? "lowpass " : "other ") << c.cutoffHz << " Hz at " << c.toneHz << " Hz";
+  *os << (c.kind == Biquad::Kind::Lowpass ? "lowpass " : "other ") << c.cutoffHz << " Hz at "
+      << c.toneHz << " Hz";
 }
 
 class FilterResponse : public ::testing::TestWithParam<FilterCase> {};

@@ -1,10 +1,11 @@
 // Tweens: easing values, ping-pong legs and completion, targets that go away.
+#include "platform/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tweens.h"
-#include "platform/tween/tween.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {
@@ -13,8 +14,8 @@ namespace {
 TEST(Easing, EaseInBackUndershootsThenArrives) {
   struct Case {
     float t, expected;
-  } cases[] = {{0.0f, 0.0f}, {0.25f, -0.0641365f}, {0.5f, -0.0876975f}, {0.75f, 0.1825903f},
-               {1.0f, 1.0f}};
+  } cases[] = {
+      {0.0f, 0.0f}, {0.25f, -0.0641365f}, {0.5f, -0.0876975f}, {0.75f, 0.1825903f}, {1.0f, 1.0f}};
   for (auto c : cases) EXPECT_NEAR(tween::ease(tween::Ease::InBack, c.t), c.expected, 1e-5f) << c.t;
   EXPECT_FLOAT_EQ(tween::ease(tween::Ease::Linear, 0.3f), 0.3f);
 }
@@ -78,7 +79,9 @@ TEST_F(SceneTweens, ATweenWhoseTargetWasRemovedEndsSilently) {
   auto& pic = scene().create("pic");
   Picture& p = pic.addComponent<Picture>(Picture::rect(1, 1), Color{1, 1, 1, 1});
   bool done = false;
-  tweens::color(p, Color{1, 1, 1, 0.6f}, 0.65f).setLoopPingPong(5).setOnComplete([&] { done = true; });
+  tweens::color(p, Color{1, 1, 1, 0.6f}, 0.65f).setLoopPingPong(5).setOnComplete([&] {
+    done = true;
+  });
   step(1.0);
   pic.destroy();
   step(7.0);
