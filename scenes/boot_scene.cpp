@@ -22,15 +22,7 @@ void buildBootScene(Scene& scene) {
   SceneObject& bg = ui::object(scene, &canvas, "Splash");
   ui::backdrop(bg, Color::rgb(0x4b3fb8), Color::rgb(0x16133f), Color::rgb(0xffffff), 7);
   SceneObject& mark = ui::object(scene, &canvas, "Mark", {0, 300});
-  for (const mark::MarkCell& cell : mark::markCells(360)) {
-    const Color c = Color::rgb(cell.colour);
-    auto& p =
-        mark.addComponent<Picture>(std::vector<Vec2>(cell.corners.begin(), cell.corners.end()), c);
-    p.layer = Layer::Ui;
-    p.bevel = 0.42f;
-    p.edgeColor = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
-    p.edgeWidth = 6;
-  }
+  ui::gameMark(mark, 360, 6);
   SceneObject& name = ui::object(scene, &canvas, "Name", {0, 0});
   ui::label(name, "Trigon", 200, ui::colours::kText, true);
   SceneObject& sub = ui::object(scene, &canvas, "Subtitle", {0, -140});

@@ -20,16 +20,7 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   auto& halo2 =
       mark.addComponent<Picture>(Picture::circle(230, {0, -10}, 64), Color{1, 1, 1, 0.06f});
   halo2.layer = Layer::Ui;
-  for (const mark::MarkCell& cell : mark::markCells(440)) {
-    const Color c = Color::rgb(cell.colour);
-    auto& p =
-        mark.addComponent<Picture>(std::vector<Vec2>(cell.corners.begin(), cell.corners.end()), c);
-    p.layer = Layer::Ui;
-    p.order = 1;
-    p.bevel = 0.42f;
-    p.edgeColor = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
-    p.edgeWidth = 7;
-  }
+  ui::gameMark(mark, 440, 7, 1);
 
   SceneObject& title = ui::object(scene, &menu, "Title", {0, 135});
   ui::label(title, "Trigon", 190, ui::colours::kText, true);

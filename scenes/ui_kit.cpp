@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/ui/button.h"
+#include "scenes/game_mark.h"
 
 namespace trigon::ui {
 namespace {
@@ -92,6 +93,19 @@ SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec
   auto& button = b.addComponent<Button>(size);
   if (onPress) button.addListener(std::move(onPress));
   return b;
+}
+
+void gameMark(SceneObject& o, float side, float edgeWidth, int order) {
+  for (const mark::MarkCell& cell : mark::markCells(side)) {
+    const Color c = Color::rgb(cell.colour);
+    auto& p =
+        o.addComponent<Picture>(std::vector<Vec2>(cell.corners.begin(), cell.corners.end()), c);
+    p.layer = Layer::Ui;
+    p.order = order;
+    p.bevel = 0.42f;
+    p.edgeColor = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
+    p.edgeWidth = edgeWidth;
+  }
 }
 
 void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned seed) {

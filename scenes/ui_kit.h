@@ -38,6 +38,10 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
 SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos, Vec2 size,
                         std::string caption, Color face, std::function<void()> onPress,
                         int icon = -1, int order = 0);
+// The game's mark (a triangle of four coloured triangles) as pictures on `o`, `side` canvas
+// units wide.
+void gameMark(SceneObject& o, float side, float edgeWidth, int order = 0);
+
 // A full-screen backdrop: a vertical gradient of bands with soft shapes, large enough to fill
 // any window shape.
 void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned seed);
