@@ -3,7 +3,6 @@
 
 #include "audio/sound_player.h"
 #include "game/ui_manager.h"
-#include "scenes/game_mark.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {

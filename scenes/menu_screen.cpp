@@ -2,7 +2,6 @@
 #include "game/ui_manager.h"
 #include "platform/draw/icons.h"
 #include "platform/ui/button.h"
-#include "scenes/game_mark.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 
