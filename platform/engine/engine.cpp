@@ -93,6 +93,7 @@ void Engine::frame(double elapsedSeconds) {
   ++frameCount_;
   time_ += dt;
   deltaTime_ = float(dt);
+  scene_->beginFrame(time_, frameCount_);
 
   pointer_.beginFrame();
   for (auto& system : inputSystems_) scene_->guard(nullptr, "input", system);

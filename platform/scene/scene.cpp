@@ -204,9 +204,13 @@ void Scene::stopRoutines(const Component& owner) {
     if (r.owner == owner.serial_) r.owner = 0;
 }
 
-void Scene::advanceRoutines(double now, uint64_t frame) {
+void Scene::beginFrame(double now, uint64_t frame) {
   now_ = now;
   frame_ = frame;
+}
+
+void Scene::advanceRoutines(double now, uint64_t frame) {
+  beginFrame(now, frame);
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     if (routines_[i].owner == 0 || routines_[i].frameStarted == frame) continue;

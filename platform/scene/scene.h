@@ -39,7 +39,9 @@ class Scene {
   void surviveLoads(SceneObject& object);
   int objectCount() const { return int(objects_.size()); }
 
-  // Engine-side lifecycle, in frame order.
+  // Engine-side lifecycle, in frame order. beginFrame sets the clock that routines and
+  // delayed calls started during this frame count from.
+  void beginFrame(double now, uint64_t frame);
   void beginBuild();
   void endBuild();  // creation calls for everything built, then enable calls
   void runStarts();

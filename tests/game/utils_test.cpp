@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/support/engine_fixture.h"
 
@@ -39,6 +40,39 @@ TEST_F(Deferred, ZeroDelayNeverRunsDuringTheCall) {
   EXPECT_EQ(ran, "");
   frames(1);
   EXPECT_EQ(ran, "a");
+}
+
+// Schedules from inside a frame's per-frame step, as a button press or a drop does.
+struct ScheduleOnce : ComponentOf<ScheduleOnce> {
+  TRIGON_COMPONENT(ScheduleOnce)
+  float delay = 0;
+  std::function<void()> action;
+  void update() override {
+    if (action) Utils::Invoke(delay, std::exchange(action, {}));
+  }
+};
+
+TEST_F(Deferred, ScheduledInsideAFrameCountsFromThatFrame) {
+  for (float delay : {0.0f, 0.5f}) {
+    SCOPED_TRACE(delay);
+    SceneObject& scheduler = scene().create("Scheduler");
+    auto& once = scheduler.addComponent<ScheduleOnce>();
+    double scheduledAt = -1, ranAt = -1;
+    uint64_t scheduledFrame = 0, ranFrame = 0;
+    once.delay = delay;
+    once.action = [&] {
+      ranAt = engine.time();
+      ranFrame = engine.frameCount();
+    };
+    frames(1);
+    scheduledAt = engine.time();
+    scheduledFrame = engine.frameCount();
+    step(1.0);
+    EXPECT_GT(ranFrame, scheduledFrame) << "never in the frame that scheduled it";
+    EXPECT_GE(ranAt - scheduledAt, delay - 1e-6);
+    EXPECT_LT(ranAt - scheduledAt, delay + 1.0 / 60 + 1e-6);
+    scheduler.destroy();
+  }
 }
 
 TEST_F(Deferred, AnEmptyActionDoesNothingAndRaisesNoError) {
