@@ -38,7 +38,8 @@ void GameManager::start() {
   }
   SetSoundVisual(prefs.getInt("Sound"));
   HintText->text = std::to_string(prefs.getInt("HintCount"));
-  if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>())
+  // The game screen is still hidden here when the scene opens on the menu or the stage.
+  if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>(true))
     label->text = std::to_string(prefs.getInt("DiamonEarned"));
   const Vec3 rest = CompletedPanel->localPosition();
   CompletedPanelPos = {rest.x, rest.y};

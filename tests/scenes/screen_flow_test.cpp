@@ -99,6 +99,15 @@ TEST_F(ScreenFlow, ReloadOnLevelElevenComesBackIntoElevenWithoutTheRatePanelAndC
   EXPECT_FALSE(shown("Game"));
 }
 
+TEST_F(ScreenFlow, TheStoredDiamondsShowOnTheCounterFromTheFirstFrame) {
+  prefs().setInt("DiamonEarned", 12);
+  launchToMenu();
+  openLevelFromStage(1);
+  auto* label = gm().diamondUICounterPos->getComponentInChildren<TextLabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "12");
+}
+
 TEST_F(ScreenFlow, TheStageButtonOpensTheStageAfterTheReloadOnlyOnce) {
   launchToMenu();
   openLevelFromStage(1);
