@@ -1,4 +1,6 @@
 // Level completion: the timed celebration, the diamond reward and the rate panel.
+#include <utility>
+
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
@@ -28,8 +30,19 @@ void GameManager::CompletedLevel() {
   AnalyticsManager::LogHintUsage(currentlevel, UsedHint);
   HintBtn->object().setActive(false);
   Ref<GameManager> self(this);
-  Utils::Invoke(0.7f, [self] { self->startRoutine(self->SetCompletedActions()); });
+  const int run = completionRun_;
+  Utils::Invoke(0.7f, [self, run] {
+    if (self->completionRun_ == run) self->startRoutine(self->SetCompletedActions());
+  });
   completed = true;
+}
+
+void GameManager::cancelCompletion() {
+  ++completionRun_;
+  stopAllRoutines();
+  if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
+  EffectManager::StopEffect(EffectType::Confetti);
+  CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
 }
 
 Routine GameManager::SetCompletedActions() {
@@ -57,7 +70,7 @@ Routine GameManager::SetCompletedActions() {
 
   // Step 2: celebration and the level-complete panel.
   EffectManager::PlayEffect(EffectType::Confetti);
-  tweens::moveLocalX(*CompletedPanel, 0, 0.7f).setEaseInBack();
+  panelSlide_ = tweens::moveLocalX(*CompletedPanel, 0, 0.7f).setEaseInBack().id();
   AudioManager::PlaySound(Sounds::fireworks);
 }
 

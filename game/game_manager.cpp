@@ -4,6 +4,7 @@
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
 #include "game/ui_manager.h"
+#include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
@@ -56,6 +57,8 @@ void GameManager::LoadLevel() {
   }
   levelText->text = "Level " + std::to_string(currentlevel);
   for (SceneObject* tile : gridTilesBG->children()) tile->destroy();
+  // A drop's count test may still be pending: it must not count the tiles just removed.
+  if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->TilesInSlotsCount = 0;
   levelGen->ShowNextLevel(currentlevel);
   solution->ShowNextLevel(currentlevel);
 }
@@ -79,6 +82,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::Restart() {
+  if (completed) cancelCompletion();
   JustStarted = false;
   UsedHint = false;
   completed = false;

@@ -5,6 +5,7 @@
 
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace trigon {
 
@@ -71,6 +72,13 @@ class GameManager : public ComponentOf<GameManager> {
   // Backgrounds.
   void Selectbackground(int i);
   void OpenCloseBgSelector(float Pos);
+
+ private:
+  // Restart may come in the middle of a celebration: the rest of it must not strip or break
+  // the fresh board, nor slide the level-complete panel over it.
+  void cancelCompletion();
+  int completionRun_ = 0;
+  tween::TweenId panelSlide_ = 0;
 };
 
 }  // namespace trigon

@@ -75,6 +75,34 @@ TEST_F(Completion, AFirstCompletionPaysFourDiamondsAndAReplayNone) {
   EXPECT_NEAR(panelX(), 0, 1e-3);
 }
 
+// The restart control stays in reach during the celebration; pressing it must give a fresh
+// board that the rest of the old celebration leaves alone.
+TEST_F(Completion, ARestartDuringTheCelebrationGivesAFreshBoardToPlay) {
+  bootIntoLevel(scenarioResources(), 2);
+  for (double after : {0.3, 1.0, 4.2, 6.0}) {
+    SCOPED_TRACE(after);
+    if (gm().completed) {
+      gm().Restart();
+      host.run(0.7);
+    }
+    host.audio().clearEvents();
+    const double t0 = fillLevelTwo();
+    host.run(t0 + after - engine().time());
+    gm().Restart();
+    host.run(6.0);
+    EXPECT_EQ(board().childCount(), 12);
+    for (SceneObject* cell : board().children())
+      EXPECT_NE(cell->getComponent<Collider>(), nullptr) << "the fresh board was stripped";
+    EXPECT_GT(panelX(), 100) << "the panel is over the fresh board";
+    EXPECT_FALSE(gm().completed);
+
+    host.audio().clearEvents();
+    fillLevelTwo();
+    ASSERT_TRUE(runUntil([&] { return std::fabs(panelX()) < 1e-3f; }, 6.0));
+    EXPECT_EQ(played("fireworks"), 1);
+  }
+}
+
 TEST_F(Completion, ASecondCompletedLevelIsIgnored) {
   bootIntoLevel(scenarioResources(), 2);
   gm().UsedHint = true;
