@@ -15,12 +15,22 @@ namespace trigon {
 
 void TrayScroller::range(float& lowest, float& highest) const {
   const SceneObject& t = *tray;
-  const int n = t.childCount();
   const RectF view = const_cast<Engine&>(engine()).camera().visibleWorld();
   const float reach =
       float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
-  // Tile k stands at tray.x + 2k - 1 and reaches `reach` to either side.
-  const float left = -1 - reach, right = float(2 * std::max(n, 1) - 3) + reach;
+  // Each tile stands at its own local x and reaches `reach` to either side. Usually tile k
+  // stands at 2k - 1, but the tiles of a level loaded while old ones were still leaving take
+  // the places after those, so the real places count.
+  float first = -1, last = -1;
+  bool any = false;
+  for (const SceneObject* tile : t.children()) {
+    if (tile->destroying()) continue;
+    const float x = tile->localPosition().x;
+    first = any ? std::min(first, x) : x;
+    last = any ? std::max(last, x) : x;
+    any = true;
+  }
+  const float left = first - reach, right = last + reach;
   const float viewLeft = view.x + margin, viewRight = view.x + view.w - margin;
   if (right - left <= viewRight - viewLeft) {
     const float centred = (viewLeft + viewRight) / 2 - (left + right) / 2;

@@ -106,5 +106,21 @@ TEST_F(Picking, ThePolygonShapesAreOnAgainBeforeTheReleaseEventIsRaised) {
   EXPECT_FALSE(handler().Picked);
 }
 
+// A restart loads the new tiles into the places after the old ones, which leave at the end of
+// that frame; the tray must still bring every tile into view and let it be taken.
+TEST_F(Picking, AfterARestartWithAFullTrayEveryTileIsOnScreenAndCanBeTaken) {
+  gm().Restart();
+  host.run(1.0);
+  const RectF view = engine().camera().visibleWorld();
+  ASSERT_EQ(tray().childCount(), 3);
+  for (SceneObject* tile : tray().children()) {
+    EXPECT_GT(tile->position().x, view.x) << tile->name();
+    EXPECT_LT(tile->position().x, view.x + view.w) << tile->name();
+  }
+  SceneObject& tile = *trayTile(3);
+  dragTileToCell(tile, 0, 0);
+  EXPECT_EQ(tile.parent(), &placed());
+}
+
 }  // namespace
 }  // namespace trigon::testing
