@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace trigon {
 
@@ -15,6 +16,8 @@ void PickAndDrop::Pick() {
   Camera& camera = engine().camera();
   if (pointer.wentDown()) {
     const Vec2 p = pointer.position();
+    if (UiSystem* ui = UiSystem::of(engine()); ui && ui->takesPointer(camera.screenToCanvas(p)))
+      return;
     const Ray ray = camera.screenPointToRay(p);
     Collider* hit = engine().physics().raycast(ray.origin.xy(), ray.direction.xy());
     if (!hit) return;

@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace trigon {
 
@@ -53,7 +54,9 @@ void TrayScroller::update() {
     const Vec2 w = e.camera().screenToWorld(p.position());
     Collider* hit = e.physics().pointQuery(w);
     const bool onTile = hit && hit->object().getComponentInParent<TileInstance>();
-    pressed_ = !onTile && w.y >= bandBottom && w.y <= bandTop && lo < hi;
+    UiSystem* ui = UiSystem::of(e);
+    const bool onUi = ui && ui->takesPointer(e.camera().screenToCanvas(p.position()));
+    pressed_ = !onTile && !onUi && w.y >= bandBottom && w.y <= bandTop && lo < hi;
     scrolling_ = false;
     grabX_ = w.x;
     startTrayX_ = pos.x;

@@ -43,6 +43,9 @@ class UiSystem {
   // What the pointer would hit at a canvas point (tests and tools).
   Button* buttonAt(Vec2 canvas) const;
   ScrollView* scrollViewAt(Vec2 canvas) const;
+  // A shown button, scroll view or pointer blocker is at this canvas point: a press there is
+  // the UI's, and the world drawn beneath must not take it too.
+  bool takesPointer(Vec2 canvas) const { return hitAt(canvas).object != nullptr; }
   Button* heldButton() const;
   ScrollView* draggedView() const;
 

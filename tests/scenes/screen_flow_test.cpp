@@ -4,6 +4,7 @@
 
 #include "analytics/attribution_client.h"
 #include "game/ui_manager.h"
+#include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_size.h"
@@ -236,6 +237,26 @@ TEST_F(ScreenFlow, TheOpenBackgroundSelectorKeepsPressesFromTheButtonsBeneath) {
 
 // The stage is rebuilt each time it shows: inside one scene (back to the menu and start
 // again) and after the reloads that come back from a level.
+TEST_F(ScreenFlow, TheOpenBackgroundSelectorKeepsPressesFromTheTrayTilesBeneath) {
+  launchToMenu();
+  openLevelFromStage(1);
+  tap("Canvas/Game/BackgroundButton");
+  host.run(1.2);
+  SceneObject& tile = gm().TileBackground->child(0);
+  const Vec3 rest = tile.position();
+  const Vec2 from = engine().camera().worldToScreen(rest.xy());
+  host.press(from);
+  host.frames(1);
+  for (int i = 1; i <= 5; ++i) {
+    host.move(from + Vec2{-20.0f * float(i), -40.0f * float(i)});
+    host.frames(1);
+  }
+  EXPECT_FALSE(PickAndDrop::Instance->Picked) << "a tile hidden by the sheet was taken";
+  host.release(from + Vec2{-100, -200});
+  host.frames(2);
+  EXPECT_EQ(tile.position(), rest);
+}
+
 TEST_F(ScreenFlow, EveryShowingOfTheStageHasOneHundredButtonsAndTheSameHeight) {
   prefs().setInt("Completed", 3);
   launchToMenu();
