@@ -70,7 +70,10 @@ std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value,
   for (const auto& rec : *list) {
     ++position;
     if (!rec.is_object()) {
+      // Levels are found by their place in the list: an empty record keeps the later ones
+      // in theirs.
       note(skipped, "record " + std::to_string(position));
+      table.push_back(TilesPerLevel{});
       continue;
     }
     TilesPerLevel level;

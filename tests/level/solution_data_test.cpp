@@ -60,6 +60,22 @@ TEST_F(SolutionData, LevelsAreFoundByPositionNotByTheirRecordedNumber) {
   EXPECT_THROW(solution->ShowNextLevel(3), IndexError);
 }
 
+TEST_F(SolutionData, AMalformedRecordKeepsItsPlaceSoLaterLevelsKeepTheirTiles) {
+  build(
+      kExampleLevels,
+      R"([{"levelNo":1,"Tiles":[{"color":4,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]},)"
+      R"(7,)"
+      R"({"levelNo":3,"Tiles":[{"color":5,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0,1]]}]}])");
+  ASSERT_EQ(solution->TotalData1->size(), 3u);
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(3); }));
+  ASSERT_EQ(tray->childCount(), 1);
+  EXPECT_EQ(shownColour(tray->child(0).child(0)), 5);
+  frames(1);
+  ASSERT_TRUE(call([&] { solution->ShowNextLevel(2); }));
+  frames(1);
+  EXPECT_EQ(tray->childCount(), 0);
+}
+
 TEST_F(SolutionData, ThePlainAndTheWrappedFormGiveTheSameTable) {
   build();
   const SolutionTable plain = *solution->TotalData1;
