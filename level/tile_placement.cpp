@@ -12,8 +12,9 @@ void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int start
     for (int c : levelConfig[r]) {
       SceneObject& cell = scene().instantiate(*TileBackground, parent);
       cell.setLocalPosition({0, 0, 0});
-      // Upright when |c| + r is even; the same parity as c + r for negative columns.
-      const bool upright = ((c < 0 ? -c : c) + int(r)) % 2 == 0;
+      // Upright when |c| + r is even: column and row of the same parity (also for negative
+      // columns, and without negating one).
+      const bool upright = (c % 2 != 0) == (r % 2 != 0);
       cell.setLocalRotation(upright ? 0.0f : 180.0f);
       const float x = originX + xOffset * float(c);
       const float y = (originY + float(startY)) + yOffset * float(r);
@@ -31,7 +32,7 @@ SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& l
       SceneObject& cell = scene().instantiate(*TileObj, &tile);
       cell.setLocalPosition({0, 0, 0});
       const bool odd = ((int(r) + c) & 1) != 0;
-      cell.setLocalRotation(float((odd ? 180 : 0) - Rot));
+      cell.setLocalRotation((odd ? 180.0f : 0.0f) - float(Rot));
       cell.setPosition({(xOffset - xmin) * float(c), (yOffset - ymin) * float(r), 0});
       for (SceneObject* variant : cell.children()) variant->setActive(false);
       if (color < 1 || color > cell.childCount()) {

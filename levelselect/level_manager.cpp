@@ -60,7 +60,7 @@ void LevelManager::PopulateButtons() {
     TextLabel* caption = firstActiveLabel(b);
     if (!caption) throw MissingError(b.path() + " has no caption");
     caption->text = number;
-    b.child(1).setActive(n >= CompletedLevel + 2);
+    b.child(1).setActive(n - 2 >= CompletedLevel);  // never overflows
     auto& button = need<Button>(b, "button");
     button.addListener([self = Ref<LevelManager>(this), pressed = ObjectRef(b)] {
       self->uiManager->SelectLevel(*pressed);
