@@ -6,19 +6,41 @@
 
 #include "app/autoplay.h"
 #include "app/game_options.h"
+#include "platform/engine/engine.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
 #include "platform/sound/clip_bank.h"
 #include "platform/sound/recording_sink.h"
+#include "platform/store/preference_store.h"
 #include "scenes/game_setup.h"
-#include "tools/hint_template.h"
+#include "tools/json_writer.h"
 
 namespace trigon::app {
 
+namespace {
+// The template writer runs as designers use it: a component in a scene of its own, started
+// before that scene's first frame.
+int writeHintTemplateScene(const Options& options) {
+  MemoryPreferenceStore prefs;
+  Services services;
+  services.prefs = &prefs;
+  Engine engine(services);
+  Ref<JsonWriter> writer;
+  engine.registerScene(0, [&](Scene& scene) {
+    auto& w = scene.create("HintTemplate").addComponent<JsonWriter>();
+    w.path = options.hintDir;
+    w.name = options.hintName;
+    w.levelCount = options.hintCount;
+    writer = Ref<JsonWriter>(&w);
+  });
+  engine.loadSceneNow(0);
+  engine.frame(1.0 / 60.0);
+  return writer && writer->written() ? 0 : 1;
+}
+}  // namespace
+
 int runHeadless(const Options& options) {
-  if (options.hintTemplate) {
-    return writeHintTemplate(options.hintDir, options.hintName, options.hintCount) ? 0 : 1;
-  }
+  if (options.hintTemplate) return writeHintTemplateScene(options);
   HeadlessConfig config;
   if (options.width > 0) {
     config.width = options.width;

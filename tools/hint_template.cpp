@@ -6,19 +6,27 @@
 
 namespace trigon {
 
+nlohmann::ordered_json hintEntries(int levelCount) {
+  nlohmann::ordered_json zeros = nlohmann::ordered_json::object();
+  for (const char* key : {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"}) zeros[key] = 0;
+  nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+  entry["RelativeStartPos"] = {{"x", 540}, {"y", 766}, {"z", 0}};
+  entry["hint1"] = zeros;
+  entry["hint2"] = zeros;
+  entry["Color"] = 1;
+  nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+  for (int i = 1; i <= levelCount; ++i) levels[std::to_string(i)] = entry;
+  return levels;
+}
+
+nlohmann::ordered_json hintTemplateDocument(int levelCount) {
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  document["levels"] = hintEntries(levelCount);
+  return document;
+}
+
 std::string hintTemplateText(int levelCount) {
-  const std::string zeros =
-      "{\"x1\":0,\"y1\":0,\"x2\":0,\"y2\":0,\"x3\":0,\"y3\":0,\"x4\":0,\"y4\":0}";
-  const std::string entry =
-      "{\"RelativeStartPos\":{\"x\":540,\"y\":766,\"z\":0},\"hint1\":" + zeros +
-      ",\"hint2\":" + zeros + ",\"Color\":1}";
-  std::string out = "{\"levels\":{";
-  for (int i = 1; i <= levelCount; ++i) {
-    if (i > 1) out += ",";
-    out += "\"" + std::to_string(i) + "\":" + entry;
-  }
-  out += "}}";
-  return out;
+  return hintTemplateDocument(levelCount).dump();
 }
 
 bool writeHintTemplate(const std::string& dir, const std::string& name, int levelCount,

@@ -1,10 +1,15 @@
 // The hint template writer for level designers: one placeholder hint entry per level.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace trigon {
 
-// The document for `levelCount` levels, compact JSON.
+// One placeholder hint entry per level, keyed "1" … levelCount, all alike.
+nlohmann::ordered_json hintEntries(int levelCount);
+// {"levels": hintEntries(levelCount)}.
+nlohmann::ordered_json hintTemplateDocument(int levelCount);
+// The document as compact JSON text.
 std::string hintTemplateText(int levelCount);
 // Writes DIR/NAME.json (replacing any file there) and logs "data Put!"; a count that is not a
 // multiple of 5 logs "LevelCount not multiple of 5" and writes nothing. Returns success.
