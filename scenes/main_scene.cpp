@@ -30,8 +30,10 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
   int startOrder() const override { return 10; }
   void start() override {
     if (level > 0 && GameManager::Instance && GameManager::Instance->currentlevel == 0) {
-      GameManager::Instance->manager->PlayGame();
-      GameManager::Instance->manager->SelectLevel(level);
+      // Not through the start control: no player pressed it, so no first play is reported.
+      UIManager& screens = *GameManager::Instance->manager;
+      screens.Menu->setActive(false);
+      screens.SelectLevel(level);
     }
   }
   int level;
