@@ -52,11 +52,7 @@ int runHeadless(const Options& options) {
   const GameSetup setup = gameSetupFor(options);
   setupGame(host.engine(), setup);
 
-  if (options.autoplayFirst > 0 || !options.route.empty()) {
-    startGame(host.engine(), setup);
-    return runScripted(host, options, std::cout);
-  }
-
+  int status = 0;
   int frames = options.frames > 0 ? options.frames : 120;
   if (!options.sound.empty()) {
     // One clip alone, from its first sample to its last (music: one pass of its loop).
@@ -70,18 +66,22 @@ int runHeadless(const Options& options) {
     if (options.frames <= 0) frames = int(std::ceil(clip->seconds() / HeadlessHost::kFrameTime));
     host.frames(frames);
     host.audio().stop(music ? sound::Output::Music : sound::Output::Effect);
+  } else if (options.autoplayFirst > 0 || !options.route.empty()) {
+    // A scripted run: the picture and the sound are those of its end.
+    startGame(host.engine(), setup);
+    status = runScripted(host, options, std::cout);
   } else {
     startGame(host.engine(), setup);
     host.frames(frames);
   }
-  int status = 0;
-  if (!options.screenshot.empty() && !host.screenshot(options.screenshot)) status = 1;
+  if (!options.screenshot.empty() && !host.screenshot(options.screenshot) && status == 0)
+    status = 1;
   if (!options.audioOut.empty()) {
     if (host.audio().writeWav(options.audioOut))
       log::info("wrote the sound of the run to " + options.audioOut);
     else {
       log::error("could not write " + options.audioOut);
-      status = 1;
+      if (status == 0) status = 1;
     }
   }
   return status;
