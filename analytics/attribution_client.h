@@ -1,5 +1,6 @@
-// The attribution analytics client: takes named events with text parameters and keeps them in
-// an outbox in the data folder, from which a delivery agent sends them on.
+// The attribution analytics client: takes named events with text parameters and appends them
+// to an outbox file in the data folder. Nothing here sends them anywhere: the outbox is what
+// a delivery service would read, and until there is one it only grows.
 #pragma once
 #include <map>
 #include <string>
