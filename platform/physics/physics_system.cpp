@@ -2,6 +2,7 @@
 #include "platform/physics/physics_system.h"
 
 #include <tuple>
+#include <vector>
 
 #include "platform/draw/picture.h"
 #include "platform/physics/collider.h"
@@ -22,7 +23,15 @@ void forward(Collider& self, Collider& other, const char* what, Fn fn) {
   }
 }
 
-std::tuple<int, int, uint64_t> drawKey(const SceneObject& o) {
+// Where an object comes in the scene's depth-first order: its sibling indices from the root.
+std::vector<int> treePath(const SceneObject& o) {
+  std::vector<int> path;
+  for (const SceneObject* p = &o; p; p = p->parent()) path.push_back(p->siblingIndex());
+  return {path.rbegin(), path.rend()};
+}
+
+// The renderer's order: layer, then draw order, then later in the tree on top.
+std::tuple<int, int, std::vector<int>> drawKey(const SceneObject& o) {
   std::vector<Picture*> pics;
   o.getComponentsInChildren(pics);
   int layer = -1, order = -1000000;
@@ -31,7 +40,7 @@ std::tuple<int, int, uint64_t> drawKey(const SceneObject& o) {
       layer = int(p->layer);
       order = p->order;
     }
-  return {layer, order, o.serial()};
+  return {layer, order, treePath(o)};
 }
 }  // namespace
 
@@ -90,7 +99,7 @@ Collider* PhysicsSystem::pointQuery(Vec2 point) {
   hits_.clear();
   world_.queryPoint(point, hits_);
   Collider* best = nullptr;
-  std::tuple<int, int, uint64_t> bestKey{};
+  std::tuple<int, int, std::vector<int>> bestKey;
   for (uint64_t s : hits_) {
     Collider* c = collider(s);
     if (!c) continue;

@@ -16,8 +16,9 @@ class PhysicsSystem : public collide::ContactListener {
  public:
   void step(Scene& scene);
 
-  // The shape containing `point` that is drawn on top: the highest draw order among the
-  // pictures of the shape's object and its descendants; on a tie, the object made last.
+  // The shape containing `point` that is drawn on top: the highest layer and draw order among
+  // the pictures of the shape's object and its descendants; on a tie, the object later in the
+  // scene's depth-first order, which the renderer draws over the earlier one.
   Collider* pointQuery(Vec2 point);
   // The ray query of an orthographic camera looking along the depth axis: a point query at the
   // ray's origin (a ray with a sideways direction is not needed by the game).

@@ -70,10 +70,10 @@ TEST_F(Hints, TheCopyFadesFiveTimesAtTheFirstTilesPlaceAndIsGoneAfterSixAndAHalf
   EXPECT_EQ(shown->position().x, cellCentre(0, -2).x);
   EXPECT_EQ(shown->position().y, cellCentre(0, -2).y);
 
-  // A press on the copy takes nothing: it carries no tile behaviour.
+  // The copy carries no tile behaviour, and the placed tile drawn over it can still be taken.
   host.press(worldToScreen(cellCentre(1, -1)));
   host.frames(1);
-  EXPECT_FALSE(handler().Picked && handler().Picked.get() == shown);
+  EXPECT_EQ(handler().Picked.get(), placedTile(1));
   host.release(worldToScreen(cellCentre(1, -1)));
   host.frames(1);
 
