@@ -146,8 +146,10 @@ void Scene::endBuild() {
 }
 
 void Scene::notifyShown(SceneObject& o, bool shown) {
-  for (auto& c : o.components_) {
-    Component* comp = c.get();
+  // A copy: a call may add components to the object (they get their own calls).
+  std::vector<Component*> comps;
+  for (auto& c : o.components_) comps.push_back(c.get());
+  for (Component* comp : comps) {
     if (!comp->awoken_ || comp->destroying_ || !comp->enabled_) continue;
     if (shown) {
       guard(&o, std::string("enable ") + comp->typeName(), [comp] { comp->onEnable(); });
@@ -255,7 +257,6 @@ void Scene::queueComponentRemoval(Component& c) {
 }
 
 void Scene::flushRemovals() {
-  std::unordered_set<Component*> gone;
   while (!pendingComponents_.empty() || !pendingObjects_.empty()) {
     std::vector<uint64_t> comps;
     comps.swap(pendingComponents_);
@@ -267,7 +268,9 @@ void Scene::flushRemovals() {
       if (c->awoken_ && o->shown_ && c->enabled_)
         guard(o, std::string("disable ") + c->typeName(), [c] { c->onDisable(); });
       if (c->awoken_) guard(o, std::string("destroy ") + c->typeName(), [c] { c->onDestroy(); });
-      gone.insert(c);
+      // Out of the lists before it is freed: a later component may reuse its address.
+      std::erase(live_, c);
+      std::erase(toStart_, c);
       registry::removeComponent(s);
       auto& list = o->components_;
       list.erase(std::remove_if(list.begin(), list.end(),
@@ -279,17 +282,8 @@ void Scene::flushRemovals() {
     for (uint64_t s : objs) {
       SceneObject* o = registry::object(s);
       if (!o) continue;
-      std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
-        for (auto& c : x.components_) gone.insert(c.get());
-        for (SceneObject* ch : x.children_) collect(*ch);
-      };
-      collect(*o);
       removeNow(*o);
     }
-  }
-  if (!gone.empty()) {
-    std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
-    std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
   }
   std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
 }
@@ -299,8 +293,10 @@ void Scene::removeNow(SceneObject& o) {
   // their contacts here, so no component keeps a reference to something that is gone.
   std::function<void(SceneObject&)> farewell = [&](SceneObject& x) {
     x.destroying_ = true;
-    for (auto& c : x.components_) {
-      Component* comp = c.get();
+    // Copies: the calls may add components or children (those are not part of this removal).
+    std::vector<Component*> comps;
+    for (auto& c : x.components_) comps.push_back(c.get());
+    for (Component* comp : comps) {
       comp->destroying_ = true;
       stopRoutines(*comp);
       if (comp->awoken_ && x.shown_ && comp->enabled_)
@@ -308,10 +304,20 @@ void Scene::removeNow(SceneObject& o) {
       if (comp->awoken_)
         guard(&x, std::string("destroy ") + comp->typeName(), [comp] { comp->onDestroy(); });
     }
-    for (SceneObject* ch : x.children_) farewell(*ch);
+    const std::vector<SceneObject*> kids = x.children_;
+    for (SceneObject* ch : kids) farewell(*ch);
   };
   farewell(o);
   unlinkParent(o);
+  // Out of the lists while every pointer in `gone` is still the component it names.
+  std::unordered_set<Component*> gone;
+  std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
+    for (auto& c : x.components_) gone.insert(c.get());
+    for (SceneObject* ch : x.children_) collect(*ch);
+  };
+  collect(o);
+  std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
+  std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
   std::function<void(SceneObject&)> release = [&](SceneObject& x) {
     std::vector<SceneObject*> kids = x.children_;
     for (SceneObject* ch : kids) release(*ch);
@@ -321,19 +327,14 @@ void Scene::removeNow(SceneObject& o) {
 }
 
 void Scene::clearForLoad() {
-  std::vector<SceneObject*> roots = roots_;
-  std::unordered_set<Component*> gone;
-  for (SceneObject* r : roots) {
-    if (r->surviveLoads_) continue;
-    std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
-      for (auto& c : x.components_) gone.insert(c.get());
-      for (SceneObject* ch : x.children_) collect(*ch);
-    };
-    collect(*r);
-    removeNow(*r);
+  // Objects made by the removal calls themselves go too; a few passes settle it.
+  for (int pass = 0; pass < 8; ++pass) {
+    std::vector<SceneObject*> roots;
+    for (SceneObject* r : roots_)
+      if (!r->surviveLoads_) roots.push_back(r);
+    if (roots.empty()) break;
+    for (SceneObject* r : roots) removeNow(*r);
   }
-  std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
-  std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
   std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
   pendingObjects_.clear();
   pendingComponents_.clear();

@@ -116,7 +116,9 @@ void SceneObject::refreshShown(bool notify) {
   }
   shown_ = now;
   if (notify) scene_->notifyShown(*this, now);
-  for (SceneObject* c : children_) c->refreshShown(notify);
+  // A copy: the enable and disable calls may add children here.
+  const std::vector<SceneObject*> kids = children_;
+  for (SceneObject* c : kids) c->refreshShown(notify);
 }
 
 void SceneObject::markTemplate() {

@@ -1,7 +1,10 @@
 // Component calls: creation before any start, start before the first step, errors contained.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/scene.h"
@@ -124,6 +127,60 @@ TEST_F(SceneLifecycle, ASceneLoadReplacesAllButTheObjectsThatSurviveLoads) {
   for (auto* r : scene().roots()) keepers += r->name() == "keeper";
   EXPECT_EQ(keepers, 1);
   EXPECT_EQ(scene().roots().size(), 2u);
+}
+
+// Runs an action from one of its calls: components that grow the scene while it is walked.
+class Grower : public ComponentOf<Grower> {
+ public:
+  TRIGON_COMPONENT(Grower)
+  std::function<void(Grower&)> whenEnabled, whenDestroyed;
+  void onEnable() override {
+    if (auto f = std::exchange(whenEnabled, {})) f(*this);
+  }
+  void onDestroy() override {
+    if (auto f = std::exchange(whenDestroyed, {})) f(*this);
+  }
+};
+
+TEST_F(SceneLifecycle, CallsThatAddObjectsOrComponentsWhileTheSceneIsWalkedAreSafe) {
+  SceneObject* parent = nullptr;
+  SceneObject* grower = nullptr;
+  load([&](Scene& s) {
+    parent = &s.create("parent");
+    grower = &s.create("grower", parent);
+    s.create("sibling", parent);
+    parent->setActive(false);
+  });
+  auto& g = grower->addComponent<Grower>();
+  g.whenEnabled = [](Grower& self) {
+    for (int i = 0; i < 16; ++i) {
+      self.scene().create("added", self.object().parent());
+      self.object().addComponent<Recorder>("added");
+    }
+  };
+  g.whenDestroyed = [](Grower& self) {
+    for (int i = 0; i < 16; ++i) self.object().parent()->addComponent<Recorder>("late");
+    self.scene().create("made while leaving");
+  };
+  frames(1);
+  parent->setActive(true);  // showing walks the children and components being added to
+  EXPECT_EQ(parent->childCount(), 2 + 16);
+  frames(1);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "start added"), 16);
+
+  grower->destroy();
+  frames(1);
+  frames(1);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "start late"), 16)
+      << "components made by a removal call start like any other";
+
+  // A scene load also removes what its own removal calls make.
+  auto& g2 = parent->addComponent<Grower>();
+  g2.whenDestroyed = [](Grower& self) { self.scene().create("made while leaving"); };
+  engine.loadScene(1);
+  frames(1);
+  for (SceneObject* r : scene().roots()) EXPECT_NE(r->name(), "made while leaving");
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
 }  // namespace
