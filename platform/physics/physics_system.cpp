@@ -83,6 +83,11 @@ void PhysicsSystem::touching(uint64_t a, uint64_t b) {
   Collider* cb = collider(b);
   if (!ca || !cb) return;
   forward(*ca, *cb, "contact", [](Component& c, Collider& o) { c.onContactStay(o); });
+  // The first side's report may have switched a shape off or removed it: the other side has
+  // then already heard that the contact ended, and must not hear it go on.
+  ca = collider(a);
+  cb = collider(b);
+  if (!ca || !cb || !world_.enabled(ca->shapeId()) || !world_.enabled(cb->shapeId())) return;
   forward(*cb, *ca, "contact", [](Component& c, Collider& o) { c.onContactStay(o); });
 }
 

@@ -1,0 +1,104 @@
+// Contact reports as components hear them: a "stopped" for every end of an overlap (the shape
+// switched off, its object hidden, removed or moved away), never a "still touching" after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/scene/scene.h"
+#include "tests/support/engine_fixture.h"
+
+namespace trigon {
+namespace {
+
+std::vector<std::string> gReports;
+
+// Logs what its object hears; can run an action at its first "still touching".
+class Listener : public ComponentOf<Listener> {
+ public:
+  TRIGON_COMPONENT(Listener)
+  std::function<void()> onFirstStay;
+  void onContactStay(Collider& other) override {
+    gReports.push_back("stay " + object().name() + "<-" + other.object().name());
+    if (auto f = std::exchange(onFirstStay, {})) f();
+  }
+  void onContactExit(Collider& other) override {
+    gReports.push_back("exit " + object().name() + "<-" + other.object().name());
+  }
+};
+
+class ColliderReports : public testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    gReports.clear();
+    load([this](Scene& s) {
+      holder = &s.create("holder");
+      a = &s.create("a");
+      b = &s.create("b", holder);
+      for (SceneObject* o : {a, b}) {
+        o->addComponent<CircleCollider>(Vec2{}, 0.5f);
+        o->addComponent<Listener>();
+      }
+    });
+    frames(2);
+    gReports.clear();
+  }
+  int count(const std::string& report) {
+    return int(std::count(gReports.begin(), gReports.end(), report));
+  }
+  // Everything heard after the first "exit" of this pair.
+  std::vector<std::string> afterExit() {
+    auto it = std::find_if(gReports.begin(), gReports.end(),
+                           [](const std::string& r) { return r.rfind("exit", 0) == 0; });
+    return it == gReports.end() ? std::vector<std::string>{}
+                                : std::vector<std::string>(it + 1, gReports.end());
+  }
+  SceneObject *holder = nullptr, *a = nullptr, *b = nullptr;
+};
+
+TEST_F(ColliderReports, EveryWayAnOverlapEndsGivesEachSideOneStopped) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const std::vector<Case> cases = {
+      {"switched off", [this] { b->getComponent<Collider>()->setEnabled(false); }},
+      {"parent hidden", [this] { holder->setActive(false); }},
+      {"removed", [this] { b->destroy(); }},
+      {"moved away by a new parent",
+       [this] {
+         SceneObject& far = scene().create("far");
+         far.setPosition({10, 0, 0});
+         b->setParent(&far, false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    frames(1);
+    ASSERT_GT(count("stay a<-b"), 0);
+    c.end();
+    frames(3);
+    EXPECT_EQ(count("exit a<-b"), 1);
+    EXPECT_EQ(count("exit b<-a"), 1);
+    for (const std::string& r : afterExit()) EXPECT_EQ(r.rfind("stay", 0), std::string::npos) << r;
+  }
+}
+
+TEST_F(ColliderReports, AReportThatSwitchesThePartnerOffEndsTheContactForBothSides) {
+  a->getComponent<Listener>()->onFirstStay = [this] {
+    b->getComponent<Collider>()->setEnabled(false);
+  };
+  frames(2);
+  EXPECT_EQ(count("exit a<-b"), 1);
+  EXPECT_EQ(count("exit b<-a"), 1);
+  EXPECT_EQ(count("stay b<-a"), 0) << "b heard the contact go on after it ended";
+}
+
+}  // namespace
+}  // namespace trigon
