@@ -1,8 +1,12 @@
 // Scene-side tween constructors: each captures its start value now and its target by serial.
 #include "platform/scene/tweens.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
+#include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -49,7 +53,10 @@ TweenHandle& TweenHandle::setOnComplete(std::function<void()> action) {
         // The target went away in the very frame it finished; still honour the action.
         try {
           action();
+        } catch (const std::exception& e) {
+          log::error(std::string("tween completion of a removed object: ") + e.what());
         } catch (...) {
+          log::error("tween completion of a removed object: unknown error");
         }
         return;
       }
