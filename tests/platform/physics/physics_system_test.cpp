@@ -1,5 +1,7 @@
-// Contact reports as components hear them: a "stopped" for every end of an overlap (the shape
-// switched off, its object hidden, removed or moved away), never a "still touching" after it.
+// Contact shapes on scene objects as components meet them: a "stopped" for every end of an
+// overlap and never a "still touching" after it, and the press that goes to the shape on top.
+#include "platform/physics/physics_system.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw/picture.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_system.h"
 #include "platform/scene/scene.h"
+#include "platform/store/preference_store.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {
@@ -98,6 +102,44 @@ TEST_F(ColliderReports, AReportThatSwitchesThePartnerOffEndsTheContactForBothSid
   EXPECT_EQ(count("exit a<-b"), 1);
   EXPECT_EQ(count("exit b<-a"), 1);
   EXPECT_EQ(count("stay b<-a"), 0) << "b heard the contact go on after it ended";
+}
+
+// The press goes to the shape drawn on top, whatever the order the objects were made in.
+TEST(PointQuery, TakesTheShapeDrawnOnTop) {
+  struct Case {
+    const char* name;
+    int firstOrder, secondOrder;
+    bool secondEarlierInTree;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"higher draw order wins though made first", 3, 0, false, "first"},
+      {"a tie goes to the later one in the tree", 0, 0, false, "second"},
+      {"a tie goes to the later one in the tree, not the one made last", 0, 0, true, "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryPreferenceStore prefs;
+    Services services;
+    services.prefs = &prefs;
+    Engine engine(services);
+    engine.registerScene(1, [&](Scene& s) {
+      SceneObject& early = s.create("early");
+      SceneObject& late = s.create("late");
+      auto make = [&](const char* name, SceneObject& parent, int order) {
+        SceneObject& o = s.create(name, &parent);
+        o.addComponent<PolygonCollider>(Picture::rect(1, 1));
+        o.addComponent<Picture>(Picture::rect(1, 1), Color{}).order = order;
+      };
+      make("first", c.secondEarlierInTree ? late : early, c.firstOrder);
+      make("second", c.secondEarlierInTree ? early : late, c.secondOrder);
+    });
+    engine.loadSceneNow(1);
+    engine.frame(1.0 / 60);
+    Collider* hit = engine.physics().pointQuery({0.1f, 0.1f});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().name(), c.expected);
+  }
 }
 
 }  // namespace
