@@ -80,6 +80,27 @@ TEST_F(RatePanelDismissal, NotNowBringsItBackAtTheNextQualifyingLoadAndRateNever
   EXPECT_GT(gm().RatePanel->localPosition().x, 100);
 }
 
+TEST_F(RatePanelDismissal, RateOpensTheStorePageOnlyAtAnHttpsAddress) {
+  struct Case {
+    const char* address;
+    bool opened;
+  };
+  bootIntoLevel({}, 1);
+  for (const Case& c :
+       {Case{"https://store.example/trigon", true}, Case{"http://store.example/trigon", false},
+        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.address);
+    host.clearOpenedUrls();
+    logged.clear();
+    gm().storeUrl = c.address;
+    gm().RatingClick(1);
+    EXPECT_EQ(host.openedUrls().size(), c.opened ? 1u : 0u);
+    if (c.opened) EXPECT_EQ(host.openedUrls().front(), c.address);
+    EXPECT_EQ(logged.errorCount(), c.opened ? 0 : 1);
+    EXPECT_EQ(prefs().getInt("Rate"), 1);
+  }
+}
+
 class LevelLoad : public GameFixture {
  protected:
   bool load(int level) {

@@ -40,6 +40,7 @@ class HeadlessHost {
   PreferenceStore& prefs() { return *prefs_; }
   sound::RecordingSink& audio() { return *audio_; }
   const std::vector<std::string>& openedUrls() const { return urls_; }
+  void clearOpenedUrls() { urls_.clear(); }
 
   // Runs frames of 1/60 s.
   void frames(int count = 1);
