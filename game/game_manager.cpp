@@ -29,9 +29,13 @@ void GameManager::awake() {
 void GameManager::start() {
   PreferenceStore& prefs = engine().prefs();
   if (int level = prefs.getInt("Restart"); level >= 1) {
-    manager->PlayGame();
-    manager->SelectLevel(level);
+    // Cleared before the load: a level that cannot be loaded must not bring the player back
+    // into it at every start. A failed load is logged and the rest of the start goes on.
     prefs.setInt("Restart", 0);
+    scene().guard(&object(), "start GameManager: reopen level " + std::to_string(level), [&] {
+      manager->PlayGame();
+      manager->SelectLevel(level);
+    });
   }
   if (prefs.getInt("Selection") >= 1) {
     manager->PlayGame();

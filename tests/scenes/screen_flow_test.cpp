@@ -109,6 +109,19 @@ TEST_F(ScreenFlow, TheStoredDiamondsShowOnTheCounterFromTheFirstFrame) {
   EXPECT_EQ(label->text, "12");
 }
 
+TEST_F(ScreenFlow, AReopenedLevelThatCannotLoadIsLoggedAndNotReopenedAtTheNextStart) {
+  prefs().setInt("Restart", 200);
+  prefs().setInt("DiamonEarned", 12);
+  launch();
+  ASSERT_TRUE(runUntil([&] { return engine().activeSceneIndex() == 1; }, 2));
+  host.frames(2);
+  EXPECT_GE(logged.errorCount(), 1);
+  EXPECT_TRUE(logged.contains("200")) << logged.text();
+  EXPECT_EQ(prefs().getInt("Restart"), 0);
+  // The rest of the start still ran.
+  EXPECT_EQ(gm().diamondUICounterPos->getComponentInChildren<TextLabel>(true)->text, "12");
+}
+
 TEST_F(ScreenFlow, TheStageButtonOpensTheStageAfterTheReloadOnlyOnce) {
   launchToMenu();
   openLevelFromStage(1);
