@@ -1,4 +1,5 @@
 // Level completion: the timed celebration, the diamond reward and the rate panel.
+#include <limits>
 #include <utility>
 
 #include "analytics/analytics_manager.h"
@@ -87,7 +88,8 @@ void GameManager::SpawnDiamond() {
   tweens::move(diamond, counter.position(), 0.7f).setOnComplete([counterRef, diamondRef] {
     SceneObject& c = *counterRef;
     PreferenceStore& prefs = c.scene().engine().prefs();
-    const int earned = prefs.getInt("DiamonEarned") + 1;
+    const int stored = prefs.getInt("DiamonEarned");
+    const int earned = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     prefs.setInt("DiamonEarned", earned);
     if (auto* label = c.getComponentInChildren<TextLabel>()) label->text = std::to_string(earned);
     tweens::scale(c, c.localScale() * 1.1f, 0.3f).setLoopPingPong(1).setOnComplete([counterRef] {

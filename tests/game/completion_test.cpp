@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "analytics/attribution_client.h"
 #include "tests/support/game_fixture.h"
@@ -101,6 +102,14 @@ TEST_F(Completion, ARestartDuringTheCelebrationGivesAFreshBoardToPlay) {
     ASSERT_TRUE(runUntil([&] { return std::fabs(panelX()) < 1e-3f; }, 6.0));
     EXPECT_EQ(played("fireworks"), 1);
   }
+}
+
+TEST_F(Completion, TheDiamondCountStopsAtItsLargestValue) {
+  bootIntoLevel(scenarioResources(), 2);
+  prefs().setInt("DiamonEarned", std::numeric_limits<int>::max() - 1);
+  fillLevelTwo();
+  host.run(5.0);
+  EXPECT_EQ(prefs().getInt("DiamonEarned"), std::numeric_limits<int>::max());
 }
 
 TEST_F(Completion, ASecondCompletedLevelIsIgnored) {
