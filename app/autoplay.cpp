@@ -42,7 +42,9 @@ class Autoplayer {
   int run(int first, int last, std::ostream& out) {
     int passed = 0, failed = 0;
     bool onLevel = false;  // the next level is already loaded by the next-level control
-    for (int level = first; level <= last; ++level) {
+    // Counted wide: a range that ends at the largest int must still end.
+    for (long long wide = first; wide <= last; ++wide) {
+      const int level = int(wide);
       const double started = engine_.time();
       int tiles = 0;
       std::string result;

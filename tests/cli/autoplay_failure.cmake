@@ -41,3 +41,10 @@ foreach(line "level 1: [0-9]+ tiles, [0-9.]+ s, passed\n"
     message(FATAL_ERROR "autoplay over the broken level: no line matching '${line}':\n${out}${err}")
   endif()
 endforeach()
+
+# A range that ends at the largest level number still ends, with its closing line.
+execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/edge --autoplay 2147483646-2147483647
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+if(status EQUAL 0 OR NOT out MATCHES "autoplay: 0 passed, 2 failed\n$")
+  message(FATAL_ERROR "autoplay to the largest level number exited ${status}:\n${out}${err}")
+endif()
