@@ -1,6 +1,7 @@
 // Rebuilding the level buttons: names, captions, locks and press listeners.
 #include "levelselect/level_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "levelselect/dynamic_scroll_rect.h"
@@ -36,7 +37,8 @@ T& need(const SceneObject& o, const char* what) {
 }  // namespace
 
 void LevelManager::SetLevels() {
-  CompletedLevel = engine().prefs().getInt("Completed");
+  // A negative count (a damaged store) must not lock level 1 too.
+  CompletedLevel = std::max(0, engine().prefs().getInt("Completed"));
   PopulateButtons();
 }
 

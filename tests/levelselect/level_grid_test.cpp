@@ -1,6 +1,8 @@
 // The level-select grid: locks from the progress, rebuilds, captions, names and presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/levelselect/stage_fixture.h"
 
 namespace trigon::testing {
@@ -18,17 +20,18 @@ class LevelGridLocks : public StageFixture, public ::testing::WithParamInterface
 
 TEST_P(LevelGridLocks, OpensEveryLevelUpToOnePastTheHighestCompleted) {
   const LockCase c = GetParam();
-  if (c.completed > 0) prefs.setInt("Completed", c.completed);
+  if (c.completed != 0) prefs.setInt("Completed", c.completed);
   build();
   showStage();
   ASSERT_EQ(content->childCount(), 100);
-  EXPECT_EQ(levels->CompletedLevel, c.completed);
+  EXPECT_EQ(levels->CompletedLevel, std::max(c.completed, 0));
   for (int n = 1; n <= 100; ++n) EXPECT_EQ(locked(n), n > c.lastOpen) << "level " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, LevelGridLocks,
-                         ::testing::Values(LockCase{0, 1}, LockCase{7, 8}, LockCase{98, 99},
-                                           LockCase{99, 100}, LockCase{100, 100}));
+                         ::testing::Values(LockCase{-5, 1}, LockCase{0, 1}, LockCase{7, 8},
+                                           LockCase{98, 99}, LockCase{99, 100},
+                                           LockCase{100, 100}));
 
 class LevelGrid : public StageFixture {};
 
