@@ -76,6 +76,17 @@ TEST_F(Outbox, EachEventIsAppendedAsOneLineAndEarlierRunsAreKept) {
   EXPECT_EQ(logged.errorCount(), 0);
 }
 
+TEST_F(Outbox, ALineCutOffByACrashDoesNotSwallowTheNextEvent) {
+  std::ofstream(dir / AttributionClient::kOutboxFile) << R"({"event":"UsageDur)";
+  run(dir).sendEvent("UsageDuration", {{"2:05 PM", "1"}});
+  std::ifstream in(dir / AttributionClient::kOutboxFile);
+  std::string cut, next;
+  std::getline(in, cut);
+  std::getline(in, next);
+  EXPECT_EQ(cut, R"({"event":"UsageDur)");
+  EXPECT_EQ(nlohmann::json::parse(next)["event"], "UsageDuration");
+}
+
 TEST_F(Outbox, AnUnwritableOutboxIsReportedOnceAndEventsAreStillTaken) {
   // A data folder path that is a plain file can never hold the outbox (root included).
   const fs::path blocked = dir / "not-a-folder";
