@@ -26,7 +26,16 @@ nlohmann::ordered_json hintTemplateDocument(int levelCount) {
 }
 
 std::string hintTemplateText(int levelCount) {
-  return hintTemplateDocument(levelCount).dump();
+  // Written out entry by entry: a JSON object keeps its members in order by searching them,
+  // which grows with the square of a large count.
+  const std::string entry = hintEntries(1).front().dump();
+  std::string out = "{\"levels\":{";
+  for (int i = 1; i <= levelCount; ++i) {
+    if (i > 1) out += ',';
+    out += '"' + std::to_string(i) + "\":" + entry;
+  }
+  out += "}}";
+  return out;
 }
 
 bool writeHintTemplate(const std::string& dir, const std::string& name, int levelCount,
@@ -37,6 +46,10 @@ bool writeHintTemplate(const std::string& dir, const std::string& name, int leve
   }
   if (levelCount < 0) {
     log::error("LevelCount must not be negative");
+    return false;
+  }
+  if (levelCount > kMaxHintTemplateLevels) {
+    log::error("LevelCount must be at most " + std::to_string(kMaxHintTemplateLevels));
     return false;
   }
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {

@@ -5,6 +5,9 @@
 
 namespace trigon {
 
+// Far more levels than any game holds; a larger count is a typing error, not a template.
+inline constexpr int kMaxHintTemplateLevels = 100000;
+
 // One placeholder hint entry per level, keyed "1" … levelCount, all alike.
 nlohmann::ordered_json hintEntries(int levelCount);
 // {"levels": hintEntries(levelCount)}.

@@ -1,5 +1,7 @@
 // The hint template writer, placed in a scene as designers use it: one placeholder entry per
 // level, only for multiples of five, written when it starts.
+#include "tools/hint_template.h"
+
 #include <optional>
 
 #include "tests/support/engine_fixture.h"
