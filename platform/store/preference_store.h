@@ -37,14 +37,18 @@ class MemoryPreferenceStore final : public PreferenceStore {
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens or creates the store at `path`. A damaged file is moved aside (kept, never deleted)
-  // and the store starts empty. Returns null, after logging why, when the file cannot be used.
+  // and the store starts empty. A file that can be read but not written is opened read-only:
+  // its values are read and every write fails. Returns null, after logging why, when the file
+  // cannot be used.
   static std::unique_ptr<SqlitePreferenceStore> open(const std::string& path);
+  // Makes a last try at saving the values whose writes failed.
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   int getInt(std::string_view key) const override;
-  // A failed write is logged and leaves the old value readable; the game carries on.
+  // A failed write is logged and the value is still read back for the rest of the run; it is
+  // written again with the next write that reaches the disk, or when the store closes.
   void setInt(std::string_view key, int value) override;
 
   const std::string& path() const { return path_; }
@@ -52,15 +56,21 @@ class SqlitePreferenceStore final : public PreferenceStore {
  private:
   SqlitePreferenceStore(std::string path, sqlite3* db, sqlite3_stmt* upsert,
                         PreferenceValues values);
+  // Writes one value in its own transaction; on failure returns false with `message` set.
+  bool write(std::string_view key, int value, std::string* message);
+  // Writes the values whose earlier writes failed, stopping at the first that fails again.
+  void writeUnsaved();
 
   std::string path_;
   sqlite3* db_;
-  sqlite3_stmt* upsert_;
+  sqlite3_stmt* upsert_;  // null when the store is open read-only
   PreferenceValues cache_;
+  PreferenceValues unsaved_;
 };
 
 // The store of the data folder (`<dataDir>/preferences.sqlite3`), creating the folder when
-// needed. When the folder cannot be written the game still runs on a memory store.
+// needed. When the folder cannot be made, or it holds no store that can be opened even
+// read-only, the game still runs on a memory store.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir);
 
 }  // namespace trigon

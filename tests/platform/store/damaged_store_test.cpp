@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,16 @@ const std::vector<Damage>& damages() {
          for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
          writeBytes(path, bytes);
        }},
+      {"a broken index page, which the integrity check reports over several lines",
+       [](const std::string& path) {
+         SqlitePreferenceStore::open(path)->setInt("Completed", 3);
+         std::string bytes = readBytes(path);
+         ASSERT_EQ(bytes.size(), 3u * 4096);
+         // Page 3 holds the index of the keys.
+         for (size_t i = 0; i < 4096; ++i)
+           bytes[2 * 4096 + i] = static_cast<char>((i * 37 + 11) % 251);
+         writeBytes(path, bytes);
+       }},
       {"value column of the wrong type",
        [](const std::string& path) {
          runSql(path,
@@ -101,6 +112,8 @@ TEST(DamagedPreferenceStore, IsMovedAsideByteForByteWithOneErrorAndTheStoreStart
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(readBytes(copies[0]) == damagedBytes);
     EXPECT_EQ(cap.errorCount(), 1) << cap.text();
+    EXPECT_EQ(std::count(cap.text().begin(), cap.text().end(), '\n'), 1)
+        << "the message runs over several lines: " << cap.text();
     EXPECT_TRUE(cap.contains(copies[0])) << cap.text();
 
     // The fresh store is a working one, and reopening it is not mistaken for damage.

@@ -1,11 +1,15 @@
 // Reading and writing preferences: key and value fidelity, reopening, failed writes, fallbacks.
 #include "platform/store/preference_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,19 @@ int rowCount(const std::string& path) {
   return count;
 }
 
+// What another connection reads for `key`; -1 when there is no such row.
+int valueOnDisk(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+  sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
 void runSql(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -75,6 +92,34 @@ void runSql(const std::string& path, const char* sql) {
   EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << message;
   sqlite3_free(message);
   sqlite3_close(db);
+}
+
+// Root may write whatever the permissions say, so under root `run` goes to a child process that
+// has become the unprivileged user `nobody`; it hands back what it saw as text.
+constexpr uid_t kNobody = 65534;
+
+std::string withoutPrivileges(const std::function<std::string()>& run) {
+  if (::geteuid() != 0) return run();
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  pid_t child = ::fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::close(fds[0]);
+    bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    std::string seen = dropped ? run() : "could not drop privileges";
+    if (::write(fds[1], seen.data(), seen.size()) < 0) ::_exit(1);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string seen;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0)
+    seen.append(buffer, static_cast<size_t>(got));
+  ::close(fds[0]);
+  ::waitpid(child, nullptr, 0);
+  return seen;
 }
 
 TEST(MemoryPreferenceStore, KeepsEveryKeyVerbatimAndTheLastValueWritten) {
@@ -101,7 +146,7 @@ TEST(SqlitePreferenceStore, KeepsEveryKeyVerbatimAndTheLastValueAcrossReopening)
   EXPECT_EQ(cap.errorCount(), 0) << cap.text();
 }
 
-TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheOldValueAndLaterWritesWork) {
+TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWritesWork) {
   TempFolder folder;
   const std::string path = folder.file("preferences.sqlite3");
   auto store = SqlitePreferenceStore::open(path);
@@ -109,28 +154,125 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheOldValueAndLaterWritesWor
   store->setInt("HintCount", 3);
 
   // Another connection makes the database refuse both kinds of write the store makes.
-  runSql(path,
-         "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-         "says no'); END;"
-         "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-         "says no'); END;");
+  const char* refuse =
+      "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
+      "says no'); END;"
+      "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
+      "says no'); END;";
+  const char* allow = "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;";
+  runSql(path, refuse);
   log::Capture cap;
   store->setInt("HintCount", 2);
   store->setInt("Rate", 1);
-  EXPECT_EQ(store->getInt("HintCount"), 3);
-  EXPECT_EQ(store->getInt("Rate"), 0);
-  EXPECT_EQ(cap.errorCount(), 2) << cap.text();
+  store->setInt("Completed", 5);
+  store->setInt("Completed", 6);
+  // The run goes on with what the player did, not with what the disk holds.
+  EXPECT_EQ(store->getInt("HintCount"), 2);
+  EXPECT_EQ(store->getInt("Rate"), 1);
+  EXPECT_EQ(store->getInt("Completed"), 6);
+  EXPECT_EQ(cap.errorCount(), 4) << cap.text();
   EXPECT_TRUE(cap.contains("\"HintCount\"")) << cap.text();
   EXPECT_TRUE(cap.contains("disk says no")) << cap.text();
+  EXPECT_EQ(valueOnDisk(path, "HintCount"), 3);
 
-  runSql(path, "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
-  store->setInt("HintCount", 2);
-  store->setInt("Rate", 1);
+  // The next write that gets through takes the unsaved ones along; a newer value of the same key
+  // replaces the unsaved one.
+  runSql(path, allow);
+  cap.clear();
+  store->setInt("HintCount", 1);
+  EXPECT_EQ(valueOnDisk(path, "HintCount"), 1);
+  EXPECT_EQ(valueOnDisk(path, "Rate"), 1);
+  EXPECT_EQ(valueOnDisk(path, "Completed"), 6);
+  EXPECT_EQ(cap.errorCount(), 0) << cap.text();
+
+  // Writing a refused value again is not skipped as unchanged.
+  runSql(path, refuse);
+  store->setInt("Sound", 1);
+  runSql(path, allow);
+  store->setInt("Sound", 1);
+  EXPECT_EQ(valueOnDisk(path, "Sound"), 1);
+
+  // Closing makes a last try.
+  runSql(path, refuse);
+  store->setInt("DiamonEarned", 12);
+  runSql(path, allow);
   store.reset();
   auto reopened = SqlitePreferenceStore::open(path);
   ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(reopened->getInt("HintCount"), 2);
+  EXPECT_EQ(reopened->getInt("HintCount"), 1);
   EXPECT_EQ(reopened->getInt("Rate"), 1);
+  EXPECT_EQ(reopened->getInt("Completed"), 6);
+  EXPECT_EQ(reopened->getInt("DiamonEarned"), 12);
+}
+
+TEST(SqlitePreferenceStore, NamesTheValuesItCouldNotSaveWhenItCloses) {
+  TempFolder folder;
+  const std::string path = folder.file("preferences.sqlite3");
+  auto store = SqlitePreferenceStore::open(path);
+  ASSERT_NE(store, nullptr);
+  store->setInt("Completed", 3);
+  runSql(path,
+         "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
+         "says no'); END;");
+  log::Capture cap;
+  store->setInt("Completed", 4);
+  store.reset();
+  EXPECT_EQ(cap.errorCount(), 2) << cap.text();
+  EXPECT_TRUE(cap.contains("\"Completed\" = 4")) << cap.text();
+  EXPECT_TRUE(cap.contains("lost")) << cap.text();
+  EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
+}
+
+TEST(SqlitePreferenceStore, AStoreThatCannotBeWrittenIsStillReadAndChangesLastTheRun) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool fileReadOnly, folderReadOnly;
+  };
+  const Case cases[] = {
+      {"read-only file", true, false},
+      {"read-only folder", false, true},
+      {"both", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.file("preferences.sqlite3");
+    {
+      auto store = SqlitePreferenceStore::open(path);
+      ASSERT_NE(store, nullptr);
+      store->setInt("Completed", 3);
+      store->setInt("DiamonEarned", 12);
+    }
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
+    if (c.fileReadOnly) fs::permissions(path, fs::perms(0444));
+    if (c.folderReadOnly) fs::permissions(folder.path(), fs::perms(0555));
+
+    std::string seen = withoutPrivileges([&] {
+      log::Capture cap;
+      auto store = SqlitePreferenceStore::open(path);
+      if (!store) return "not opened\n" + cap.text();
+      std::string seen = "Completed=" + std::to_string(store->getInt("Completed")) +
+                         " DiamonEarned=" + std::to_string(store->getInt("DiamonEarned"));
+      store->setInt("Completed", 4);
+      seen += " then Completed=" + std::to_string(store->getInt("Completed"));
+      store.reset();
+      seen += cap.contains("preferences cannot be saved") ? " (said so)" : " (silent)";
+      return seen + " errors=" + std::to_string(cap.errorCount()) + "\n" + cap.text();
+    });
+    // Being read-only is said once, the refused write once, and the value lost at closing once.
+    EXPECT_TRUE(
+        seen.starts_with("Completed=3 DiamonEarned=12 then Completed=4 (said so) errors=3\n"))
+        << seen;
+
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(path, fs::perms(0644));
+    EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
+    EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 12);
+  }
 }
 
 TEST(SqlitePreferenceStore, StoredValuesThatAreNotThirtyTwoBitIntegersReadAsZero) {
