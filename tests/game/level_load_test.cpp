@@ -95,7 +95,9 @@ TEST_F(RatePanelDismissal, RateOpensTheStorePageOnlyAtAnHttpsAddress) {
     gm().storeUrl = c.address;
     gm().RatingClick(1);
     EXPECT_EQ(host.openedUrls().size(), c.opened ? 1u : 0u);
-    if (c.opened) EXPECT_EQ(host.openedUrls().front(), c.address);
+    if (c.opened) {
+      EXPECT_EQ(host.openedUrls().front(), c.address);
+    }
     EXPECT_EQ(logged.errorCount(), c.opened ? 0 : 1);
     EXPECT_EQ(prefs().getInt("Rate"), 1);
   }
