@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,8 @@ using nlohmann::json;
 nlohmann::json parse(std::string_view text, const std::string& what) {
   try {
     return json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Also a number too large for a double, such as 1e400.
     throw FormatError(what + ": not valid JSON (" + error.what() + ")");
   }
 }
@@ -119,7 +121,9 @@ std::vector<LevelRecord> readSolutionData(std::string_view text) {
     if (!root.contains("$content")) {
       throw FormatError("SolutionData: expected an array or an object with \"$content\"");
     }
-    root = json(root["$content"]);
+    // Moved out, not copied: a copy would recurse through every nested level of the content.
+    json content = std::move(root["$content"]);
+    root = std::move(content);
   }
   if (!root.is_array()) throw FormatError("SolutionData: expected an array of level records");
   std::vector<LevelRecord> records;
@@ -177,6 +181,12 @@ std::string formatFloat(float value) {
 }
 
 std::string readTextFile(const std::string& path) {
+  // Only a plain file: a folder reads as empty, and a pipe or a device never ends.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw FormatError(
+        path + (std::filesystem::exists(path, error) ? ": not a plain file" : ": cannot be read"));
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FormatError(path + ": cannot be read");
   std::ostringstream content;

@@ -25,7 +25,8 @@ std::string writeSolutionData(const std::vector<LevelRecord>& records);
 // The shortest text that reads back as the same float, always with a decimal point.
 std::string formatFloat(float value);
 
-// The whole content of a file; throws FormatError when it cannot be read.
+// The whole content of a plain file; throws FormatError when it cannot be read or is a folder,
+// pipe or device.
 std::string readTextFile(const std::string& path);
 
 }  // namespace trigon::puzzle

@@ -70,6 +70,7 @@ TEST(LevelFiles, RejectsMalformedLevelFilesNamingTheFault) {
       {"row of text", R"({"1": [["a"]]})", "expected an integer"},
       {"fractional column", R"({"1": [[0.5]]})", "expected an integer"},
       {"board not an array", R"({"1": 7})", "expected an array of rows"},
+      {"number beyond a double", R"({"1": [[1e400]]})", "not valid JSON"},
   };
   for (const MalformedCase& c : cases) {
     try {
@@ -100,6 +101,7 @@ TEST(LevelFiles, RejectsMalformedSolutionFilesNamingTheFault) {
        R"([{"levelNo":1,"Tiles":[{"color":1.5,"HintXPos":0,"HintYPos":0,)"
        R"("InitRot":0,"coord":[[0]]}]}])",
        "color: expected an integer"},
+      {"number beyond a double", R"([{"levelNo":1e999,"Tiles":[]}])", "not valid JSON"},
   };
   for (const MalformedCase& c : cases) {
     try {
@@ -109,6 +111,23 @@ TEST(LevelFiles, RejectsMalformedSolutionFilesNamingTheFault) {
       EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos)
           << c.what << ": " << error.what();
     }
+  }
+}
+
+TEST(LevelFiles, UnwrapsTheSolutionFormWithoutCopyingItsContent) {
+  // A copy of content nested this deep would run out of stack.
+  constexpr int kDepth = 200000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += R"({"$content":)";
+  text += "[]";
+  text.append(kDepth, '}');
+  try {
+    readSolutionData(text);
+    ADD_FAILURE() << "a wrapper around a wrapper was accepted";
+  } catch (const FormatError& error) {
+    EXPECT_NE(std::string(error.what()).find("expected an array of level records"),
+              std::string::npos)
+        << error.what();
   }
 }
 
