@@ -7,7 +7,12 @@ namespace trigon::puzzle {
 
 Board::Board(const Layout& layout) : rowCount_(static_cast<int>(layout.size())) {
   for (int r = 0; r < rowCount_; ++r) {
-    for (int c : layout[r]) cells_.push_back({r, c});
+    for (int c : layout[r]) {
+      if (withinCoordinateLimit({r, c}))
+        cells_.push_back({r, c});
+      else if (!farCell_)
+        farCell_ = Cell{r, c};
+    }
   }
   std::sort(cells_.begin(), cells_.end());
   for (std::size_t i = 1; i < cells_.size(); ++i) {

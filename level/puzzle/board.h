@@ -24,6 +24,9 @@ class Board {
 
   // Cells listed more than once in the layout (the board keeps one of each).
   const std::vector<Cell>& duplicates() const { return duplicates_; }
+  // The first layout cell beyond the coordinate limit; such cells are not on the board, and a
+  // board that had any cannot be solved.
+  const std::optional<Cell>& farCell() const { return farCell_; }
   // True when every cell can be reached from every other across shared edges.
   bool isConnected() const;
   // Boards beyond the mask capacity cannot be solved.
@@ -34,6 +37,7 @@ class Board {
   std::vector<Cell> cells_;  // sorted by row, then column: the solver fills them in this order
   std::map<Cell, int> index_;
   std::vector<Cell> duplicates_;
+  std::optional<Cell> farCell_;
   int rowCount_ = 0;
 };
 

@@ -13,9 +13,19 @@ struct Cell {
   auto operator<=>(const Cell&) const = default;
 };
 
-// An upright cell has its apex up and its horizontal edge at the bottom.
+// Rows and columns lie within ±kCoordinateLimit: far beyond any board, and small enough that
+// sums, differences and neighbours of cells never overflow. Boards and tiles set cells beyond
+// it aside before doing any arithmetic with them.
+inline constexpr int kCoordinateLimit = 10000;
+constexpr bool withinCoordinateLimit(Cell cell) {
+  return cell.row >= -kCoordinateLimit && cell.row <= kCoordinateLimit &&
+         cell.col >= -kCoordinateLimit && cell.col <= kCoordinateLimit;
+}
+
+// An upright cell has its apex up and its horizontal edge at the bottom: row + col is even,
+// tested without forming the sum.
 constexpr bool isUpright(int row, int col) {
-  return ((row + col) % 2 + 2) % 2 == 0;
+  return (row % 2 == 0) == (col % 2 == 0);
 }
 constexpr bool isUpright(Cell cell) {
   return isUpright(cell.row, cell.col);

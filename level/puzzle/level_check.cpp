@@ -20,6 +20,11 @@ std::string cellText(Cell cell) {
   return "(" + std::to_string(cell.row) + ", " + std::to_string(cell.col) + ")";
 }
 
+std::string tooFar(Cell cell) {
+  return "cell " + cellText(cell) + " lies too far out (rows and columns stay within -" +
+         std::to_string(kCoordinateLimit) + ".." + std::to_string(kCoordinateLimit) + ")";
+}
+
 // Board rules; false when the board is too broken to try solving.
 bool checkBoard(const Layout& layout, const Board& board, std::vector<std::string>& out) {
   const int rows = static_cast<int>(layout.size());
@@ -35,6 +40,10 @@ bool checkBoard(const Layout& layout, const Board& board, std::vector<std::strin
                     std::to_string(geometry::kMaxColumn));
       break;
     }
+  }
+  if (board.farCell()) {
+    out.push_back("board " + tooFar(*board.farCell()));
+    solvable = false;
   }
   for (Cell cell : board.duplicates())
     out.push_back("board lists cell " + cellText(cell) + " twice");
@@ -62,6 +71,7 @@ void checkTile(int index, const TileRecord& tile, const Board& board,
     out.push_back(name + " has InitRot " + formatFloat(tile.initRot) + ", expected 0 or 180");
   }
   const TileShape shape = tile.shape();
+  if (shape.farCell()) out.push_back(name + " " + tooFar(*shape.farCell()));
   if (!shape.hasReferenceCell()) out.push_back(name + " has no reference cell at row 0, column 0");
   if (shape.hasRepeats()) out.push_back(name + " lists a cell twice");
   if (std::any_of(shape.cells().begin(), shape.cells().end(), [](Cell c) { return c.row < 0; })) {
@@ -77,7 +87,8 @@ void checkTile(int index, const TileRecord& tile, const Board& board,
                   std::to_string(geometry::kMaxTileColumnReach) + " allowed");
   }
   if (!shape.isConnected()) out.push_back(name + " is not connected across cell edges");
-  if (board.fitsMask() && shape.size() > 0 && placements(board, shape).empty()) {
+  if (board.fitsMask() && !board.farCell() && shape.size() > 0 && !shape.farCell() &&
+      placements(board, shape).empty()) {
     const TileShape turned(tile.coord, !shape.referenceUpright());
     if (!placements(board, turned).empty()) {
       out.push_back(name + " fits only with its reference cell on " +

@@ -1,6 +1,7 @@
 // The solution file's records: each level's tiles with colour, hint place and shape.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "level/puzzle/tile_shape.h"
@@ -14,7 +15,8 @@ struct TileRecord {
   float initRot = 0.0f;  // 0: reference cell on an upright board cell, 180: on a turned one
   ShapeRows coord;
 
-  TileShape shape() const { return TileShape(coord, static_cast<int>(initRot) != 180); }
+  // Read as a whole number of degrees: 180.5 still counts as 180.
+  TileShape shape() const { return TileShape(coord, std::trunc(initRot) != 180.0f); }
   bool operator==(const TileRecord&) const = default;
 };
 

@@ -16,7 +16,7 @@ struct Placement {
 
 std::vector<Placement> maskedPlacements(const Board& board, const TileShape& tile) {
   std::vector<Placement> found;
-  if (!board.fitsMask() || tile.size() == 0) return found;
+  if (!board.fitsMask() || board.farCell() || tile.size() == 0 || tile.farCell()) return found;
   for (Cell reference : board.cells()) {
     if (isUpright(reference) != tile.referenceUpright()) continue;
     CellMask mask;
@@ -75,7 +75,7 @@ class Search {
   std::int64_t run(std::int64_t limit, bool keepFirst) {
     limit_ = limit;
     keepFirst_ = keepFirst;
-    if (!board_.fitsMask() || cellsInTiles_ != board_.size()) {
+    if (!board_.fitsMask() || board_.farCell() || cellsInTiles_ != board_.size()) {
       nodes_ = 1;
       return 0;
     }

@@ -9,7 +9,12 @@ namespace trigon::puzzle {
 TileShape::TileShape(const ShapeRows& rows, bool referenceUpright)
     : referenceUpright_(referenceUpright) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    for (int c : rows[r]) cells_.push_back({r, c});
+    for (int c : rows[r]) {
+      if (withinCoordinateLimit({r, c}))
+        cells_.push_back({r, c});
+      else if (!farCell_)
+        farCell_ = Cell{r, c};
+    }
   }
   std::sort(cells_.begin(), cells_.end());
   const auto end = std::unique(cells_.begin(), cells_.end());

@@ -1,6 +1,7 @@
 // A rigid tile: its cells relative to the reference cell and the orientation it needs.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "level/puzzle/lattice.h"
@@ -21,6 +22,9 @@ class TileShape {
   bool referenceUpright() const { return referenceUpright_; }
   bool hasReferenceCell() const;  // the offset (0, 0) is one of the cells
   bool hasRepeats() const { return repeats_; }
+  // The first offset beyond the coordinate limit; such offsets are left out of cells(), and a
+  // tile that had any fits nowhere.
+  const std::optional<Cell>& farCell() const { return farCell_; }
   int reach() const;  // the largest |column offset|
   // Connectivity across shared edges, with each cell turned the way it lies on the board.
   bool isConnected() const;
@@ -36,6 +40,7 @@ class TileShape {
   std::vector<Cell> cells_;
   bool referenceUpright_ = true;
   bool repeats_ = false;
+  std::optional<Cell> farCell_;
 };
 
 }  // namespace trigon::puzzle

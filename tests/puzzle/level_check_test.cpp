@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "level/puzzle/level_files.h"
 #include "tests/puzzle/fixtures.h"
@@ -14,6 +15,9 @@ namespace trigon::puzzle {
 namespace {
 
 using namespace fixtures;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
 
 struct BrokenLevel {
   const char* what;
@@ -103,6 +107,17 @@ std::vector<BrokenLevel> brokenLevels() {
        Layout{{7, 8, 9}, {8}},
        {first(1, kStrip3, 0)},
        "board cell (0, 9) lies outside columns -8..8"},
+      {"a board cell at the end of the integers",
+       5,
+       Layout{{kIntMax, kIntMin}, {kIntMax - 1, kIntMax}},
+       {first(1, kStrip3, 0)},
+       "level 5: board cell (0, 2147483647) lies too far out (rows and columns stay within "
+       "-10000..10000)"},
+      {"a tile cell at the end of the integers",
+       5,
+       kFirstBoard,
+       {first(1, {{0, 1, kIntMin}, {1}}, 0), first(2, kFan, 180)},
+       "level 5: tile 1 cell (0, -2147483648) lies too far out"},
       {"a board in two pieces",
        5,
        Layout{{-4, -3, -2, 2, 3, 4}, {-3}},
@@ -180,6 +195,10 @@ TEST_F(LevelFolder, FailsEveryLevelWhenAFileDoesNotRead) {
 
   std::filesystem::remove(folder_ / "Levels.json");
   EXPECT_NE(checkLevelFolder(folder_.string(), {4, 11}).problems[0].find("cannot be read"),
+            std::string::npos);
+  // A folder in place of the file is not read as an empty file.
+  std::filesystem::create_directory(folder_ / "Levels.json");
+  EXPECT_NE(checkLevelFolder(folder_.string(), {4, 11}).problems[0].find("not a plain file"),
             std::string::npos);
 }
 

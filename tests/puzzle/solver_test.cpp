@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/puzzle/fixtures.h"
 
 namespace trigon::puzzle {
@@ -40,6 +42,13 @@ TEST(Solve, FindsNothingWhenTheTilesCannotCoverTheBoard) {
   EXPECT_FALSE(solve(board, shapes({{kHook, true}, {{{0, 1, 2, 3, 4}}, true}})).references);
   EXPECT_FALSE(solve(board, shapes({{kHook, true}})).references);
   EXPECT_EQ(countSolutions(board, shapes({{kHook, true}}), 10).count, 0);
+}
+
+TEST(Solve, NeverJoinsCellsAcrossTheEndsOfTheIntegers) {
+  // Column 2147483647 + 1 must not wrap round onto column -2147483648.
+  const Layout ends = {{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}};
+  EXPECT_FALSE(solve(Board(ends), shapes({{{{0, 1}}, false}})).references);
+  EXPECT_FALSE(solveLevel(ends, {tile(1, {{0, 1}}, 180)}));
 }
 
 TEST(CountSolutions, FindsBothCoversOfTheTwinBoardAndStopsAtTheLimit) {
