@@ -11,6 +11,7 @@ namespace trigon {
 namespace {
 
 bool isInt32(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<unsigned long long>() <= INT32_MAX;
   if (!v.is_number_integer()) return false;
   auto x = v.get<long long>();
   return x >= INT32_MIN && x <= INT32_MAX;
@@ -37,9 +38,35 @@ void note(std::string* skipped, const std::string& what) {
   *skipped += what;
 }
 
-float number(const nlohmann::json& o, const char* key) {
+// Members that are missing or of another kind keep their defaults and are named in `bad`.
+void addBad(std::string& bad, const char* key) {
+  if (!bad.empty()) bad += "/";
+  bad += key;
+}
+
+float number(const nlohmann::json& o, const char* key, std::string& bad) {
   auto it = o.find(key);
-  return it != o.end() && it->is_number() ? it->get<float>() : 0.0f;
+  if (it != o.end() && it->is_number()) return it->get<float>();
+  addBad(bad, key);
+  return 0.0f;
+}
+
+TilesInLevel convertTile(const nlohmann::json& t, std::string& bad) {
+  TilesInLevel tile;
+  if (auto c = t.find("color"); c != t.end() && isInt32(*c))
+    tile.color = c->get<int>();
+  else
+    addBad(bad, "color");
+  tile.HintXPos = number(t, "HintXPos", bad);
+  tile.HintYPos = number(t, "HintYPos", bad);
+  tile.InitRot = number(t, "InitRot", bad);
+  auto c = t.find("coord");
+  auto rows = c != t.end() ? rowsOfInts(*c) : std::nullopt;
+  if (rows)
+    tile.coord = std::move(*rows);
+  else
+    addBad(bad, "coord");
+  return tile;
 }
 
 }  // namespace
@@ -68,34 +95,36 @@ std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value,
   SolutionTable table;
   int position = 0;
   for (const auto& rec : *list) {
-    ++position;
+    const std::string record = "record " + std::to_string(++position);
     if (!rec.is_object()) {
       // Levels are found by their place in the list: an empty record keeps the later ones
       // in theirs.
-      note(skipped, "record " + std::to_string(position));
+      note(skipped, record);
       table.push_back(TilesPerLevel{});
       continue;
     }
     TilesPerLevel level;
+    std::string bad;
     if (auto it = rec.find("levelNo"); it != rec.end() && isInt32(*it))
       level.levelNo = it->get<int>();
+    else
+      addBad(bad, "levelNo");
     if (auto it = rec.find("Tiles"); it != rec.end() && it->is_array()) {
+      int tileNo = 0;
       for (const auto& t : *it) {
-        if (!t.is_object()) continue;
-        TilesInLevel tile;
-        if (auto c = t.find("color"); c != t.end() && isInt32(*c)) tile.color = c->get<int>();
-        tile.HintXPos = number(t, "HintXPos");
-        tile.HintYPos = number(t, "HintYPos");
-        tile.InitRot = number(t, "InitRot");
-        if (auto c = t.find("coord"); c != t.end()) {
-          if (auto rows = rowsOfInts(*c))
-            tile.coord = std::move(*rows);
-          else
-            note(skipped, "the shape of a tile of record " + std::to_string(position));
+        const std::string tileName = "tile " + std::to_string(++tileNo) + " of " + record;
+        if (!t.is_object()) {
+          note(skipped, tileName);
+          continue;
         }
-        level.Tiles.push_back(std::move(tile));
+        std::string badInTile;
+        level.Tiles.push_back(convertTile(t, badInTile));
+        if (!badInTile.empty()) note(skipped, "the " + badInTile + " of " + tileName);
       }
+    } else {
+      addBad(bad, "Tiles");
     }
+    if (!bad.empty()) note(skipped, "the " + bad + " of " + record);
     table.push_back(std::move(level));
   }
   return table;
@@ -106,7 +135,8 @@ nlohmann::json readJsonResource(const Resources& resources, const std::string& n
   if (!text) throw MissingError("the text resource \"" + name + "\" is missing");
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Also a number too large for a double, such as 1e400.
     throw Error("the text resource \"" + name + "\" is not valid JSON: " + e.what());
   }
 }

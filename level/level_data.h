@@ -35,7 +35,9 @@ using SolutionTable = std::vector<TilesPerLevel>;
 // (and named in `skipped`). Any other JSON value gives no table.
 std::optional<LevelTable> convertLevels(const nlohmann::json& value, std::string* skipped);
 // The plain array of level records, or the wrapped form {"$content": [...], "$type": ...}.
-// Missing members keep their defaults; records that are not objects are left out.
+// Members that are missing or of another kind keep their defaults, tiles that are not objects
+// are left out, and so are records that are not objects (as empty ones, keeping their place);
+// each is named in `skipped`.
 std::optional<SolutionTable> convertSolutionData(const nlohmann::json& value, std::string* skipped);
 // The whole text resource `name` parsed as JSON; raises when it is missing or not JSON.
 nlohmann::json readJsonResource(const Resources& resources, const std::string& name);

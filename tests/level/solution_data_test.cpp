@@ -2,9 +2,12 @@
 // and what a missing or malformed "SolutionData" leaves behind.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "level/level_data.h"
+#include "platform/resources/resources.h"
 #include "tests/level/level_scene.h"
 
 namespace trigon::testing {
@@ -179,6 +182,82 @@ TEST_F(SolutionData, ALevelWithoutTilesLeavesTheTrayEmptyAndHasNoHint) {
   EXPECT_EQ(tray->childCount(), 0);
   EXPECT_THROW(solution->GetHintCenter(1), IndexError);
   EXPECT_THROW(solution->GetHintTile(1), IndexError);
+}
+
+struct MemberFault {
+  const char* what;
+  const char* record;  // one level record
+  const char* skipped;
+  int tiles;  // tiles kept in the record
+  int color;  // of its first tile, when it has one
+};
+
+TEST(SolutionRecords, MembersOfTheWrongKindKeepTheirDefaultsAndAreNamed) {
+  const MemberFault cases[] = {
+      {"a sound record",
+       R"({"levelNo":1,"Tiles":[{"color":3,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "", 1, 3},
+      {"tiles as text", R"({"levelNo":1,"Tiles":"x"})", "the Tiles of record 1", 0, 0},
+      {"a tile that is a number",
+       R"({"levelNo":1,"Tiles":[5,{"color":2,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "tile 1 of record 1", 1, 2},
+      {"hints as text and null",
+       R"({"levelNo":1,"Tiles":[{"color":1,"HintXPos":"a","HintYPos":null,"InitRot":0,"coord":[[0]]}]})",
+       "the HintXPos/HintYPos of tile 1 of record 1", 1, 1},
+      {"a tile without members", R"({"levelNo":1,"Tiles":[{}]})",
+       "the color/HintXPos/HintYPos/InitRot/coord of tile 1 of record 1", 1, 0},
+      {"a colour as text",
+       R"({"levelNo":1,"Tiles":[{"color":"red","HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "the color of tile 1 of record 1", 1, 0},
+      {"a fractional colour",
+       R"({"levelNo":1,"Tiles":[{"color":1.5,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "the color of tile 1 of record 1", 1, 0},
+      {"a colour beyond int",
+       R"({"levelNo":1,"Tiles":[{"color":99999999999,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "the color of tile 1 of record 1", 1, 0},
+      {"a colour beyond long long",
+       R"({"levelNo":1,"Tiles":[{"color":18446744073709551615,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]})",
+       "the color of tile 1 of record 1", 1, 0},
+  };
+  for (const MemberFault& c : cases) {
+    std::string skipped;
+    const auto table =
+        convertSolutionData(nlohmann::json::parse(std::string("[") + c.record + "]"), &skipped);
+    ASSERT_TRUE(table.has_value()) << c.what;
+    ASSERT_EQ(table->size(), 1u) << c.what;
+    EXPECT_EQ(skipped, c.skipped) << c.what;
+    const TilesPerLevel& level = table->front();
+    EXPECT_EQ(level.levelNo, 1) << c.what;
+    ASSERT_EQ(int(level.Tiles.size()), c.tiles) << c.what;
+    if (c.tiles > 0) {
+      EXPECT_EQ(level.Tiles[0].color, c.color) << c.what;
+      EXPECT_EQ(level.Tiles[0].HintXPos, 0.0f) << c.what;
+    }
+  }
+}
+
+TEST_F(SolutionData, TheLoaderNamesEveryDefaultedMemberInOneErrorLine) {
+  build(kExampleLevels,
+        R"([{"levelNo":1,"Tiles":"x"},{"levelNo":"two","Tiles":[{"color":1.5,"HintXPos":0,)"
+        R"("HintYPos":0,"InitRot":0,"coord":[[0]]}]}])");
+  EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+  EXPECT_NE(logged.text().find(R"("SolutionData": left out the Tiles of record 1, the color of )"
+                               R"(tile 1 of record 2, the levelNo of record 2)"),
+            std::string::npos)
+      << logged.text();
+}
+
+TEST(SolutionRecords, ANumberBeyondADoubleIsAnErrorNamingTheResource) {
+  Resources resources;
+  resources.addEmbedded("SolutionData", R"([{"levelNo":1e400,"Tiles":[]}])");
+  try {
+    readJsonResource(resources, "SolutionData");
+    ADD_FAILURE() << "1e400 was read";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find(R"("SolutionData" is not valid JSON)"),
+              std::string::npos)
+        << error.what();
+  }
 }
 
 }  // namespace
