@@ -235,17 +235,19 @@ TEST_F(ScreenFlow, TheOpenBackgroundSelectorKeepsPressesFromTheButtonsBeneath) {
   const Vec2 reload = get("Canvas/Game/ReloadButton").position().xy();
   tap("Canvas/Game/BackgroundButton");
   host.run(1.2);
-  const GameManager* before = GameManager::Instance.get();
+  // By serial: a reloaded controller may well live at the old one's address.
+  const uint64_t before = gm().serial();
   tapCanvas(reload);
   host.frames(2);
-  EXPECT_EQ(GameManager::Instance.get(), before) << "the press fell through to the reload";
+  EXPECT_EQ(gm().serial(), before) << "the press fell through to the reload";
   EXPECT_EQ(prefs().getInt("Restart"), 0);
 
   tap("Canvas/Game/BackgroundSelector/Done");
   host.run(1.2);
   tapCanvas(reload);
   host.frames(3);
-  EXPECT_NE(GameManager::Instance.get(), before) << "the closed selector still took the press";
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_NE(gm().serial(), before) << "the closed selector still took the press";
 }
 
 // The stage is rebuilt each time it shows: inside one scene (back to the menu and start
