@@ -22,15 +22,15 @@ template <class Apply>
 TweenHandle make(SceneObject& object, float seconds, Apply apply) {
   tween::Runner& runner = object.scene().engine().tweens();
   ObjectRef ref(object);
-  tween::Spec spec;
-  spec.duration = seconds;
-  spec.apply = [ref, apply](float t) {
+  tween::Motion motion;
+  motion.duration = seconds;
+  motion.apply = [ref, apply](float t) {
     SceneObject* o = ref.get();
     if (!o || o->destroying()) return false;
     apply(*o, t);
     return true;
   };
-  return TweenHandle(runner, runner.add(std::move(spec)), object.serial());
+  return TweenHandle(runner, runner.add(std::move(motion)), object.serial());
 }
 }  // namespace
 

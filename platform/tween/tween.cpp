@@ -18,15 +18,15 @@ float ease(Ease e, float t) {
   }
 }
 
-TweenId Runner::add(Spec spec) {
+TweenId Runner::add(Motion motion) {
   TweenId id = next_++;
-  tweens_.push_back({id, std::move(spec)});
+  tweens_.push_back({id, std::move(motion)});
   return id;
 }
 
-Spec* Runner::find(TweenId id) {
+Motion* Runner::find(TweenId id) {
   for (auto& t : tweens_)
-    if (t.id == id && !t.dead) return &t.spec;
+    if (t.id == id && !t.dead) return &t.motion;
   return nullptr;
 }
 
@@ -42,26 +42,26 @@ void Runner::advance(float dt) {
     Active& a = tweens_[i];
     if (a.dead) continue;
     a.elapsed += dt;
-    const float d = std::max(a.spec.duration, 1e-6f);
-    const int legs = a.spec.pingPong == 0 ? 1 : a.spec.pingPong * 2;
-    bool finished = a.spec.pingPong != kForever && a.elapsed >= d * float(legs) - 1e-6f;
+    const float d = std::max(a.motion.duration, 1e-6f);
+    const int legs = a.motion.pingPong == 0 ? 1 : a.motion.pingPong * 2;
+    bool finished = a.motion.pingPong != kForever && a.elapsed >= d * float(legs) - 1e-6f;
     float progress;
     if (finished) {
-      progress = a.spec.pingPong == 0 ? 1.0f : 0.0f;  // a ping-pong ends where it began
+      progress = a.motion.pingPong == 0 ? 1.0f : 0.0f;  // a ping-pong ends where it began
     } else {
       const int leg = int(a.elapsed / d);
       const float legT = std::clamp(a.elapsed / d - float(leg), 0.0f, 1.0f);
-      const bool back = a.spec.pingPong != 0 && (leg % 2 == 1);
+      const bool back = a.motion.pingPong != 0 && (leg % 2 == 1);
       progress = back ? 1.0f - legT : legT;
     }
-    const bool alive = !a.spec.apply || a.spec.apply(ease(a.spec.ease, progress));
+    const bool alive = !a.motion.apply || a.motion.apply(ease(a.motion.ease, progress));
     if (!alive) {
       a.dead = true;
       continue;
     }
     if (finished) {
       a.dead = true;
-      if (a.spec.onComplete) completions.push_back(std::move(a.spec.onComplete));
+      if (a.motion.onComplete) completions.push_back(std::move(a.motion.onComplete));
     }
   }
   std::erase_if(tweens_, [](const Active& a) { return a.dead; });

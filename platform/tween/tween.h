@@ -14,7 +14,8 @@ float ease(Ease e, float t);
 
 inline constexpr int kForever = -1;
 
-struct Spec {
+// What one tween does: how long, how eased, how often back and forth, and to what.
+struct Motion {
   float duration = 1;
   Ease ease = Ease::Linear;
   // 0: one leg out. n > 0: out and back n times. kForever: ping-pong without end.
@@ -29,9 +30,9 @@ using TweenId = uint64_t;
 
 class Runner {
  public:
-  TweenId add(Spec spec);
+  TweenId add(Motion motion);
   // Changes a tween that has not finished yet (the chained setters of the scene helpers).
-  Spec* find(TweenId id);
+  Motion* find(TweenId id);
   void cancel(TweenId id);
   // Advances every tween by dt seconds; completion actions run after all tweens moved.
   void advance(float dt);
@@ -41,7 +42,7 @@ class Runner {
  private:
   struct Active {
     TweenId id;
-    Spec spec;
+    Motion motion;
     float elapsed = 0;
     bool dead = false;
   };

@@ -24,15 +24,15 @@ TEST(TweenRunner, PingPongGoesOutAndBackThenCompletesAfterTheLastLeg) {
   tween::Runner runner;
   float value = -1;
   int completions = 0;
-  tween::Spec spec;
-  spec.duration = 0.5f;
-  spec.pingPong = 2;
-  spec.apply = [&](float t) {
+  tween::Motion motion;
+  motion.duration = 0.5f;
+  motion.pingPong = 2;
+  motion.apply = [&](float t) {
     value = t;
     return true;
   };
-  spec.onComplete = [&] { ++completions; };
-  runner.add(spec);
+  motion.onComplete = [&] { ++completions; };
+  runner.add(motion);
   runner.advance(0.5f);
   EXPECT_NEAR(value, 1.0f, 1e-5f);  // end of the first leg out
   runner.advance(0.25f);
@@ -48,12 +48,12 @@ TEST(TweenRunner, PingPongGoesOutAndBackThenCompletesAfterTheLastLeg) {
 TEST(TweenRunner, PingPongWithoutEndNeverCompletes) {
   tween::Runner runner;
   int completions = 0;
-  tween::Spec spec;
-  spec.duration = 0.1f;
-  spec.pingPong = tween::kForever;
-  spec.apply = [](float) { return true; };
-  spec.onComplete = [&] { ++completions; };
-  runner.add(spec);
+  tween::Motion motion;
+  motion.duration = 0.1f;
+  motion.pingPong = tween::kForever;
+  motion.apply = [](float) { return true; };
+  motion.onComplete = [&] { ++completions; };
+  runner.add(motion);
   for (int i = 0; i < 1000; ++i) runner.advance(0.05f);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(runner.activeCount(), 1);
