@@ -123,12 +123,7 @@ class Autoplayer {
   Vec2 worldToScreen(Vec2 w) { return engine_.camera().worldToScreen(w); }
 
   bool waitFor(const std::function<bool()>& condition, double seconds) {
-    const double end = engine_.time() + seconds;
-    while (engine_.time() < end) {
-      if (condition()) return true;
-      host_.frames(1);
-    }
-    return condition();
+    return host_.runUntil(condition, seconds);
   }
   void require(bool ok, const std::string& why) {
     if (!ok) throw LevelFailure{why};
@@ -261,18 +256,10 @@ class Autoplayer {
   }
 
   // ---- one level ----
-  int tileColour(const SceneObject& tile) {
-    if (tile.childCount() == 0) return 0;
-    const SceneObject& cell = tile.child(0);
-    for (int k = 0; k < cell.childCount(); ++k)
-      if (cell.child(k).activeSelf()) return k + 1;
-    return 0;
-  }
-
   SceneObject* trayTileOfColour(int colour) {
     SceneObject& tray = *GameManager::Instance->TileBackground;
     for (SceneObject* t : tray.children())
-      if (!t->destroying() && tileColour(*t) == colour) return t;
+      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
     return nullptr;
   }
 
@@ -304,15 +291,7 @@ class Autoplayer {
     Tables t;
     t.layout = gm.levelGen->layoutOf(level);
     t.startOffset = LevelsGenerator::GetYStartNew(t.layout);
-    for (const TilesInLevel& r : gm.solution->recordOf(level).Tiles) {
-      puzzle::TileRecord tr;
-      tr.color = r.color;
-      tr.hintX = r.HintXPos;
-      tr.hintY = r.HintYPos;
-      tr.initRot = float(rotationOf(r.InitRot));
-      tr.coord = r.coord;
-      t.tiles.push_back(tr);
-    }
+    t.tiles = puzzleTilesOf(gm.solution->recordOf(level));
     return t;
   }
 

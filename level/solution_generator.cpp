@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "game/game_manager.h"
 #include "interaction/tile_instance.h"
@@ -20,6 +21,20 @@ int rotationOf(float initRot) {
   if (t > double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (t < double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return int(t);
+}
+
+std::vector<puzzle::TileRecord> puzzleTilesOf(const TilesPerLevel& record) {
+  std::vector<puzzle::TileRecord> tiles;
+  for (const TilesInLevel& r : record.Tiles) {
+    puzzle::TileRecord t;
+    t.color = r.color;
+    t.hintX = r.HintXPos;
+    t.hintY = r.HintYPos;
+    t.initRot = float(rotationOf(r.InitRot));
+    t.coord = r.coord;
+    tiles.push_back(std::move(t));
+  }
+  return tiles;
 }
 
 void SolutionGenerator::start() {

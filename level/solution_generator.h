@@ -2,8 +2,10 @@
 // level's tiles, and answers the hint lookup.
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "level/level_data.h"
+#include "level/puzzle/records.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
@@ -69,5 +71,8 @@ class SolutionGenerator : public ComponentOf<SolutionGenerator> {
 
 // InitRot truncated toward zero to a 32-bit integer (180.0 gives 180, -59.9 gives -59).
 int rotationOf(float initRot);
+
+// A loaded record's tiles as the puzzle library's records, for the solver.
+std::vector<puzzle::TileRecord> puzzleTilesOf(const TilesPerLevel& record);
 
 }  // namespace trigon

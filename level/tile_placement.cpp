@@ -51,4 +51,14 @@ void TilePlacement::Test() {
   SetLevelWithConfig({{-2, -1, 0, 1}, {-1, 0, 1, 2, 3}}, 0, nullptr);
 }
 
+int TilePlacement::shownColour(const SceneObject& cell) {
+  for (int k = 0; k < cell.childCount(); ++k)
+    if (cell.child(k).activeSelf()) return k + 1;
+  return 0;
+}
+
+int TilePlacement::tileColour(const SceneObject& tile) {
+  return tile.childCount() == 0 ? 0 : shownColour(tile.child(0));
+}
+
 }  // namespace trigon

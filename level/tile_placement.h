@@ -24,6 +24,11 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   SceneObject& SetTileConfig(const std::vector<std::vector<int>>& levelConfig, int color, int Rot);
   // The authoring command "genrateTile": a two-row test board of nine cells at the top.
   void Test();
+
+  // The colour (from 1) that a tile cell made by SetTileConfig shows; 0 when none.
+  static int shownColour(const SceneObject& cell);
+  // The colour a tile shows (that of its first cell); 0 for a tile without cells.
+  static int tileColour(const SceneObject& tile);
 };
 
 }  // namespace trigon

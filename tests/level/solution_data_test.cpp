@@ -15,12 +15,6 @@ namespace {
 
 class SolutionData : public LevelScene {};
 
-int shownColour(const SceneObject& cell) {
-  for (int k = 0; k < cell.childCount(); ++k)
-    if (cell.child(k).activeSelf()) return k + 1;
-  return 0;
-}
-
 TEST_F(SolutionData, TheExampleLevelPutsTwoTilesIntoTheTrayAndHintsAtItsFirstTile) {
   build();
   ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
@@ -28,9 +22,9 @@ TEST_F(SolutionData, TheExampleLevelPutsTwoTilesIntoTheTrayAndHintsAtItsFirstTil
   SceneObject& first = tray->child(0);
   SceneObject& second = tray->child(1);
   EXPECT_EQ(first.childCount(), 4);
-  EXPECT_EQ(shownColour(first.child(0)), 1);
+  EXPECT_EQ(TilePlacement::shownColour(first.child(0)), 1);
   EXPECT_EQ(second.childCount(), 5);
-  EXPECT_EQ(shownColour(second.child(0)), 2);
+  EXPECT_EQ(TilePlacement::shownColour(second.child(0)), 2);
   EXPECT_EQ(first.localPosition(), (Vec3{-1, 0, 0}));
   EXPECT_EQ(second.localPosition(), (Vec3{1, 0, 0}));
   // InitRot 180 turns every cell the other way round from InitRot 0.
@@ -47,7 +41,7 @@ TEST_F(SolutionData, TheExampleLevelPutsTwoTilesIntoTheTrayAndHintsAtItsFirstTil
   for (int i = 0; i < copy.childCount(); ++i) {
     EXPECT_EQ(copy.child(i).localPosition(), first.child(i).localPosition());
     EXPECT_EQ(copy.child(i).localRotation(), first.child(i).localRotation());
-    EXPECT_EQ(shownColour(copy.child(i)), 1);
+    EXPECT_EQ(TilePlacement::shownColour(copy.child(i)), 1);
   }
 }
 
@@ -58,7 +52,7 @@ TEST_F(SolutionData, LevelsAreFoundByPositionNotByTheirRecordedNumber) {
       R"({"levelNo":3,"Tiles":[{"color":5,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0,1]]}]}])");
   ASSERT_TRUE(call([&] { solution->ShowNextLevel(1); }));
   ASSERT_EQ(tray->childCount(), 1);
-  EXPECT_EQ(shownColour(tray->child(0).child(0)), 4);
+  EXPECT_EQ(TilePlacement::shownColour(tray->child(0).child(0)), 4);
   frames(1);
   EXPECT_THROW(solution->ShowNextLevel(3), IndexError);
 }
@@ -72,7 +66,7 @@ TEST_F(SolutionData, AMalformedRecordKeepsItsPlaceSoLaterLevelsKeepTheirTiles) {
   ASSERT_EQ(solution->TotalData1->size(), 3u);
   ASSERT_TRUE(call([&] { solution->ShowNextLevel(3); }));
   ASSERT_EQ(tray->childCount(), 1);
-  EXPECT_EQ(shownColour(tray->child(0).child(0)), 5);
+  EXPECT_EQ(TilePlacement::shownColour(tray->child(0).child(0)), 5);
   frames(1);
   ASSERT_TRUE(call([&] { solution->ShowNextLevel(2); }));
   frames(1);
@@ -172,7 +166,7 @@ TEST_F(SolutionData, ABadColourStopsTheSpawnAtThatTileAndKeepsTheOnesBefore) {
   EXPECT_EQ(logged.errorCount(), 1) << logged.text();
   frames(1);
   ASSERT_EQ(tray->childCount(), 1);
-  EXPECT_EQ(shownColour(tray->child(0).child(0)), 1);
+  EXPECT_EQ(TilePlacement::shownColour(tray->child(0).child(0)), 1);
   EXPECT_EQ(liveChildren(*tray), 1);
 }
 

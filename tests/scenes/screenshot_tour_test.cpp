@@ -42,16 +42,7 @@ class ScreenshotTour : public ScreenFixture, public ::testing::WithParamInterfac
 void ScreenshotTour::playToTheEnd() {
   const int level = gm().currentlevel;
   const puzzle::Layout layout = gm().levelGen->layoutOf(level);
-  std::vector<puzzle::TileRecord> records;
-  for (const TilesInLevel& r : gm().solution->recordOf(level).Tiles) {
-    puzzle::TileRecord tr;
-    tr.color = r.color;
-    tr.hintX = r.HintXPos;
-    tr.hintY = r.HintYPos;
-    tr.initRot = float(rotationOf(r.InitRot));
-    tr.coord = r.coord;
-    records.push_back(tr);
-  }
+  const std::vector<puzzle::TileRecord> records = puzzleTilesOf(gm().solution->recordOf(level));
   const auto places = puzzle::solveLevel(layout, records);
   ASSERT_TRUE(places.has_value());
   const TilePlacement& p = *gm().levelGen->placement;

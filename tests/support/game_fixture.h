@@ -111,12 +111,7 @@ class GameFixture : public ::testing::Test {
 
   // Runs frames until `condition` holds or `seconds` of game time have passed.
   bool runUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine().time() + seconds;
-    while (engine().time() < end) {
-      if (condition()) return true;
-      host.frames(1);
-    }
-    return condition();
+    return host.runUntil(condition, seconds);
   }
 
   // The world centre of board cell (row, col) of the level on screen.
@@ -172,23 +167,15 @@ class GameFixture : public ::testing::Test {
     return out;
   }
 
-  // The colour (1-based) that the tile's first cell shows, 0 when none.
-  static int colourOf(const SceneObject& tile) {
-    if (tile.childCount() == 0) return 0;
-    const SceneObject& cell = tile.child(0);
-    for (int k = 0; k < cell.childCount(); ++k)
-      if (cell.child(k).activeSelf()) return k + 1;
-    return 0;
-  }
   // The live tray tile showing `colour`.
   SceneObject* trayTile(int colour) {
     for (SceneObject* t : tray().children())
-      if (!t->destroying() && colourOf(*t) == colour) return t;
+      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
     return nullptr;
   }
   SceneObject* placedTile(int colour) {
     for (SceneObject* t : placed().children())
-      if (!t->destroying() && colourOf(*t) == colour) return t;
+      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
     return nullptr;
   }
 
