@@ -9,16 +9,6 @@
 #include "platform/ui/scroll_view.h"
 
 namespace trigon {
-namespace {
-
-template <class T>
-T& need(const SceneObject& o, const char* what) {
-  T* c = o.getComponent<T>();
-  if (!c) throw MissingError(o.path() + " has no " + what);
-  return *c;
-}
-
-}  // namespace
 
 SceneObject& DynamicScrollRect::AddMorebuttonsGrid(ScrollView& ScrRect, const SceneObject& templ,
                                                    float gridSize) {
@@ -26,16 +16,16 @@ SceneObject& DynamicScrollRect::AddMorebuttonsGrid(ScrollView& ScrRect, const Sc
   // Items on their way out still count until the end of the frame.
   const int count = content.childCount();
   if (std::fmod(float(count), gridSize) == 0) {
-    auto& grid = need<GridLayout>(content, "grid layout");
-    auto& size = need<RectSize>(content, "stored size");
+    auto& grid = content.requireComponent<GridLayout>("grid layout");
+    auto& size = content.requireComponent<RectSize>("stored size");
     size.size.y += grid.cellSize.y + float(grid.paddingTop);
   }
-  SetMvtType(ScrRect, need<RectSize>(content, "stored size").size.y);
+  SetMvtType(ScrRect, content.requireComponent<RectSize>("stored size").size.y);
   return scene().instantiate(templ, &content);
 }
 
 void DynamicScrollRect::SetMvtType(ScrollView& ScrR, float ScrCont) {
-  const float view = need<RectSize>(ScrR.object(), "stored size").size.y;
+  const float view = ScrR.object().requireComponent<RectSize>("stored size").size.y;
   ScrR.movementType = view < ScrCont ? MovementType::Elastic : MovementType::Clamped;
 }
 

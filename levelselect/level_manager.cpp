@@ -27,13 +27,6 @@ TextLabel* firstActiveLabel(SceneObject& o) {
   return nullptr;
 }
 
-template <class T>
-T& need(const SceneObject& o, const char* what) {
-  T* c = o.getComponent<T>();
-  if (!c) throw MissingError(o.path() + " has no " + what);
-  return *c;
-}
-
 }  // namespace
 
 void LevelManager::SetLevels() {
@@ -44,13 +37,13 @@ void LevelManager::SetLevels() {
 
 void LevelManager::PopulateButtons() {
   SceneObject& holder = *scrollRect;
-  auto& view = need<ScrollView>(holder, "scroll view");
-  auto& dynamic = need<DynamicScrollRect>(holder, "DynamicScrollRect");
+  auto& view = holder.requireComponent<ScrollView>("scroll view");
+  auto& dynamic = holder.requireComponent<DynamicScrollRect>("DynamicScrollRect");
   SceneObject& content = *view.content;
 
   if (content.childCount() > 0) {
     for (SceneObject* old : content.children()) old->destroy();
-    auto& size = need<RectSize>(content, "stored size");
+    auto& size = content.requireComponent<RectSize>("stored size");
     size.size = {size.size.x, 50};
   }
 
@@ -63,13 +56,13 @@ void LevelManager::PopulateButtons() {
     if (!caption) throw MissingError(b.path() + " has no caption");
     caption->text = number;
     b.child(1).setActive(n - 2 >= CompletedLevel);  // never overflows
-    auto& button = need<Button>(b, "button");
+    auto& button = b.requireComponent<Button>("button");
     button.addListener([self = Ref<LevelManager>(this), pressed = ObjectRef(b)] {
       self->uiManager->SelectLevel(*pressed);
     });
   }
 
-  auto& size = need<RectSize>(content, "stored size");
+  auto& size = content.requireComponent<RectSize>("stored size");
   size.size = {size.size.x, size.size.y - 100};
 }
 

@@ -72,6 +72,12 @@ class SceneObject {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // The same, for a component the object cannot do without: raises naming it when missing.
+  template <class T>
+  T& requireComponent(const std::string& what) const {
+    if (T* t = getComponent<T>()) return *t;
+    throw MissingError(path() + " has no " + what);
+  }
   // On this object or the nearest ancestor that has one.
   template <class T>
   T* getComponentInParent() const {
