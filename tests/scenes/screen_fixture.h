@@ -74,12 +74,7 @@ class ScreenFixture : public ::testing::Test {
   }
 
   bool runUntil(const std::function<bool()>& condition, double seconds) {
-    const double end = engine().time() + seconds;
-    while (engine().time() < end) {
-      if (condition()) return true;
-      host.frames(1);
-    }
-    return condition();
+    return host.runUntil(condition, seconds);
   }
 
   // Effect-output starts of a clip since the sink was made.

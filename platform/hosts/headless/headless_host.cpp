@@ -46,6 +46,15 @@ void HeadlessHost::run(double seconds) {
   while (engine_->time() < end) frames(1);
 }
 
+bool HeadlessHost::runUntil(const std::function<bool()>& condition, double seconds) {
+  const double end = engine_->time() + seconds;
+  while (engine_->time() < end) {
+    if (condition()) return true;
+    frames(1);
+  }
+  return condition();
+}
+
 void HeadlessHost::drag(Vec2 from, Vec2 to, int steps) {
   press(from);
   frames(2);

@@ -2,6 +2,7 @@
 // the machine allows, pointer events injected by code, frames drawn off screen on request.
 // Every test and every scripted run uses it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class HeadlessHost {
   void frames(int count = 1);
   // Runs frames until at least `seconds` of game time have passed.
   void run(double seconds);
+  // Runs frames until `condition` holds or `seconds` of game time have passed; says which.
+  bool runUntil(const std::function<bool()>& condition, double seconds);
 
   // Pointer in screen pixels (y down). Events take effect at the next frame.
   void press(Vec2 px) { engine_->pointer().press(px); }
