@@ -68,14 +68,5 @@ std::vector<Cell> TileShape::congruenceKey() const {
   return key;
 }
 
-ShapeRows TileShape::toRows() const {
-  ShapeRows rows;
-  for (Cell cell : cells_) {
-    if (cell.row < 0) continue;
-    if (static_cast<int>(rows.size()) <= cell.row) rows.resize(cell.row + 1);
-    rows[cell.row].push_back(cell.col);
-  }
-  return rows;
-}
 
 }  // namespace trigon::puzzle

@@ -34,8 +34,6 @@ class TileShape {
   // Equal keys mean the two tiles cover the same cells wherever they are dropped.
   std::vector<Cell> congruenceKey() const;
 
-  ShapeRows toRows() const;
-
  private:
   std::vector<Cell> cells_;
   bool referenceUpright_ = true;

@@ -53,7 +53,6 @@ ShapeId World::create(const Geometry& local, uint64_t user, uint64_t group) {
   s.alive = s.enabled = true;
   s.dying = false;
   s.partners.clear();
-  ++liveCount_;
   updateWorld(index);
   grid_.place(index, near_[index].box);
   markDirty(index);
@@ -73,7 +72,6 @@ void World::destroy(ShapeId id, ContactListener& l) {
   slot.alive = false;
   slot.dying = false;
   ++slot.epoch;
-  --liveCount_;
   free_.push_back(id.index);
 }
 

@@ -49,8 +49,6 @@ class World {
   // The shape in world space, for tests and debug outlines; an empty polygon for a dead id.
   Geometry worldGeometry(ShapeId id) const;
   uint64_t user(ShapeId id) const;
-  int shapeCount() const { return liveCount_; }
-  int contactCount() const { return int(contacts_.size()); }
 
  private:
   struct Slot {
@@ -102,7 +100,6 @@ class World {
   std::vector<Pending> pending_;
   Grid grid_;
   uint32_t refreshStamp_ = 0;
-  int liveCount_ = 0;
   bool stepping_ = false;
 };
 

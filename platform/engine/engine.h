@@ -25,7 +25,6 @@ namespace sound {
 class AudioSink;
 }
 namespace draw {
-class Canvas;
 class DrawList;
 }  // namespace draw
 

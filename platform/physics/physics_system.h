@@ -34,8 +34,6 @@ class PhysicsSystem : public collide::ContactListener {
   void setEnabled(Collider& c, bool on);
   void remove(Collider& c);
 
-  int shapeCount() const { return int(colliders_.size()); }
-  collide::World& world() { return world_; }
 
   void touching(uint64_t a, uint64_t b) override;
   void stopped(uint64_t a, uint64_t b) override;

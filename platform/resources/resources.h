@@ -12,7 +12,6 @@ class Resources {
  public:
   void addEmbedded(std::string name, std::string_view text) { embedded_[std::move(name)] = text; }
   void setOverrideDir(std::string dir) { dir_ = std::move(dir); }
-  const std::string& overrideDir() const { return dir_; }
   // The whole text, or nothing when the resource is missing (the caller raises the error).
   std::optional<std::string> text(const std::string& name) const;
 

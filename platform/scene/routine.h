@@ -41,12 +41,12 @@ class Routine {
 
   bool valid() const { return bool(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
-  // Runs to the next wait (or the end); rethrows an error raised inside.
-  void resume() {
-    handle_.resume();
-    if (auto e = std::exchange(handle_.promise().error, nullptr)) std::rethrow_exception(e);
+  // Runs `h` to its next wait (or its end); rethrows an error raised inside. Takes the handle,
+  // not the routine, whose holder may move while it runs.
+  static void resume(Handle h) {
+    h.resume();
+    if (auto e = std::exchange(h.promise().error, nullptr)) std::rethrow_exception(e);
   }
-  float pendingWait() const { return handle_.promise().waitSeconds; }
   Handle handle() const { return handle_; }
 
  private:

@@ -76,10 +76,7 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& original,
   }
   for (SceneObject* ch : original.children_) {
     if (ch->destroying_) continue;
-    auto chCopy = copyTree(*ch, made);
-    SceneObject* raw = chCopy.get();
-    adopt(std::move(chCopy), copy.get());
-    (void)raw;
+    adopt(copyTree(*ch, made), copy.get());
   }
   return copy;
 }
@@ -194,8 +191,7 @@ void Scene::startRoutine(Component& owner, Routine routine) {
   if (!routine.valid() || owner.destroying_) return;
   Routine::Handle h = routine.handle();
   bool ok = guard(owner.object_, std::string("routine of ") + owner.typeName(), [&] {
-    h.resume();
-    if (auto e = std::exchange(h.promise().error, nullptr)) std::rethrow_exception(e);
+    Routine::resume(h);
   });
   if (!ok || h.done()) return;
   routines_.push_back({owner.serial_, std::move(routine), now_ + h.promise().waitSeconds, frame_});
@@ -224,8 +220,7 @@ void Scene::advanceRoutines(double now, uint64_t frame) {
     }
     Routine::Handle h = routines_[i].routine.handle();
     bool ok = guard(owner->object_, std::string("routine of ") + owner->typeName(), [&] {
-      h.resume();
-      if (auto e = std::exchange(h.promise().error, nullptr)) std::rethrow_exception(e);
+      Routine::resume(h);
     });
     // The entry may have moved while the routine ran (new routines were added).
     RoutineEntry& e = routines_[i];

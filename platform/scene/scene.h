@@ -61,9 +61,6 @@ class Scene {
   bool guard(const SceneObject* object, std::string_view operation,
              const std::function<void()>& fn);
 
-  // Every live component in creation order (for engine systems such as drawing).
-  const std::vector<Component*>& liveComponents() const { return live_; }
-
  private:
   friend class SceneObject;
   void adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -71,12 +68,10 @@ class Scene {
   void unlinkParent(SceneObject& object);
   void onComponentAttached(Component& c);
   void awakeComponent(Component& c);
-  void enableSubtree(SceneObject& o);
   void notifyShown(SceneObject& o, bool shown);
   std::unique_ptr<SceneObject> copyTree(const SceneObject& original, std::vector<Component*>& made);
   void queueComponentRemoval(Component& c);
   void removeNow(SceneObject& o);
-  void compactLive();
 
   struct RoutineEntry {
     uint64_t owner;
@@ -95,7 +90,6 @@ class Scene {
   std::vector<uint64_t> pendingComponents_;
   std::vector<RoutineEntry> routines_;
   bool building_ = false;
-  bool liveDirty_ = false;
   double now_ = 0;
   uint64_t frame_ = 0;
 };

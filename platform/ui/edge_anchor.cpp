@@ -7,10 +7,6 @@
 
 namespace trigon {
 
-void EdgeAnchor::awake() {
-  restY_ = object().localPosition().y;
-}
-
 void EdgeAnchor::update() {
   const float extra =
       std::max(0.0f, (engine().camera().visibleCanvas().h - Camera::kCanvasHeight) / 2);
@@ -21,7 +17,6 @@ void EdgeAnchor::update() {
   p.y += shift - applied_;
   object().setLocalPosition(p);
   applied_ = shift;
-  (void)restY_;
 }
 
 }  // namespace trigon

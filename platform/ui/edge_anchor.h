@@ -13,11 +13,9 @@ class EdgeAnchor : public ComponentOf<EdgeAnchor> {
   explicit EdgeAnchor(Edge edge) : edge(edge) {}
   Edge edge = Edge::Top;
 
-  void awake() override;
   void update() override;
 
  private:
-  float restY_ = 0;
   float applied_ = 0;
 };
 

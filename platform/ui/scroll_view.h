@@ -57,7 +57,6 @@ class ScrollView : public ComponentOf<ScrollView> {
   float dragStartPointer_ = 0;
   float dragStartOffset_ = 0;
   float lastDragOffset_ = 0;
-  float springVelocity_ = 0;
 };
 
 }  // namespace trigon

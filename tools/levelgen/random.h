@@ -18,7 +18,6 @@ class Random {
     const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
     return lo + static_cast<int>(engine_() % span);
   }
-  bool chance(int percent) { return between(0, 99) < percent; }
 
   template <typename T>
   void shuffle(std::vector<T>& items) {
