@@ -68,5 +68,4 @@ std::vector<Cell> TileShape::congruenceKey() const {
   return key;
 }
 
-
 }  // namespace trigon::puzzle
