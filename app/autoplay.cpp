@@ -296,9 +296,7 @@ class Autoplayer {
   }
 
   Vec2 cellWorld(const Tables& t, puzzle::Cell c) {
-    const TilePlacement& p = *GameManager::Instance->levelGen->placement;
-    return {p.originX + p.xOffset * float(c.col),
-            (p.originY + float(t.startOffset)) + p.yOffset * float(c.row)};
+    return GameManager::Instance->levelGen->placement->cellPosition(c.row, c.col, t.startOffset);
   }
 
   std::optional<puzzle::Cell> cellAt(const Tables& t, Vec2 world) {

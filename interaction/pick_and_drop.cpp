@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "game/utils.h"
 #include "interaction/tile_instance.h"
+#include "level/puzzle/geometry.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -54,7 +55,8 @@ void PickAndDrop::ToogleCol(bool value) {
 void PickAndDrop::SetTilesPos() {
   SceneObject& tray = *GameManager::Instance->TileBackground;
   int k = 0;
-  for (SceneObject* tile : tray.children()) tile->setLocalPosition({float(2 * k++ - 1), 0, 0});
+  for (SceneObject* tile : tray.children())
+    tile->setLocalPosition({geometry::traySlotX(k++), 0, 0});
 }
 
 void PickAndDrop::PopulateGridSlots() {

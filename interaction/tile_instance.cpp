@@ -8,6 +8,7 @@
 #include "game/utils.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_piece.h"
+#include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
 
@@ -56,7 +57,7 @@ void TileInstance::ReturnTile() {
   GameManager& gm = *GameManager::Instance;
   if (object().parent() == gm.gridTilesBG.get()) object().setParent(gm.TileBackground.get(), true);
   const int k = object().siblingIndex();
-  object().setLocalPosition({float(2 * k - 1), 0, 0});
+  object().setLocalPosition({geometry::traySlotX(k), 0, 0});
   SetTileSortingOrder(0);
 }
 

@@ -45,7 +45,7 @@ void LevelsGenerator::ShowNextLevel(int levelToShow) {
   SceneObject& board = *GridBackground;
   for (SceneObject* cell : board.children()) cell->destroy();
   const LevelLayout& layout = layoutOf(levelToShow);
-  const int start = GetYStartNew(layoutOf(levelToShow));
+  const int start = GetYStartNew(layout);
   placement->SetLevelWithConfig(layout, start, &board);
   Ref<PickAndDrop> handler = PickAndDrop::Instance;
   Utils::Invoke(0.5f, [handler] { handler->PopulateGridSlots(); });

@@ -2,6 +2,7 @@
 #include "level/tile_placement.h"
 
 #include "interaction/tile_instance.h"
+#include "level/puzzle/lattice.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -12,13 +13,9 @@ void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int start
     for (int c : levelConfig[r]) {
       SceneObject& cell = scene().instantiate(*TileBackground, parent);
       cell.setLocalPosition({0, 0, 0});
-      // Upright when |c| + r is even: column and row of the same parity (also for negative
-      // columns, and without negating one).
-      const bool upright = (c % 2 != 0) == (r % 2 != 0);
-      cell.setLocalRotation(upright ? 0.0f : 180.0f);
-      const float x = originX + xOffset * float(c);
-      const float y = (originY + float(startY)) + yOffset * float(r);
-      cell.setPosition({x, y, 0});
+      cell.setLocalRotation(puzzle::isUpright(int(r), c) ? 0.0f : 180.0f);
+      const Vec2 at = cellPosition(int(r), c, startY);
+      cell.setPosition({at.x, at.y, 0});
     }
   }
 }
@@ -31,8 +28,7 @@ SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& l
     for (int c : levelConfig[r]) {
       SceneObject& cell = scene().instantiate(*TileObj, &tile);
       cell.setLocalPosition({0, 0, 0});
-      const bool odd = ((int(r) + c) & 1) != 0;
-      cell.setLocalRotation((odd ? 180.0f : 0.0f) - float(Rot));
+      cell.setLocalRotation((puzzle::isUpright(int(r), c) ? 0.0f : 180.0f) - float(Rot));
       cell.setPosition({(xOffset - xmin) * float(c), (yOffset - ymin) * float(r), 0});
       for (SceneObject* variant : cell.children()) variant->setActive(false);
       if (color < 1 || color > cell.childCount()) {

@@ -1,6 +1,7 @@
 // The board and tile builder: the lattice geometry and the creation of board cells and tiles.
 #pragma once
 #include "level/level_data.h"
+#include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
 namespace trigon {
@@ -18,6 +19,10 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   float xmin = 0.1f;
   float ymin = 0.05f;
 
+  // The world centre of board cell (row, col) on a board whose rows start at `startY`.
+  Vec2 cellPosition(int row, int col, int startY) const {
+    return {originX + xOffset * float(col), (originY + float(startY)) + yOffset * float(row)};
+  }
   // Creates the cells of `levelConfig` under `parent` (none: at the top of the scene).
   void SetLevelWithConfig(const LevelLayout& levelConfig, int startY, SceneObject* parent);
   // A new tile named "Tile" at the world origin, with no parent.

@@ -33,10 +33,17 @@ inline constexpr int kMaxColumn = 8;
 // so tray tiles two world units apart never overlap.
 inline constexpr int kMaxTileColumnReach = 2;
 
+// How many cells a tile has.
+inline constexpr int kMinTileCells = 3;
+inline constexpr int kMaxTileCells = 8;
+
 // The tray: slot k sits at local x = 2k - 1; the tray object stands at this world place.
 inline constexpr float kTrayX = -2.0f;
 inline constexpr float kTrayY = -4.5f;
 inline constexpr float kTraySlotSpacing = 2.0f;
+constexpr float traySlotX(int k) {
+  return kTraySlotSpacing * float(k) - 1.0f;
+}
 
 // The world rectangle of the 9:16 design viewport, centred on the camera at (0, 0).
 inline constexpr float kViewWidth = 8.4f;

@@ -13,8 +13,8 @@
 namespace trigon::puzzle {
 namespace {
 
-constexpr int kMinTileCells = 3;
-constexpr int kMaxTileCells = 8;
+using geometry::kMaxTileCells;
+using geometry::kMinTileCells;
 
 std::string cellText(Cell cell) {
   return "(" + std::to_string(cell.row) + ", " + std::to_string(cell.col) + ")";

@@ -46,7 +46,7 @@ void ScreenshotTour::playToTheEnd() {
   const auto places = puzzle::solveLevel(layout, records);
   ASSERT_TRUE(places.has_value());
   const TilePlacement& p = *gm().levelGen->placement;
-  const float start = float(LevelsGenerator::GetYStartNew(layout));
+  const int start = LevelsGenerator::GetYStartNew(layout);
   for (size_t i = 0; i < records.size(); ++i) {
     SceneObject* tile = nullptr;
     for (SceneObject* c : gm().TileBackground->children())
@@ -55,8 +55,7 @@ void ScreenshotTour::playToTheEnd() {
         tile = c;
     ASSERT_NE(tile, nullptr) << "no tray tile of colour " << records[i].color;
     const puzzle::Cell cell = (*places)[i];
-    const Vec2 to{p.originX + p.xOffset * float(cell.col),
-                  p.originY + start + p.yOffset * float(cell.row)};
+    const Vec2 to = p.cellPosition(cell.row, cell.col, start);
     const Vec2 from = engine().camera().worldToScreen(tile->position().xy());
     const Vec2 toPx = engine().camera().worldToScreen(to);
     host.press(from);

@@ -116,10 +116,8 @@ class GameFixture : public ::testing::Test {
 
   // The world centre of board cell (row, col) of the level on screen.
   Vec2 cellCentre(int row, int col) {
-    const TilePlacement& p = *gm().levelGen->placement;
     const int start = LevelsGenerator::GetYStartNew(gm().levelGen->layoutOf(gm().currentlevel));
-    return {p.originX + p.xOffset * float(col),
-            (p.originY + float(start)) + p.yOffset * float(row)};
+    return gm().levelGen->placement->cellPosition(row, col, start);
   }
   // The board cell standing at (row, col), or none.
   SceneObject* boardCell(int row, int col) {

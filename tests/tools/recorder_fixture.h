@@ -120,11 +120,10 @@ class RecorderFixture : public ::testing::Test {
     host.frames(1);
   }
 
-  // The world position of board cell (row, col), computed the way the board builder does.
+  // The world position of board cell (row, col).
   Vec2 cellWorld(int row, int col) const {
     const int start = LevelsGenerator::GetYStartNew(levels->layoutOf(levels->startLevel));
-    return {placement->originX + placement->xOffset * float(col),
-            (placement->originY + float(start)) + placement->yOffset * float(row)};
+    return placement->cellPosition(row, col, start);
   }
   SceneObject* cellAt(int row, int col) const {
     const Vec2 w = cellWorld(row, col);

@@ -13,8 +13,8 @@ namespace {
 using puzzle::Board;
 using puzzle::Cell;
 
-constexpr int kMinPiece = 3;
-constexpr int kMaxPiece = 8;
+constexpr int kMinPiece = geometry::kMinTileCells;
+constexpr int kMaxPiece = geometry::kMaxTileCells;
 constexpr int kReach = geometry::kMaxTileColumnReach;
 
 // A reference cell in the seed's row within reach of every cell, if there is one.
