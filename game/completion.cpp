@@ -30,16 +30,12 @@ void GameManager::CompletedLevel() {
   AudioManager::PlaySound(Sounds::blockexplode);
   AnalyticsManager::LogHintUsage(currentlevel, UsedHint);
   HintBtn->object().setActive(false);
-  Ref<GameManager> self(this);
-  const int run = completionRun_;
-  Utils::Invoke(0.7f, [self, run] {
-    if (self->completionRun_ == run) self->startRoutine(self->SetCompletedActions());
-  });
+  // On the controller itself, so that cancelling its routines cancels this too.
+  invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
   completed = true;
 }
 
 void GameManager::cancelCompletion() {
-  ++completionRun_;
   stopAllRoutines();
   if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
   EffectManager::StopEffect(EffectType::Confetti);

@@ -77,7 +77,6 @@ class GameManager : public ComponentOf<GameManager> {
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
   // the fresh board, nor slide the level-complete panel over it.
   void cancelCompletion();
-  int completionRun_ = 0;
   tween::TweenId panelSlide_ = 0;
 };
 

@@ -43,8 +43,7 @@ void UIManager::SelectLevel(int t) {
   Stage->setActive(false);
   Game->setActive(true);
   GameBackground->setActive(true);
-  GameManager::Instance->currentlevel = t;
-  GameManager::Instance->LoadLevel();
+  GameManager::Instance->PlayLevel(t);
 }
 
 void UIManager::SelectLevel(SceneObject& t) {
@@ -55,12 +54,7 @@ void UIManager::SelectLevel(SceneObject& t) {
   if (r.ec != std::errc() || r.ptr != name.data() + name.size())
     throw Error("level button \"" + name + "\" is not named by a level number");
   PlayClick();
-  MenuBackground->setActive(false);
-  Stage->setActive(false);
-  Game->setActive(true);
-  GameBackground->setActive(true);
-  GameManager::Instance->currentlevel = level;
-  GameManager::Instance->LoadLevel();
+  SelectLevel(level);
 }
 
 void UIManager::SoundToogle() {
@@ -87,7 +81,7 @@ void DontDestroy::awake() {
 }
 
 void LoadScene::start() {
-  invokeLater("Load", delay, [this] { Load(); });
+  invokeLater(delay, [this] { Load(); });
 }
 
 void LoadScene::Load() {

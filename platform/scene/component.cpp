@@ -38,8 +38,7 @@ void Component::stopAllRoutines() {
   scene().stopRoutines(*this);
 }
 
-void Component::invokeLater(std::string name, float delay, std::function<void()> action) {
-  (void)name;
+void Component::invokeLater(float delay, std::function<void()> action) {
   startRoutine(delayedCall(delay, std::move(action)));
 }
 

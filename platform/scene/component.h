@@ -58,7 +58,7 @@ class Component {
   void startRoutine(Routine routine);
   void stopAllRoutines();
   // Calls `action` once, `delay` seconds of game time later, unless the object is gone by then.
-  void invokeLater(std::string name, float delay, std::function<void()> action);
+  void invokeLater(float delay, std::function<void()> action);
 
  private:
   friend class SceneObject;

@@ -65,7 +65,7 @@ TEST_F(Routines, EndWhenTheirObjectIsRemovedOrHidden) {
 TEST_F(Routines, ADelayOfZeroStillWaitsForALaterFrame) {
   Holder& h = holder();
   int runs = 0;
-  h.invokeLater("count", 0, [&] { ++runs; });
+  h.invokeLater(0, [&] { ++runs; });
   EXPECT_EQ(runs, 0);
   frames(1);
   EXPECT_EQ(runs, 1);
