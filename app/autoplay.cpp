@@ -8,7 +8,6 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "game/game_manager.h"
@@ -309,7 +308,7 @@ class Autoplayer {
     return puzzle::Cell{row, col};
   }
 
-  void checkHint(int level, const Tables& t) {
+  void checkHint(const Tables& t) {
     GameManager& gm = *GameManager::Instance;
     PreferenceStore& prefs = engine_.prefs();
     if (prefs.getInt("HintCount") <= 0) {
@@ -328,7 +327,6 @@ class Autoplayer {
     std::vector<puzzle::TileShape> shapes;
     for (auto& r : t.tiles) shapes.push_back(r.shape());
     const auto fit = puzzle::solve(puzzle::Board(t.layout), shapes, *cell);
-    (void)level;
     require(fit.references.has_value(),
             "the hint copy stands where the first tile fits in no solution");
   }
@@ -342,7 +340,7 @@ class Autoplayer {
     Tables t = tablesOf(level);
     const auto solution = puzzle::solveLevel(t.layout, t.tiles);
     require(solution.has_value(), "the tiles cannot cover the board");
-    if (level % 5 == 0) checkHint(level, t);
+    if (level % 5 == 0) checkHint(t);
 
     for (size_t i = 0; i < t.tiles.size(); ++i) {
       SceneObject* tile = trayTileOfColour(t.tiles[i].color);

@@ -51,13 +51,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](const char* what) -> const std::string* {
+    auto value = [&]() -> const std::string* {
       if (i + 1 >= args.size()) return nullptr;
-      (void)what;
       return &args[++i];
     };
     auto intValue = [&](int& out, int min) -> std::string {
-      const std::string* v = value(a.c_str());
+      const std::string* v = value();
       if (!v) return a + " needs a number";
       if (!toInt(*v, out) || out < min)
         return a + ": '" + *v + "' is not a whole number of at least " + std::to_string(min);
@@ -79,7 +78,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (auto e = intValue(o.level, 1); !e.empty()) return fail(e);
     } else if (a == "--screenshot" || a == "--data-dir" || a == "--resources" ||
                a == "--audio-out" || a == "--sound" || a == "--gestures") {
-      const std::string* v = value(a.c_str());
+      const std::string* v = value();
       if (!v || v->empty()) return fail(a + " needs a path");
       if (a == "--screenshot") o.screenshot = *v;
       if (a == "--data-dir") o.dataDir = *v;
@@ -88,21 +87,21 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (a == "--sound") o.sound = *v;
       if (a == "--gestures") o.gesturesFile = *v;
     } else if (a == "--size") {
-      const std::string* v = value("size");
+      const std::string* v = value();
       auto x = v ? v->find('x') : std::string::npos;
       if (!v || x == std::string::npos || !toInt(v->substr(0, x), o.width) ||
           !toInt(v->substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
           o.height > 8192)
         return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
     } else if (a == "--autoplay") {
-      const std::string* v = value("autoplay");
+      const std::string* v = value();
       auto dash = v ? v->find('-') : std::string::npos;
       if (!v || dash == std::string::npos || !toInt(v->substr(0, dash), o.autoplayFirst) ||
           !toInt(v->substr(dash + 1), o.autoplayLast) || o.autoplayFirst < 1 ||
           o.autoplayLast < o.autoplayFirst)
         return fail("--autoplay needs a range of levels A-B with 1 <= A <= B, for example 1-100");
     } else if (a == "--route") {
-      const std::string* v = value("route");
+      const std::string* v = value();
       if (!v || *v != "roundtrip") return fail("--route: the only route is 'roundtrip'");
       o.route = *v;
       o.headless = true;  // the route is scripted: there is no one at a window to walk it

@@ -1,7 +1,5 @@
 // Hints: points granted once, spent one per hint, refilled when none are left; the flashing
 // copy of the level's first tile at its solution place.
-#include <memory>
-
 #include "game/game_manager.h"
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"

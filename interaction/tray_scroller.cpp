@@ -16,7 +16,7 @@ namespace trigon {
 
 void TrayScroller::range(float& lowest, float& highest) const {
   const SceneObject& t = *tray;
-  const RectF view = const_cast<Engine&>(engine()).camera().visibleWorld();
+  const RectF view = engine().camera().visibleWorld();
   const float reach =
       float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
   // Each tile stands at its own local x and reaches `reach` to either side. Usually tile k

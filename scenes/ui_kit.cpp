@@ -7,12 +7,6 @@
 #include "scenes/game_mark.h"
 
 namespace trigon::ui {
-namespace {
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-}  // namespace
 
 SceneObject& object(Scene& scene, SceneObject* parent, std::string name, Vec2 pos) {
   SceneObject& o = scene.create(std::move(name), parent);

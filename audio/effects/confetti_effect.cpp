@@ -126,7 +126,7 @@ void ConfettiEffect::draw(DrawContext& ctx) {
       ctx.canvas.strokePolygon(trail, col.withAlpha(alpha * 0.9f), 5 * ctx.pixelScale, false);
       auto head = Picture::circle(6.0f * (0.5f + 0.5f * life) * twinkle, at(tb), 8);
       for (Vec2& p : head) p = ctx.px(p);
-      ctx.canvas.fillPolygon(head, fx::mix(col, Color::rgb(0xFFFFFF), 0.65f).withAlpha(alpha));
+      ctx.canvas.fillPolygon(head, mix(col, Color::rgb(0xFFFFFF), 0.65f).withAlpha(alpha));
     }
   }
 

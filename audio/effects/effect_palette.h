@@ -18,11 +18,6 @@ inline Color festiveColour(EffectRandom& random) {
   return Color::rgb(pick == 8 ? kSparkWhite : kGold);
 }
 
-inline Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-
 inline Color shade(Color c, float factor) {
   return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f),
           std::clamp(c.b * factor, 0.0f, 1.0f), c.a};

@@ -114,7 +114,7 @@ void ElectricEffect::draw(DrawContext& ctx) {
     std::vector<Vec2> ring = Picture::circle(1.0f, {}, 40);
     for (Vec2& p : ring)
       p = boardCenter + Vec2{p.x * boardSize.x * 0.62f * scale, p.y * boardSize.y * 0.7f * scale};
-    const Color c = fx::mix(Color::rgb(0x3F8CFF), Color::rgb(0xF2FBFF), std::min(1.0f, k + flash));
+    const Color c = mix(Color::rgb(0x3F8CFF), Color::rgb(0xF2FBFF), std::min(1.0f, k + flash));
     fill(std::move(ring), c.withAlpha(0.065f * flash));
   }
 

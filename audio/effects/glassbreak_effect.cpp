@@ -112,7 +112,7 @@ bool GlassbreakEffect::breakPictures(fx::EffectRandom& random) {
     c = c * (1.0f / float(poly.size()));
     const Vec2 corner = poly[size_t(random.below(int(poly.size())))];
     c = c + (corner - c) * random.range(0.0f, 0.35f);
-    const Color edge = fx::mix(p->color, Color::rgb(0xFFFFFF), 0.6f);
+    const Color edge = mix(p->color, Color::rgb(0xFFFFFF), 0.6f);
     for (size_t i = 0; i < poly.size(); ++i)
       addShard({c, poly[i], poly[(i + 1) % poly.size()]}, p->color, edge, random);
     any = true;
@@ -148,7 +148,7 @@ void GlassbreakEffect::breakPane(fx::EffectRandom& random) {
       // Mostly clear glass; some shards carry the colours of the tiles the board held.
       if (random.unit() < 0.45f) {
         const Color c0 = fx::festiveColour(random);
-        addShard(std::move(poly), c0.withAlpha(0.85f), fx::mix(c0, Color::rgb(0xFFFFFF), 0.65f),
+        addShard(std::move(poly), c0.withAlpha(0.85f), mix(c0, Color::rgb(0xFFFFFF), 0.65f),
                  random);
       } else {
         addShard(std::move(poly), Color::rgb(0xE2F3FF, random.range(0.4f, 0.6f)),

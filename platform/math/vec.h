@@ -42,6 +42,12 @@ struct Color {
   constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
+// From a (t = 0) to b (t = 1), alpha included.
+constexpr Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
