@@ -21,6 +21,14 @@ Affine2 layerToPixels(const Camera& cam, Layer layer) {
   return {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
 }
 
+// The two ways to pixels, worked out once a frame.
+struct ToPixels {
+  Affine2 world, canvas;
+  explicit ToPixels(const Camera& cam)
+      : world(layerToPixels(cam, Layer::World)), canvas(layerToPixels(cam, Layer::Ui)) {}
+  const Affine2& of(Layer layer) const { return usesCanvasUnits(layer) ? canvas : world; }
+};
+
 struct Entry {
   Drawable* drawable;
   Affine2 toPixels;
@@ -35,18 +43,18 @@ std::optional<RectPx> intersect(const std::optional<RectPx>& a, RectPx b) {
   return RectPx{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void collect(const SceneObject& o, const Camera& cam, std::optional<RectPx> clip,
+void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> clip,
              std::vector<Entry>& out, int& tree) {
   if (!o.shown()) return;
   const Affine2 world = o.worldMatrix();
   for (auto& c : o.components()) {
     if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled()) {
-      out.push_back({d, layerToPixels(cam, d->layer) * world, clip, tree++});
+      out.push_back({d, cam.of(d->layer) * world, clip, tree++});
     }
   }
   if (auto* cr = o.getComponent<ClipRect>(); cr && cr->enabled()) {
     // Clips belong to UI objects, so they use canvas units.
-    Affine2 m = layerToPixels(cam, Layer::Ui) * world;
+    Affine2 m = cam.canvas * world;
     Vec2 a = m.apply({cr->center.x - cr->width / 2, cr->center.y - cr->height / 2});
     Vec2 b = m.apply({cr->center.x + cr->width / 2, cr->center.y + cr->height / 2});
     clip = intersect(clip, RectPx{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
@@ -60,7 +68,8 @@ void collect(const SceneObject& o, const Camera& cam, std::optional<RectPx> clip
 void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas) {
   std::vector<Entry> entries;
   int tree = 0;
-  for (SceneObject* r : scene.roots()) collect(*r, camera, std::nullopt, entries, tree);
+  const ToPixels toPixels(camera);
+  for (SceneObject* r : scene.roots()) collect(*r, toPixels, std::nullopt, entries, tree);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.drawable->layer != b.drawable->layer) return a.drawable->layer < b.drawable->layer;
     if (a.drawable->order != b.drawable->order) return a.drawable->order < b.drawable->order;

@@ -102,14 +102,14 @@ void Engine::frame(double elapsedSeconds) {
   int steps = 0;
   while (physicsBudget_ + 1e-9 >= kPhysicsStep && steps < kMaxPhysicsSteps) {
     physicsBudget_ -= kPhysicsStep;
-    physics_->step(*scene_);
+    physics_->step();
     ++steps;
   }
   if (steps == kMaxPhysicsSteps) physicsBudget_ = std::min(physicsBudget_, kPhysicsStep);
 
   scene_->runStarts();
   scene_->runUpdates();
-  scene_->advanceRoutines(time_, frameCount_);
+  scene_->advanceRoutines();
   tweens_.advance(float(dt));
   scene_->flushRemovals();
 

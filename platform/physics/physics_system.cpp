@@ -72,8 +72,7 @@ void PhysicsSystem::syncTransforms() {
     if (world_.enabled(c->shapeId())) world_.setTransform(c->shapeId(), c->object().worldMatrix());
 }
 
-void PhysicsSystem::step(Scene& scene) {
-  (void)scene;
+void PhysicsSystem::step() {
   syncTransforms();
   world_.step(*this);
 }

@@ -14,7 +14,7 @@ class Collider;
 
 class PhysicsSystem : public collide::ContactListener {
  public:
-  void step(Scene& scene);
+  void step();
 
   // The shape containing `point` that is drawn on top: the highest layer and draw order among
   // the pictures of the shape's object and its descendants; on a tie, the object later in the
@@ -33,7 +33,6 @@ class PhysicsSystem : public collide::ContactListener {
   collide::ShapeId add(Collider& c);
   void setEnabled(Collider& c, bool on);
   void remove(Collider& c);
-
 
   void touching(uint64_t a, uint64_t b) override;
   void stopped(uint64_t a, uint64_t b) override;

@@ -100,7 +100,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
   for (Component* c : made) awakeComponent(*c);
   for (Component* c : made)
     if (c->object_->shown_ && c->enabled_ && !c->destroying_)
-      guard(c->object_, std::string("enable ") + c->typeName(), [c] { c->onEnable(); });
+      guardCall(*c, "enable", [c] { c->onEnable(); });
   toStart_.insert(toStart_.end(), made.begin(), made.end());
   return ref;
 }
@@ -112,15 +112,14 @@ void Scene::onComponentAttached(Component& c) {
     return;
   }
   awakeComponent(c);
-  if (c.object_->shown_ && c.enabled_)
-    guard(c.object_, std::string("enable ") + c.typeName(), [&c] { c.onEnable(); });
+  if (c.object_->shown_ && c.enabled_) guardCall(c, "enable", [&c] { c.onEnable(); });
   toStart_.push_back(&c);
 }
 
 void Scene::awakeComponent(Component& c) {
   if (c.awoken_) return;
   c.awoken_ = true;
-  guard(c.object_, std::string("create ") + c.typeName(), [&c] { c.awake(); });
+  guardCall(c, "create", [&c] { c.awake(); });
 }
 
 void Scene::beginBuild() {
@@ -138,7 +137,7 @@ void Scene::endBuild() {
   for (Component* c : built)
     if (registry::component(c->serial_) == c && c->object_->shown_ && c->enabled_ &&
         !c->destroying_)
-      guard(c->object_, std::string("enable ") + c->typeName(), [c] { c->onEnable(); });
+      guardCall(*c, "enable", [c] { c->onEnable(); });
   toStart_.insert(toStart_.end(), built.begin(), built.end());
 }
 
@@ -149,32 +148,31 @@ void Scene::notifyShown(SceneObject& o, bool shown) {
   for (Component* comp : comps) {
     if (!comp->awoken_ || comp->destroying_ || !comp->enabled_) continue;
     if (shown) {
-      guard(&o, std::string("enable ") + comp->typeName(), [comp] { comp->onEnable(); });
+      guardCall(*comp, "enable", [comp] { comp->onEnable(); });
     } else {
       stopRoutines(*comp);
-      guard(&o, std::string("disable ") + comp->typeName(), [comp] { comp->onDisable(); });
+      guardCall(*comp, "disable", [comp] { comp->onDisable(); });
     }
   }
 }
 
 void Scene::runStarts() {
   if (toStart_.empty()) return;
-  std::vector<Component*> ready;
-  std::vector<Component*> waiting;
-  for (Component* c : toStart_) {
-    if (c->started_ || c->destroying_) continue;
-    if (c->object_->shown_ && c->enabled_)
-      ready.push_back(c);
-    else
-      waiting.push_back(c);
-  }
-  toStart_.swap(waiting);
-  std::stable_sort(ready.begin(), ready.end(),
+  // Filtered in place into a kept buffer: components of hidden objects wait here frame after
+  // frame, and that must cost no allocation.
+  ready_.clear();
+  std::erase_if(toStart_, [this](Component* c) {
+    if (c->started_ || c->destroying_) return true;
+    if (!c->object_->shown_ || !c->enabled_) return false;
+    ready_.push_back(c);
+    return true;
+  });
+  std::stable_sort(ready_.begin(), ready_.end(),
                    [](Component* a, Component* b) { return a->startOrder() < b->startOrder(); });
-  for (Component* c : ready) {
+  for (Component* c : ready_) {
     if (c->destroying_ || registry::component(c->serial_) != c) continue;
     c->started_ = true;
-    guard(c->object_, std::string("start ") + c->typeName(), [c] { c->start(); });
+    guardCall(*c, "start", [c] { c->start(); });
   }
 }
 
@@ -183,16 +181,14 @@ void Scene::runUpdates() {
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
     if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->object_->shown_) continue;
-    guard(c->object_, std::string("update ") + c->typeName(), [c] { c->update(); });
+    guardCall(*c, "update", [c] { c->update(); });
   }
 }
 
 void Scene::startRoutine(Component& owner, Routine routine) {
   if (!routine.valid() || owner.destroying_) return;
   Routine::Handle h = routine.handle();
-  bool ok = guard(owner.object_, std::string("routine of ") + owner.typeName(), [&] {
-    Routine::resume(h);
-  });
+  bool ok = guardCall(owner, "routine of", [&] { Routine::resume(h); });
   if (!ok || h.done()) return;
   routines_.push_back({owner.serial_, std::move(routine), now_ + h.promise().waitSeconds, frame_});
 }
@@ -207,8 +203,9 @@ void Scene::beginFrame(double now, uint64_t frame) {
   frame_ = frame;
 }
 
-void Scene::advanceRoutines(double now, uint64_t frame) {
-  beginFrame(now, frame);
+void Scene::advanceRoutines() {
+  const double now = now_;
+  const uint64_t frame = frame_;
   const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     if (routines_[i].owner == 0 || routines_[i].frameStarted == frame) continue;
@@ -219,9 +216,7 @@ void Scene::advanceRoutines(double now, uint64_t frame) {
       continue;
     }
     Routine::Handle h = routines_[i].routine.handle();
-    bool ok = guard(owner->object_, std::string("routine of ") + owner->typeName(), [&] {
-      Routine::resume(h);
-    });
+    bool ok = guardCall(*owner, "routine of", [&] { Routine::resume(h); });
     // The entry may have moved while the routine ran (new routines were added).
     RoutineEntry& e = routines_[i];
     if (!ok || h.done()) {
@@ -260,9 +255,8 @@ void Scene::flushRemovals() {
       if (!c) continue;
       SceneObject* o = c->object_;
       stopRoutines(*c);
-      if (c->awoken_ && o->shown_ && c->enabled_)
-        guard(o, std::string("disable ") + c->typeName(), [c] { c->onDisable(); });
-      if (c->awoken_) guard(o, std::string("destroy ") + c->typeName(), [c] { c->onDestroy(); });
+      if (c->awoken_ && o->shown_ && c->enabled_) guardCall(*c, "disable", [c] { c->onDisable(); });
+      if (c->awoken_) guardCall(*c, "destroy", [c] { c->onDestroy(); });
       // Out of the lists before it is freed: a later component may reuse its address.
       std::erase(live_, c);
       std::erase(toStart_, c);
@@ -295,9 +289,8 @@ void Scene::removeNow(SceneObject& o) {
       comp->destroying_ = true;
       stopRoutines(*comp);
       if (comp->awoken_ && x.shown_ && comp->enabled_)
-        guard(&x, std::string("disable ") + comp->typeName(), [comp] { comp->onDisable(); });
-      if (comp->awoken_)
-        guard(&x, std::string("destroy ") + comp->typeName(), [comp] { comp->onDestroy(); });
+        guardCall(*comp, "disable", [comp] { comp->onDisable(); });
+      if (comp->awoken_) guardCall(*comp, "destroy", [comp] { comp->onDestroy(); });
     }
     const std::vector<SceneObject*> kids = x.children_;
     for (SceneObject* ch : kids) farewell(*ch);
@@ -354,19 +347,13 @@ SceneObject* Scene::find(std::string_view name) const {
   return nullptr;
 }
 
-bool Scene::guard(const SceneObject* object, std::string_view operation,
-                  const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    log::error((object ? object->path() : std::string("(scene)")) + ": " + std::string(operation) +
-               ": " + e.what());
-  } catch (...) {
-    log::error((object ? object->path() : std::string("(scene)")) + ": " + std::string(operation) +
-               ": unknown error");
-  }
-  return false;
+void Scene::reportFailure(const SceneObject* object, std::string_view operation,
+                          std::string_view type, std::string_view what) {
+  std::string line = object ? object->path() : std::string("(scene)");
+  line.append(": ").append(operation);
+  if (!type.empty()) line.append(" ").append(type);
+  line.append(": ").append(what);
+  log::error(line);
 }
 
 }  // namespace trigon

@@ -46,7 +46,7 @@ class Scene {
   void endBuild();  // creation calls for everything built, then enable calls
   void runStarts();
   void runUpdates();
-  void advanceRoutines(double now, uint64_t frame);
+  void advanceRoutines();  // by the clock beginFrame set
   void flushRemovals();
   // Removes every object that does not survive loads, at once.
   void clearForLoad();
@@ -58,11 +58,38 @@ class Scene {
 
   // Runs `fn` inside the call boundary: an error is logged with the object and the operation,
   // and the frame goes on. Returns false when it failed.
-  bool guard(const SceneObject* object, std::string_view operation,
-             const std::function<void()>& fn);
+  template <class F>
+  bool guard(const SceneObject* object, std::string_view operation, F&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const std::exception& e) {
+      reportFailure(object, operation, {}, e.what());
+    } catch (...) {
+      reportFailure(object, operation, {}, "unknown error");
+    }
+    return false;
+  }
+  // The same for a call of component `c` ("update", "start" …): its type name joins the
+  // operation only when the call fails, as these run for every component in every frame.
+  template <class F>
+  bool guardCall(const Component& c, std::string_view verb, F&& fn) {
+    try {
+      fn();
+      return true;
+    } catch (const std::exception& e) {
+      reportFailure(c.object_, verb, c.typeName(), e.what());
+    } catch (...) {
+      reportFailure(c.object_, verb, c.typeName(), "unknown error");
+    }
+    return false;
+  }
 
  private:
   friend class SceneObject;
+  // One error line: "<object>: <operation>[ <type>]: <what>".
+  static void reportFailure(const SceneObject* object, std::string_view operation,
+                            std::string_view type, std::string_view what);
   void adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
   void linkParent(SceneObject& object, SceneObject* parent);
   void unlinkParent(SceneObject& object);
@@ -85,6 +112,7 @@ class Scene {
   std::vector<SceneObject*> roots_;
   std::vector<Component*> live_;
   std::vector<Component*> toStart_;
+  std::vector<Component*> ready_;  // runStarts' buffer
   std::vector<Component*> builtDuringBuild_;
   std::vector<uint64_t> pendingObjects_;
   std::vector<uint64_t> pendingComponents_;
