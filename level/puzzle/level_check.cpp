@@ -204,25 +204,29 @@ LevelSetReport checkLevelSet(const std::map<int, Layout>& levels,
   return report;
 }
 
-LevelSetReport checkLevelFolder(const std::string& folder, const LevelCheckOptions& options) {
-  std::map<int, Layout> levels;
-  std::vector<LevelRecord> records;
-  LevelSetReport unreadable;
+std::optional<LevelFolder> readLevelFolder(const std::string& folder,
+                                           const LevelCheckOptions& options,
+                                           LevelSetReport& unreadable) {
+  LevelFolder read;
   try {
-    levels = readLevels(readTextFile(folder + "/Levels.json"));
+    read.levels = readLevels(readTextFile(folder + "/Levels.json"));
   } catch (const FormatError& error) {
     unreadable.problems.push_back(std::string("Levels.json: ") + error.what());
   }
   try {
-    records = readSolutionData(readTextFile(folder + "/SolutionData.json"));
+    read.records = readSolutionData(readTextFile(folder + "/SolutionData.json"));
   } catch (const FormatError& error) {
     unreadable.problems.push_back(std::string("SolutionData.json: ") + error.what());
   }
-  if (!unreadable.problems.empty()) {
-    unreadable.failed = options.levelCount;
-    return unreadable;
-  }
-  return checkLevelSet(levels, records, options);
+  if (unreadable.problems.empty()) return read;
+  unreadable.failed = options.levelCount;
+  return std::nullopt;
+}
+
+LevelSetReport checkLevelFolder(const std::string& folder, const LevelCheckOptions& options) {
+  LevelSetReport unreadable;
+  const auto read = readLevelFolder(folder, options, unreadable);
+  return read ? checkLevelSet(read->levels, read->records, options) : unreadable;
 }
 
 }  // namespace trigon::puzzle

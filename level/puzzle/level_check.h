@@ -42,7 +42,18 @@ LevelSetReport checkLevelSet(const std::map<int, Layout>& levels,
                              const std::vector<LevelRecord>& records,
                              const LevelCheckOptions& options);
 
-// Reads DIR/Levels.json and DIR/SolutionData.json; a file that does not read is a problem.
+struct LevelFolder {
+  std::map<int, Layout> levels;
+  std::vector<LevelRecord> records;
+};
+
+// Reads DIR/Levels.json and DIR/SolutionData.json. When one does not read, each file that
+// does not is a problem in `unreadable`, every level counts as failed, and nothing returns.
+std::optional<LevelFolder> readLevelFolder(const std::string& folder,
+                                           const LevelCheckOptions& options,
+                                           LevelSetReport& unreadable);
+
+// readLevelFolder, then checkLevelSet.
 LevelSetReport checkLevelFolder(const std::string& folder, const LevelCheckOptions& options);
 
 }  // namespace trigon::puzzle

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "level/puzzle/level_check.h"
-#include "level/puzzle/level_files.h"
 #include "tools/levelcheck/report_sheet.h"
 
 namespace {
@@ -54,20 +53,21 @@ int main(int argc, char** argv) {
   }
   if (folder.empty()) return usage("no folder given");
 
-  const puzzle::LevelSetReport report = puzzle::checkLevelFolder(folder, options);
+  puzzle::LevelSetReport report;
+  const auto read = puzzle::readLevelFolder(folder, options, report);
+  if (read) report = puzzle::checkLevelSet(read->levels, read->records, options);
   for (const std::string& problem : report.problems) std::cout << problem << "\n";
   std::cout << "levels: " << report.passed << " passed, " << report.failed << " failed\n";
 
   if (!reportPath.empty()) {
-    try {
-      const auto levels = puzzle::readLevels(puzzle::readTextFile(folder + "/Levels.json"));
-      const auto records =
-          puzzle::readSolutionData(puzzle::readTextFile(folder + "/SolutionData.json"));
-      std::ofstream out(reportPath, std::ios::binary | std::ios::trunc);
-      out << levelcheck::reportSheet(levels, records, report);
-      if (!out.flush()) throw puzzle::FormatError(reportPath + ": cannot be written");
-    } catch (const puzzle::FormatError& error) {
-      std::cerr << "levelcheck: no report: " << error.what() << "\n";
+    if (!read) {
+      std::cerr << "levelcheck: no report: " << report.problems.front() << "\n";
+      return 1;
+    }
+    std::ofstream out(reportPath, std::ios::binary | std::ios::trunc);
+    out << levelcheck::reportSheet(read->levels, read->records, report);
+    if (!out.flush()) {
+      std::cerr << "levelcheck: no report: " << reportPath << ": cannot be written\n";
       return 1;
     }
   }
