@@ -1,9 +1,9 @@
 // Conversion of the level tables from and to JSON.
 #include "level/level_data.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "level/puzzle/level_files.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/error.h"
 
@@ -143,13 +143,7 @@ nlohmann::json readJsonResource(const Resources& resources, const std::string& n
 
 std::string writeSolutionDataWrapped(const SolutionTable& table) {
   // Written by hand so that the members keep their order and the numbers their decimal point.
-  auto num = [](float f) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);  // shortest text that reads back exactly
-    std::string s(buf, r.ptr);
-    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
-    return s;
-  };
+  const auto num = puzzle::formatFloat;  // shortest text that reads back exactly
   std::string out = "{\"$content\":[";
   for (size_t i = 0; i < table.size(); ++i) {
     const TilesPerLevel& l = table[i];

@@ -176,7 +176,8 @@ std::string formatFloat(float value) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, error == std::errc{} ? end : buffer);
-  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  // "nan" and "inf" are words, not whole numbers.
+  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
   return text;
 }
 
