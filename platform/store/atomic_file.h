@@ -10,4 +10,8 @@ namespace trigon {
 // file is left behind, and `error` (when given) says what went wrong.
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string* error);
 
+// Flushes the folder that holds `path`: a rename in it reaches the disk and a power cut cannot
+// undo it.
+void syncFolderOf(const std::string& path);
+
 }  // namespace trigon

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/store/atomic_file.h"
+
 namespace trigon {
 namespace {
 
@@ -50,16 +52,6 @@ bool nameIsFree(const std::string& candidate) {
     if (exists(candidate + suffix)) return false;
   }
   return true;
-}
-
-// The renames must reach the disk before a new store is created in the old file's place.
-void syncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::string describe(const std::string& what, const std::string& path) {
