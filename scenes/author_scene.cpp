@@ -148,21 +148,7 @@ void buildControls(Scene& scene, SceneObject& canvas, LevelsGenerator& levelsRef
 SceneObject& makeMarkerTemplate(Scene& scene) {
   SceneObject& marker = scene.createTemplate("Marker");
   // A little smaller than a cell, so the board's own edge frames every recorded cell.
-  std::vector<Vec2> tri = cellTriangle();
-  Vec2 centroid{};
-  for (Vec2 p : tri) centroid = centroid + p;
-  centroid = centroid * (1.0f / 3.0f);
-  for (Vec2& p : tri) p = centroid + (p - centroid) * 0.78f;
-  for (int k = 1; k <= geometry::kColourCount; ++k) {
-    SceneObject& variant = scene.create("Colour" + std::to_string(k), &marker);
-    const Color base = Color::rgb(puzzle::tileColour(k));
-    auto& pic = variant.addComponent<Picture>(tri, base);
-    pic.order = -5;
-    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
-    pic.edgeWidth = 0.02f;
-    pic.bevel = 0.42f;
-    variant.setActive(k == 1);
-  }
+  addColourVariants(scene, marker, shrunk(cellTriangle(), 0.78f), 0.02f, -5);
   return marker;
 }
 

@@ -15,7 +15,6 @@ std::vector<Vec2> cellTriangle() {
   return {{-hw, -hh}, {hw, -hh}, {0, hh}};
 }
 
-namespace {
 std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor) {
   // About the triangle's centroid, so that the gaps between board cells are even.
   Vec2 c{};
@@ -25,7 +24,20 @@ std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor) {
   for (Vec2 p : tri) out.push_back(c + (p - c) * factor);
   return out;
 }
-}  // namespace
+
+void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2>& tri,
+                       float edgeWidth, int order) {
+  for (int k = 1; k <= geometry::kColourCount; ++k) {
+    SceneObject& variant = scene.create("Colour" + std::to_string(k), &parent);
+    const Color base = Color::rgb(puzzle::tileColour(k));
+    auto& pic = variant.addComponent<Picture>(tri, base);
+    pic.order = order;
+    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+    pic.edgeWidth = edgeWidth;
+    pic.bevel = 0.42f;
+    variant.setActive(k == 1);
+  }
+}
 
 SceneObject& makeBoardCellTemplate(Scene& scene) {
   SceneObject& cell = scene.createTemplate("BoardCell");
@@ -59,15 +71,7 @@ SceneObject& makeTileCellTemplate(Scene& scene) {
   cell.addComponent<TilePiece>();
   cell.addComponent<PolygonCollider>(cellTriangle());
   cell.addComponent<CircleCollider>(Vec2{0, 0}, kCellContactRadius);
-  for (int k = 1; k <= geometry::kColourCount; ++k) {
-    SceneObject& variant = scene.create("Colour" + std::to_string(k), &cell);
-    const Color base = Color::rgb(puzzle::tileColour(k));
-    auto& pic = variant.addComponent<Picture>(cellTriangle(), base);
-    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
-    pic.edgeWidth = 0.022f;
-    pic.bevel = 0.42f;
-    variant.setActive(k == 1);
-  }
+  addColourVariants(scene, cell, cellTriangle(), 0.022f, 0);
   return cell;
 }
 

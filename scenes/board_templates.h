@@ -15,6 +15,13 @@ std::vector<Vec2> cellTriangle();
 // never reaches a neighbouring cell (the nearest edge is about 0.13 away).
 inline constexpr float kCellContactRadius = 0.06f;
 
+// The triangle `tri` shrunk about its centroid by `factor`.
+std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor);
+// One child per tile colour under `parent` ("Colour1" …, only the first shown), each the
+// triangle `tri` in that colour with a darker edge and a soft bevel.
+void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2>& tri,
+                       float edgeWidth, int order);
+
 SceneObject& makeBoardCellTemplate(Scene& scene);
 class TilePlacement;
 // Gives a board and tile builder the game's lattice geometry and the cell templates.
