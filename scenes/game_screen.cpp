@@ -56,14 +56,8 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
                  [&gm] { gm.GotoMenu(); });
   SceneObject& caption = ui::object(scene, &screen, "LevelCaption", {0, 830});
   gm.levelText = ui::label(caption, "Level 1", 88, col::kText, true);
-  SceneObject& sound = ui::object(scene, &screen, "SoundButton", {430, 830});
-  SceneObject& on =
-      ui::iconButton(scene, &sound, "On", {}, IconId::SoundOn, 130, col::kButton, nullptr);
-  SceneObject& off =
-      ui::iconButton(scene, &sound, "Off", {}, IconId::SoundOff, 130, col::kButtonDark, nullptr);
-  for (SceneObject* face : {&on, &off})
-    face->getComponent<Button>()->addListener([&gm] { gm.SoundToogle(); });
-  gm.SoundBtn = sound;
+  gm.SoundBtn =
+      ui::soundSwitch(scene, &screen, "SoundButton", {430, 830}, 130, [&gm] { gm.SoundToogle(); });
 
   // Second row: the diamond counter and the hint button with its points.
   SceneObject& counter = ui::object(scene, &screen, "DiamondCounter", {-380, 680});

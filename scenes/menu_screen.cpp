@@ -31,17 +31,8 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
       [&ui] { ui.PlayGame(); }, int(draw::IconId::Play));
   ui.Startbutton = start;
 
-  SceneObject& sound = ui::object(scene, &menu, "SoundButton", {0, -640});
-  {
-    SceneObject& on = ui::iconButton(scene, &sound, "On", {}, draw::IconId::SoundOn, 150,
-                                     ui::colours::kButton, nullptr);
-    SceneObject& off = ui::iconButton(scene, &sound, "Off", {}, draw::IconId::SoundOff, 150,
-                                      ui::colours::kButtonDark, nullptr);
-    // The two pictures are the switch's faces; either face takes the press.
-    for (SceneObject* face : {&on, &off})
-      face->getComponent<Button>()->addListener([&ui] { ui.SoundToogle(); });
-  }
-  ui.SoundBtn = sound;
+  ui.SoundBtn =
+      ui::soundSwitch(scene, &menu, "SoundButton", {0, -640}, 150, [&ui] { ui.SoundToogle(); });
   ui.Menu = menu;
 }
 

@@ -58,6 +58,15 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
   return b;
 }
 
+SceneObject& soundSwitch(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
+                         float diameter, const std::function<void()>& onPress) {
+  SceneObject& sound = object(scene, parent, std::move(name), pos);
+  iconButton(scene, &sound, "On", {}, draw::IconId::SoundOn, diameter, colours::kButton, onPress);
+  iconButton(scene, &sound, "Off", {}, draw::IconId::SoundOff, diameter, colours::kButtonDark,
+             onPress);
+  return sound;
+}
+
 SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos, Vec2 size,
                         std::string caption, Color face, std::function<void()> onPress, int icon,
                         int order) {

@@ -34,6 +34,10 @@ TextLabel& label(SceneObject& o, std::string text, float size, Color color, bool
 SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
                         draw::IconId icon, float diameter, Color face,
                         std::function<void()> onPress, int order = 0);
+// The sound switch: an object with two faces, child 0 "On" and child 1 "Off", shown one at a
+// time by the screen's SetSoundVisual; either face takes the press.
+SceneObject& soundSwitch(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
+                         float diameter, const std::function<void()>& onPress);
 // A wide rounded button with a caption (and an optional icon on its left).
 SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec2 pos, Vec2 size,
                         std::string caption, Color face, std::function<void()> onPress,
