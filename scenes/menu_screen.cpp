@@ -1,7 +1,6 @@
 // The menu: the game's title, the pulsing start control and the sound switch.
 #include "game/ui_manager.h"
 #include "platform/draw/icons.h"
-#include "platform/ui/button.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 
