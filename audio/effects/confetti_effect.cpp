@@ -91,6 +91,9 @@ void ConfettiEffect::draw(DrawContext& ctx) {
   const RectF area = ctx.camera.visibleCanvas();
   const float fade = std::clamp((duration - t) / kFadeTime, 0.0f, 1.0f);
 
+  // Spark heads are small octagons: one unit shape, placed into one buffer.
+  static const std::vector<Vec2> kUnitHead = Picture::circle(1.0f, {}, 8);
+  std::vector<Vec2> head(kUnitHead.size());
   for (const Burst& b : bursts_) {
     const float tb = t - b.at;
     if (tb < 0 || tb > kBurstLife) continue;
@@ -124,8 +127,10 @@ void ConfettiEffect::draw(DrawContext& ctx) {
       const Color col = accent ? b.accent : b.color;
       ctx.canvas.strokePolygon(trail, col.withAlpha(alpha * 0.3f), 14 * ctx.pixelScale, false);
       ctx.canvas.strokePolygon(trail, col.withAlpha(alpha * 0.9f), 5 * ctx.pixelScale, false);
-      auto head = Picture::circle(6.0f * (0.5f + 0.5f * life) * twinkle, at(tb), 8);
-      for (Vec2& p : head) p = ctx.px(p);
+      const float radius = 6.0f * (0.5f + 0.5f * life) * twinkle;
+      const Vec2 centre = at(tb);
+      for (size_t j = 0; j < head.size(); ++j)
+        head[j] = ctx.px({centre.x + radius * kUnitHead[j].x, centre.y + radius * kUnitHead[j].y});
       ctx.canvas.fillPolygon(head, mix(col, Color::rgb(0xFFFFFF), 0.65f).withAlpha(alpha));
     }
   }

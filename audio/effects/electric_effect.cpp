@@ -108,14 +108,18 @@ void ElectricEffect::draw(DrawContext& ctx) {
   // A soft bloom over the board, white at the strikes, cooling to blue: stacked ellipses
   // thin towards the edge like a radial glow.
   constexpr int kBloomRings = 18;
+  static const std::vector<Vec2> kUnitRing = Picture::circle(1.0f, {}, 40);
+  std::vector<Vec2> ring(kUnitRing.size());
   for (int i = 0; i < kBloomRings; ++i) {
     const float k = float(i) / float(kBloomRings - 1);  // 0 outermost .. 1 innermost
     const float scale = 0.95f - 0.75f * k;
-    std::vector<Vec2> ring = Picture::circle(1.0f, {}, 40);
-    for (Vec2& p : ring)
-      p = boardCenter + Vec2{p.x * boardSize.x * 0.62f * scale, p.y * boardSize.y * 0.7f * scale};
+    for (size_t j = 0; j < ring.size(); ++j) {
+      const Vec2 u = kUnitRing[j];
+      ring[j] = ctx.px(boardCenter +
+                       Vec2{u.x * boardSize.x * 0.62f * scale, u.y * boardSize.y * 0.7f * scale});
+    }
     const Color c = mix(Color::rgb(0x3F8CFF), Color::rgb(0xF2FBFF), std::min(1.0f, k + flash));
-    fill(std::move(ring), c.withAlpha(0.065f * flash));
+    ctx.canvas.fillPolygon(ring, c.withAlpha(0.065f * flash));
   }
 
   // Bolts: full for most of the flash, then thinning out.
