@@ -254,9 +254,7 @@ void Scene::flushRemovals() {
       Component* c = registry::component(s);
       if (!c) continue;
       SceneObject* o = c->object_;
-      stopRoutines(*c);
-      if (c->awoken_ && o->shown_ && c->enabled_) guardCall(*c, "disable", [c] { c->onDisable(); });
-      if (c->awoken_) guardCall(*c, "destroy", [c] { c->onDestroy(); });
+      retire(*c);
       // Out of the lists before it is freed: a later component may reuse its address.
       std::erase(live_, c);
       std::erase(toStart_, c);
@@ -277,6 +275,13 @@ void Scene::flushRemovals() {
   std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
 }
 
+void Scene::retire(Component& c) {
+  stopRoutines(c);
+  if (c.awoken_ && c.object_->shown_ && c.enabled_)
+    guardCall(c, "disable", [&c] { c.onDisable(); });
+  if (c.awoken_) guardCall(c, "destroy", [&c] { c.onDestroy(); });
+}
+
 void Scene::removeNow(SceneObject& o) {
   // Calls first, for the whole subtree, while every object still exists: contact shapes end
   // their contacts here, so no component keeps a reference to something that is gone.
@@ -287,10 +292,7 @@ void Scene::removeNow(SceneObject& o) {
     for (auto& c : x.components_) comps.push_back(c.get());
     for (Component* comp : comps) {
       comp->destroying_ = true;
-      stopRoutines(*comp);
-      if (comp->awoken_ && x.shown_ && comp->enabled_)
-        guardCall(*comp, "disable", [comp] { comp->onDisable(); });
-      if (comp->awoken_) guardCall(*comp, "destroy", [comp] { comp->onDestroy(); });
+      retire(*comp);
     }
     const std::vector<SceneObject*> kids = x.children_;
     for (SceneObject* ch : kids) farewell(*ch);

@@ -98,6 +98,8 @@ class Scene {
   void notifyShown(SceneObject& o, bool shown);
   std::unique_ptr<SceneObject> copyTree(const SceneObject& original, std::vector<Component*>& made);
   void queueComponentRemoval(Component& c);
+  // A component's last calls: its routines end, then it is disabled and destroyed.
+  void retire(Component& c);
   void removeNow(SceneObject& o);
 
   struct RoutineEntry {
