@@ -10,18 +10,13 @@ namespace trigon {
 
 namespace {
 
-struct BackgroundStyle {
-  const char* name;
-  Color top, bottom, shapes;
-};
-
-// Shown in the background selector too, in this order.
-constexpr BackgroundStyle kGameBackgrounds[] = {
-    {"Twilight", Color::rgb(0x2b3a8c), Color::rgb(0x141a3f), Color::rgb(0xaab8ff)},
-    {"Lagoon", Color::rgb(0x0f7c8c), Color::rgb(0x0b2f45), Color::rgb(0x9ff2e8)},
-    {"Sunset", Color::rgb(0xd0566e), Color::rgb(0x3b1d4f), Color::rgb(0xffd0a0)},
-    {"Forest", Color::rgb(0x2f7d4a), Color::rgb(0x102a22), Color::rgb(0xcff5b5)},
-    {"Plum", Color::rgb(0x6a3d9a), Color::rgb(0x22143d), Color::rgb(0xf0c8ff)},
+// Shown in the background selector too, in this order: twilight, lagoon, sunset, forest, plum.
+constexpr Swatch kGameBackgrounds[] = {
+    {Color::rgb(0x2b3a8c), Color::rgb(0x141a3f), Color::rgb(0xaab8ff)},
+    {Color::rgb(0x0f7c8c), Color::rgb(0x0b2f45), Color::rgb(0x9ff2e8)},
+    {Color::rgb(0xd0566e), Color::rgb(0x3b1d4f), Color::rgb(0xffd0a0)},
+    {Color::rgb(0x2f7d4a), Color::rgb(0x102a22), Color::rgb(0xcff5b5)},
+    {Color::rgb(0x6a3d9a), Color::rgb(0x22143d), Color::rgb(0xf0c8ff)},
 };
 
 }  // namespace
@@ -30,8 +25,7 @@ int gameBackgroundCount() {
   return int(std::size(kGameBackgrounds));
 }
 Swatch gameBackgroundSwatch(int i) {
-  const BackgroundStyle& s = kGameBackgrounds[i];
-  return {s.top, s.bottom, s.shapes};
+  return kGameBackgrounds[i];
 }
 
 void buildBackgrounds(Scene& scene, MainSceneParts& parts) {
