@@ -14,8 +14,11 @@
 #include <variant>
 #include <vector>
 
+#include "level/puzzle/geometry.h"
+#include "level/puzzle/lattice.h"
 #include "platform/collide/overlap.h"
 #include "platform/collide/world.h"
+#include "scenes/board_templates.h"
 
 namespace {
 using trigon::Affine2;
@@ -23,12 +26,13 @@ using trigon::Vec2;
 namespace collide = trigon::collide;
 
 constexpr int kBoardRows = 10, kBoardColumns = 10;
-constexpr float kCircleRadius = 0.06f;
+// The game's own cell shapes and lattice.
+constexpr float kCircleRadius = trigon::kCellContactRadius;
+constexpr float kX = trigon::geometry::kXOffset, kY = trigon::geometry::kYOffset;
 constexpr float kStepSeconds = 0.02f;
 const Vec2 kBoardOrigin{-1.35f, 1.0f};
 
-const collide::Polygon kTriangle =
-    collide::makePolygon({{-0.3f, -0.25f}, {0.3f, -0.25f}, {0.f, 0.25f}});
+const collide::Polygon kTriangle = collide::makePolygon(trigon::cellTriangle());
 
 struct Place {
   Vec2 at;
@@ -36,8 +40,8 @@ struct Place {
 };
 
 Place latticePlace(int row, int column) {
-  return {{kBoardOrigin.x + 0.3f * float(column), kBoardOrigin.y + 0.5f * float(row)},
-          (row + column) % 2 ? 180.0f : 0.0f};
+  return {{kBoardOrigin.x + kX * float(column), kBoardOrigin.y + kY * float(row)},
+          trigon::puzzle::isUpright(row, column) ? 0.0f : 180.0f};
 }
 
 // A tile is two rows of three cells; its reference cell sits at the tile's origin.
@@ -45,7 +49,8 @@ std::vector<Place> tileCells() {
   std::vector<Place> cells;
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c)
-      cells.push_back({{0.3f * float(c), 0.5f * float(r)}, (r + c) % 2 ? 180.0f : 0.0f});
+      cells.push_back(
+          {{kX * float(c), kY * float(r)}, trigon::puzzle::isUpright(r, c) ? 0.0f : 180.0f});
   return cells;
 }
 

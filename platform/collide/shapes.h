@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <variant>
 
 #include "platform/math/vec.h"
@@ -39,13 +40,16 @@ struct Aabb {
 };
 
 // Extra points beyond kMaxPolygonVertices are dropped.
-inline Polygon makePolygon(std::initializer_list<Vec2> points) {
+inline Polygon makePolygon(std::span<const Vec2> points) {
   Polygon p;
   for (Vec2 v : points) {
     if (p.count == kMaxPolygonVertices) break;
     p.points[size_t(p.count++)] = v;
   }
   return p;
+}
+inline Polygon makePolygon(std::initializer_list<Vec2> points) {
+  return makePolygon(std::span<const Vec2>(points.begin(), points.size()));
 }
 
 }  // namespace trigon::collide

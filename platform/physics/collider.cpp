@@ -1,7 +1,6 @@
 // Contact shape components and their registration with the physics system.
 #include "platform/physics/collider.h"
 
-#include <algorithm>
 
 #include "platform/engine/engine.h"
 #include "platform/physics/physics_system.h"
@@ -31,10 +30,7 @@ void Collider::onDestroy() {
 }
 
 collide::Geometry PolygonCollider::localGeometry() const {
-  collide::Polygon p{};
-  p.count = int(std::min(points.size(), size_t(collide::kMaxPolygonVertices)));
-  for (int i = 0; i < p.count; ++i) p.points[size_t(i)] = points[size_t(i)];
-  return p;
+  return collide::makePolygon(points);
 }
 
 collide::Geometry CircleCollider::localGeometry() const {
