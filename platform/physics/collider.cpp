@@ -1,7 +1,6 @@
 // Contact shape components and their registration with the physics system.
 #include "platform/physics/collider.h"
 
-
 #include "platform/engine/engine.h"
 #include "platform/physics/physics_system.h"
 #include "platform/scene/scene_object.h"
