@@ -2,11 +2,13 @@
 #include "platform/sound/wav.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace trigon::sound {
 namespace {
@@ -25,7 +27,11 @@ class WavTest : public ::testing::Test {
     return v;
   }
 
-  std::string path_ = (std::filesystem::temp_directory_path() / "trigon-wav-test.wav").string();
+  // One file per test and process: ctest runs the tests of this file side by side.
+  std::string path_ = (std::filesystem::temp_directory_path() /
+                       ("trigon-wav-" + std::to_string(::getpid()) + "-" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wav"))
+                          .string();
 };
 
 TEST_F(WavTest, WritesAStereoPcmFileWithRoundedAndClippedSamples) {
