@@ -26,6 +26,7 @@ void UIManager::GotoMenu() {
   Game->setActive(false);
   MenuBackground->setActive(true);
   Menu->setActive(true);
+  if (SceneObject* next = ContinueButton.get()) next->setActive(ContinueLevel() > 0);
 }
 
 void UIManager::PlayGame() {
@@ -65,6 +66,21 @@ void UIManager::SoundToogle() {
 void UIManager::SetSoundVisual(int On) {
   SoundBtn->child(0).setActive(On == 0);
   SoundBtn->child(1).setActive(On == 1);
+}
+
+int UIManager::ContinueLevel() const {
+  const int completed = engine().prefs().getInt("Completed");
+  if (completed < 1) return 0;
+  const GameManager* gm = GameManager::Instance.get();
+  const int last = gm ? int(gm->maxlevel) : 100;
+  return completed >= last ? last : completed + 1;
+}
+
+void UIManager::Continue() {
+  const int level = ContinueLevel();
+  if (level < 1) return;
+  PlayClick();
+  SelectLevel(level);
 }
 
 void UIManager::PlayClick() {

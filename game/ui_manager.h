@@ -16,6 +16,8 @@ class UIManager : public ComponentOf<UIManager> {
   ObjectRef Game;
   ObjectRef Startbutton;
   ObjectRef SoundBtn;
+  // The menu's way straight back into play: shown once any level is completed.
+  ObjectRef ContinueButton;
 
   void awake() override { GotoMenu(); }
   void start() override;
@@ -27,6 +29,11 @@ class UIManager : public ComponentOf<UIManager> {
   void SoundToogle();
   void SetSoundVisual(int On);
   void PlayClick();
+  // Opens the highest open level on the game screen (the level after the highest completed,
+  // or the last level once all are done). Does nothing before any level is completed.
+  void Continue();
+  // The level Continue opens, or 0 while no level is completed.
+  int ContinueLevel() const;
 };
 
 // Keeps the first object that carries it alive across scene loads; a later one removes only

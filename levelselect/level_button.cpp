@@ -17,6 +17,8 @@ constexpr Color kNumber = Color::rgb(0xffffff);
 constexpr Color kLockFace = Color::rgb(0x8c93a8, 0.94f);
 constexpr Color kLockRim = Color::rgb(0x5d6478);
 constexpr Color kPadlock = Color::rgb(0xf4f5fa);
+constexpr Color kDoneBadge = Color::rgb(0x2fbf71);
+constexpr Color kNextRing = Color::rgb(0xffffff);
 
 Picture& addPicture(SceneObject& o, std::vector<Vec2> points, Color color) {
   auto& p = o.addComponent<Picture>(std::move(points), color);
@@ -65,6 +67,24 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   padlock.setLocalPosition({0, kDepth / 2, 0});
   addIcon(padlock, draw::IconId::Lock, s * 0.62f, kPadlock);
   lock.setActive(false);
+
+  // A completed level wears a tick in its top corner.
+  SceneObject& done = scene.create("Done", &root);
+  done.setLocalPosition({s * 0.36f, s * 0.36f, 0});
+  Picture& badge = addPicture(done, Picture::circle(s * 0.17f), kDoneBadge);
+  badge.edgeColor = kNumber;
+  badge.edgeWidth = 5;
+  addIcon(done, draw::IconId::Check, s * 0.22f, kNumber);
+  done.setActive(false);
+
+  // The level to play next stands out with a bright ring around it.
+  SceneObject& next = scene.create("Next", &root);
+  const float ring = s + 26;
+  Picture& halo =
+      addPicture(next, Picture::roundedRect(ring, ring, kRadius + 13), kNextRing.withAlpha(0));
+  halo.edgeColor = kNextRing;
+  halo.edgeWidth = 9;
+  next.setActive(false);
   return root;
 }
 

@@ -1,5 +1,6 @@
-// The level-select button template: a rounded face with the level number (child 0) and a
-// lock picture (child 1, a dimmed face under a padlock) that the grid shows on locked levels.
+// The level-select button template: a rounded face with the level number (child 0), a lock
+// picture (child 1, a dimmed face under a padlock) that the grid shows on locked levels, a tick
+// (child 2) on completed levels and a ring (child 3) around the level to play next.
 #pragma once
 #include "platform/math/vec.h"
 
@@ -12,7 +13,7 @@ inline constexpr float kLevelButtonSize = 170;  // canvas units, square
 
 // A template (kept out of the live hierarchy) with a Button on its root. Names: the root
 // "LevelButton", child 0 "Face" (its "Number" label is the first text label of the subtree),
-// child 1 "Lock".
+// child 1 "Lock", child 2 "Done", child 3 "Next".
 SceneObject& makeLevelButtonTemplate(Scene& scene);
 
 }  // namespace trigon

@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_size.h"
 #include "platform/ui/scroll_view.h"
 
@@ -33,6 +34,25 @@ void LevelManager::SetLevels() {
   // A negative count (a damaged store) must not lock level 1 too.
   CompletedLevel = std::max(0, engine().prefs().getInt("Completed"));
   PopulateButtons();
+  if (TextLabel* count = CountText.get())
+    count->text = std::to_string(std::min(CompletedLevel, kLevelCount)) + " / " +
+                  std::to_string(kLevelCount);
+  ScrollToNext();
+}
+
+int LevelManager::NextLevel() const {
+  return CompletedLevel < kLevelCount ? CompletedLevel + 1 : 0;
+}
+
+void LevelManager::ScrollToNext() {
+  SceneObject& holder = *scrollRect;
+  auto& view = holder.requireComponent<ScrollView>("scroll view");
+  SceneObject& content = *view.content;
+  auto* grid = content.getComponent<GridLayout>();
+  if (!grid) return;
+  const int level = NextLevel() > 0 ? NextLevel() : kLevelCount;
+  const float centre = -grid->cellCentre(level - 1).y;  // below the content's top edge
+  view.setScrollOffset(centre - view.viewHeight() / 2);  // kept within the content's ends
 }
 
 void LevelManager::PopulateButtons() {
@@ -56,6 +76,10 @@ void LevelManager::PopulateButtons() {
     if (!caption) throw MissingError(b.path() + " has no caption");
     caption->text = number;
     b.child(1).setActive(n - 2 >= CompletedLevel);  // never overflows
+    if (b.childCount() > 3) {
+      b.child(2).setActive(n <= CompletedLevel);
+      b.child(3).setActive(n - 1 == CompletedLevel);
+    }
     auto& button = b.requireComponent<Button>("button");
     button.addListener([self = Ref<LevelManager>(this), pressed = ObjectRef(b)] {
       self->uiManager->SelectLevel(*pressed);

@@ -1,8 +1,13 @@
 // The level-select grid: 100 level buttons, rebuilt from the "Completed" progress each time
-// the stage is shown; levels past the next unfinished one are locked.
+// the stage is shown; levels past the next unfinished one are locked, completed ones carry a
+// tick, the next one to play a ring, and the grid opens scrolled to that next one.
 #pragma once
 #include "game/ui_manager.h"
 #include "platform/scene/component.h"
+
+namespace trigon {
+class TextLabel;
+}
 
 namespace trigon {
 
@@ -16,11 +21,19 @@ class LevelManager : public ComponentOf<LevelManager> {
   ObjectRef scrollRect;  // carries the ScrollView and its DynamicScrollRect
   ObjectRef levelbtnTemplate;
   Ref<UIManager> uiManager;
+  // Shows how far the player has come ("37 / 100"); optional.
+  Ref<TextLabel> CountText;
 
   // The stage became active.
   void onEnable() override { SetLevels(); }
   void SetLevels();
   void PopulateButtons();
+  // The level whose button is ringed: one past the highest completed, or none (0) once every
+  // level is completed.
+  int NextLevel() const;
+  // Scrolls the grid so that the ringed button (or the last one) stands in the middle of the
+  // view, as far as the content's ends allow.
+  void ScrollToNext();
 };
 
 }  // namespace trigon

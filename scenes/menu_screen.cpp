@@ -1,4 +1,5 @@
-// The menu: the game's title, the pulsing start control and the sound switch.
+// The menu: the game's title, the pulsing start control, the way back into play and the sound
+// switch.
 #include "game/ui_manager.h"
 #include "platform/draw/icons.h"
 #include "scenes/main_scene.h"
@@ -26,12 +27,16 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   ui::label(tagline, "Fill the board with triangles", 54, ui::colours::kSoftText);
 
   SceneObject& start = ui::textButton(
-      scene, &menu, "StartButton", {0, -330}, {580, 190}, "Play", ui::colours::kAccent,
+      scene, &menu, "StartButton", {0, -290}, {580, 190}, "Play", ui::colours::kAccent,
       [&ui] { ui.PlayGame(); }, int(draw::IconId::Play));
   ui.Startbutton = start;
+  // Straight back into the level the player is on; shown once a level is completed.
+  ui.ContinueButton = ui::textButton(
+      scene, &menu, "ContinueButton", {0, -500}, {580, 150}, "Continue", ui::colours::kGood,
+      [&ui] { ui.Continue(); }, int(draw::IconId::Play));
 
   ui.SoundBtn =
-      ui::soundSwitch(scene, &menu, "SoundButton", {0, -640}, 150, [&ui] { ui.SoundToogle(); });
+      ui::soundSwitch(scene, &menu, "SoundButton", {0, -700}, 150, [&ui] { ui.SoundToogle(); });
   ui.Menu = menu;
 }
 

@@ -1,4 +1,5 @@
-// The stage: the scrolling grid of level buttons and the way back to the menu.
+// The stage: the scrolling grid of level buttons, the count of completed levels and the way
+// back to the menu.
 #include "game/ui_manager.h"
 #include "levelselect/dynamic_scroll_rect.h"
 #include "levelselect/level_button.h"
@@ -20,6 +21,9 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   ui::label(title, "Choose a level", 80, ui::colours::kText, true);
   ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 120,
                  ui::colours::kButton, [&ui] { ui.GotoMenu(); });
+  // How far the player has come, under the title.
+  SceneObject& count = ui::object(scene, &stage, "CompletedCount", {50, 732});
+  TextLabel& countText = ui::label(count, "0 / 100", 52, ui::colours::kSoftText, true);
   for (SceneObject* item : stage.children()) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Top);
 
   // The scroll view: a window of the grid, clipped to its own rectangle.
@@ -45,6 +49,7 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   levels.scrollRect = scroll;
   levels.levelbtnTemplate = makeLevelButtonTemplate(scene);
   levels.uiManager = ui;
+  levels.CountText = countText;
   ui.Stage = stage;
 }
 

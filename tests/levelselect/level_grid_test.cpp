@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/levelselect/stage_fixture.h"
 
@@ -97,6 +98,47 @@ TEST_F(LevelGrid, PressingAnOpenButtonStartsItsLevelAndALockedOneDoesNothing) {
   EXPECT_TRUE(game->shown());
   EXPECT_EQ(controller->currentlevel, 8);
 }
+
+struct MarkCase {
+  int completed;
+  int ringed;     // 0: no button is ringed
+  int inView;     // this button must stand wholly inside the view when the stage opens
+  const char* count;
+};
+void PrintTo(const MarkCase& c, std::ostream* os) {
+  *os << "Completed " << c.completed;
+}
+
+class LevelGridMarks : public StageFixture, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(LevelGridMarks, TicksCompletedLevelsRingsTheNextOneScrollsToItAndCountsProgress) {
+  const MarkCase c = GetParam();
+  prefs.setInt("Completed", c.completed);
+  build(50);  // the game's stage starts its content at this height
+  SceneObject& countHolder = engine.scene().create("Count", stage);
+  levels->CountText = countHolder.addComponent<TextLabel>("", 40, Color{});
+  // The player left the grid scrolled somewhere else the last time.
+  view->setScrollOffset(1e6f);
+  showStage();
+
+  const int completed = std::max(c.completed, 0);
+  for (int n = 1; n <= 100; ++n) {
+    EXPECT_EQ(button(n).child(2).activeSelf(), n <= completed) << "tick on level " << n;
+    EXPECT_EQ(button(n).child(3).activeSelf(), n == c.ringed) << "ring on level " << n;
+  }
+  const float half = view->viewHeight() / 2 - kCell / 2;
+  const float fromMiddle = button(c.inView).position().y - view->object().position().y;
+  EXPECT_LE(std::fabs(fromMiddle), half) << "level " << c.inView << " is out of view";
+  EXPECT_EQ(levels->CountText->text, c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelGridMarks,
+                         ::testing::Values(MarkCase{-3, 1, 1, "0 / 100"},
+                                           MarkCase{0, 1, 1, "0 / 100"},
+                                           MarkCase{37, 38, 38, "37 / 100"},
+                                           MarkCase{99, 100, 100, "99 / 100"},
+                                           MarkCase{100, 0, 100, "100 / 100"},
+                                           MarkCase{250, 0, 100, "100 / 100"}));
 
 }  // namespace
 }  // namespace trigon::testing

@@ -112,6 +112,13 @@ TEST_P(ScreenshotTour, VisitsEveryScreenAndPanel) {
   gm().PlayLevel(11);
   host.run(1.2);
   stop("rate-panel");
+
+  // Back on the menu with progress made: the way straight back into play shows.
+  tap("Canvas/Game/RatePanel/LaterButton");
+  tap("Canvas/Game/HomeButton");
+  ASSERT_TRUE(runUntil([&] { return shown("ContinueButton"); }, 3));
+  host.run(0.5);
+  stop("menu-continue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,
