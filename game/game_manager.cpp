@@ -5,11 +5,13 @@
 #include "audio/effect_manager.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
+#include "interaction/tile_instance.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/scene/deferred_actions.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tweens.h"
 #include "platform/store/preference_store.h"
@@ -64,7 +66,17 @@ void GameManager::LoadLevel() {
   // A drop's count test may still be pending: it must not count the tiles just removed.
   if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->TilesInSlotsCount = 0;
   levelGen->ShowNextLevel(currentlevel);
-  solution->ShowNextLevel(currentlevel);
+  // Counted once the cells just removed are gone, so that it counts exactly the new board.
+  Ref<PickAndDrop> counter = PickAndDrop::Instance;
+  Utils::Invoke(0.5f, [counter] { counter->PopulateGridSlots(); });
+  // The tiles spawned before a broken record stops the spawn are laid out all the same.
+  try {
+    solution->ShowNextLevel(currentlevel);
+  } catch (...) {
+    returnTilesToTray(*TileBackground);
+    throw;
+  }
+  returnTilesToTray(*TileBackground);
 }
 
 void GameManager::PlayLevel(int levelToPlay) {

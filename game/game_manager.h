@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
@@ -15,7 +16,7 @@ class LevelsGenerator;
 class TextLabel;
 class Button;
 
-class GameManager : public ComponentOf<GameManager> {
+class GameManager : public ComponentOf<GameManager, PlayField> {
  public:
   TRIGON_COMPONENT(GameManager)
   static inline Ref<GameManager> Instance;
@@ -72,6 +73,12 @@ class GameManager : public ComponentOf<GameManager> {
   // Backgrounds.
   void Selectbackground(int i);
   void OpenCloseBgSelector(float Pos);
+
+  // The level's containers and its end, as the pointer handler and the tiles reach them.
+  SceneObject& boardCells() override { return *gridBackground; }
+  SceneObject& placedTiles() override { return *gridTilesBG; }
+  SceneObject& trayTiles() override { return *TileBackground; }
+  void boardFilled() override { CompletedLevel(); }
 
  private:
   // Restart may come in the middle of a celebration: the rest of it must not strip or break

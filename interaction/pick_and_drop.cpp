@@ -1,13 +1,12 @@
 // Picking and carrying tiles, the tray layout and the two board fill tests.
 #include "interaction/pick_and_drop.h"
 
-#include "game/game_manager.h"
-#include "game/utils.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/scene/deferred_actions.h"
 #include "platform/ui/ui_system.h"
 
 namespace trigon {
@@ -53,7 +52,7 @@ void PickAndDrop::ToogleCol(bool value) {
 }
 
 void PickAndDrop::SetTilesPos() {
-  SceneObject& tray = *GameManager::Instance->TileBackground;
+  SceneObject& tray = playField->trayTiles();
   int k = 0;
   for (SceneObject* tile : tray.children())
     tile->setLocalPosition({geometry::traySlotX(k++), 0, 0});
@@ -61,29 +60,28 @@ void PickAndDrop::SetTilesPos() {
 
 void PickAndDrop::PopulateGridSlots() {
   // The authoring scene shows boards without a game controller; there is nothing to count for.
-  GameManager* gm = GameManager::Instance.get();
-  if (!gm) return;
-  GridSlotsCount = gm->gridBackground->childCount();
+  PlayField* field = playField.get();
+  if (!field) return;
+  GridSlotsCount = field->boardCells().childCount();
 }
 
 void PickAndDrop::PopulateTilesInSlot() {
   int count = 0;
-  for (SceneObject* tile : GameManager::Instance->gridTilesBG->children())
-    count += tile->childCount();
+  for (SceneObject* tile : playField->placedTiles().children()) count += tile->childCount();
   TilesInSlotsCount = count;
 }
 
 void PickAndDrop::CheckSolutionNew() {
-  if (GridSlotsCount == TilesInSlotsCount) GameManager::Instance->CompletedLevel();
+  if (GridSlotsCount == TilesInSlotsCount) playField->boardFilled();
 }
 
 void PickAndDrop::CheckSolution() {
-  if (Allfilled()) GameManager::Instance->CompletedLevel();
+  if (Allfilled()) playField->boardFilled();
 }
 
 bool PickAndDrop::Allfilled() {
   PhysicsSystem& physics = engine().physics();
-  for (SceneObject* cell : GameManager::Instance->gridBackground->children()) {
+  for (SceneObject* cell : playField->boardCells().children()) {
     Collider* shape = cell->getComponent<Collider>();
     if (!shape) continue;
     shape->setEnabled(false);

@@ -2,6 +2,7 @@
 // release event; also lays out the tray and checks whether the board is full.
 #pragma once
 #include "interaction/event.h"
+#include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
@@ -13,6 +14,7 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
   static inline Ref<PickAndDrop> Instance;
 
   Event droppedNotify;
+  Ref<PlayField> playField;  // the level being played; empty in the authoring scene
   ObjectRef Picked;
   Vec2 startDiff{};
   int GridSlotsCount = 0;

@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
-#include "game/game_manager.h"
-#include "game/utils.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
+#include "platform/scene/deferred_actions.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -41,9 +40,9 @@ bool TileInstance::droppable1() const {
 void TileInstance::DropTileInGrid(Vec2 center) {
   AudioManager::PlaySound(Sounds::blockPlace);
   object().setPosition({center.x, center.y, 0});
-  object().setParent(GameManager::Instance->gridTilesBG.get(), true);
-  SetTileSortingOrder(0);
   PickAndDrop& handler = *PickAndDrop::Instance;
+  object().setParent(&handler.playField->placedTiles(), true);
+  SetTileSortingOrder(0);
   handler.PopulateTilesInSlot();
   handler.CheckSolutionNew();
   handler.CheckSolution();
@@ -54,11 +53,18 @@ void TileInstance::DropTileInGrid(Vec2 center) {
 }
 
 void TileInstance::ReturnTile() {
-  GameManager& gm = *GameManager::Instance;
-  if (object().parent() == gm.gridTilesBG.get()) object().setParent(gm.TileBackground.get(), true);
+  PlayField& field = *PickAndDrop::Instance->playField;
+  if (object().parent() == &field.placedTiles()) object().setParent(&field.trayTiles(), true);
   const int k = object().siblingIndex();
   object().setLocalPosition({geometry::traySlotX(k), 0, 0});
   SetTileSortingOrder(0);
+}
+
+void returnTilesToTray(SceneObject& tray) {
+  for (SceneObject* tile : tray.children()) {
+    if (tile->destroying()) continue;
+    if (auto* t = tile->getComponent<TileInstance>()) t->ReturnTile();
+  }
 }
 
 }  // namespace trigon

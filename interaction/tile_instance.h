@@ -28,4 +28,8 @@ class TileInstance : public ComponentOf<TileInstance> {
   void ReturnTile();
 };
 
+// Puts every tile of `tray` that is not going away at its tray place, as ReturnTile does: the
+// tiles of a level just spawned take the places after those still there until the frame ends.
+void returnTilesToTray(SceneObject& tray);
+
 }  // namespace trigon

@@ -3,8 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/utils.h"
-#include "interaction/pick_and_drop.h"
 #include "level/puzzle/geometry.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
@@ -47,8 +45,6 @@ void LevelsGenerator::ShowNextLevel(int levelToShow) {
   const LevelLayout& layout = layoutOf(levelToShow);
   const int start = GetYStartNew(layout);
   placement->SetLevelWithConfig(layout, start, &board);
-  Ref<PickAndDrop> handler = PickAndDrop::Instance;
-  Utils::Invoke(0.5f, [handler] { handler->PopulateGridSlots(); });
 }
 
 void LevelsGenerator::DebugNextLevel() {

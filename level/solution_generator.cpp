@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "game/game_manager.h"
-#include "interaction/tile_instance.h"
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -61,14 +59,12 @@ const TilesPerLevel& SolutionGenerator::recordOf(int level) const {
 }
 
 void SolutionGenerator::ShowNextLevel(int levelToShow) {
-  TilesBackground = GameManager::Instance->TileBackground;
   SceneObject& tray = *TilesBackground;
   for (SceneObject* tile : tray.children()) tile->destroy();
   const TilesPerLevel& record = recordOf(levelToShow);
   for (const TilesInLevel& e : record.Tiles) {
     SceneObject& tile = placement->SetTileConfig(e.coord, e.color, rotationOf(e.InitRot));
     tile.setParent(&tray, true);
-    tile.getComponent<TileInstance>()->ReturnTile();
   }
 }
 

@@ -22,12 +22,13 @@ class SolutionGenerator : public ComponentOf<SolutionGenerator> {
   std::optional<SolutionTable> TotalData1 = SolutionTable{};
   Ref<TilePlacement> placement;
   bool DebugLevels = false;
-  ObjectRef TilesBackground;
+  ObjectRef TilesBackground;  // the tray
 
   // The table must be there before the game controller's start, which may load a level.
   int startOrder() const override { return -10; }
   void start() override;
   void LoadData();
+  // Empties the tray and spawns the level's tiles into it; the caller gives them their places.
   void ShowNextLevel(int levelToShow);
   Vec2 GetHintCenter(int level);
   SceneObject& GetHintTile(int level);

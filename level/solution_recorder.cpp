@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "interaction/tile_piece.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
@@ -34,7 +33,7 @@ void SolutionGenerator::update() {
   if (!hit) return;
   SceneObject& cell = hit->object();
   // Tile cells (a hint, a tray) are not board cells.
-  if (cell.getComponentInParent<TilePiece>()) return;
+  if (TilePlacement::isTileCell(cell)) return;
   // Off before recording, so that a cell is never taken twice, even when recording it fails.
   hit->setEnabled(false);
   AddTilePiece2(cell);

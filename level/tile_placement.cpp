@@ -1,11 +1,13 @@
 // Board cells and tiles on the triangular lattice.
 #include "level/tile_placement.h"
 
-#include "interaction/tile_instance.h"
 #include "level/puzzle/lattice.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
+namespace {
+constexpr const char* kTileName = "Tile";
+}  // namespace
 
 void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int startY,
                                        SceneObject* parent) {
@@ -22,8 +24,8 @@ void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int start
 
 SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& levelConfig,
                                           int color, int Rot) {
-  SceneObject& tile = scene().create("Tile");
-  tile.addComponent<TileInstance>();
+  SceneObject& tile = scene().instantiate(*TileRoot);
+  tile.setName(kTileName);
   for (size_t r = 0; r < levelConfig.size(); ++r) {
     for (int c : levelConfig[r]) {
       SceneObject& cell = scene().instantiate(*TileObj, &tile);
@@ -45,6 +47,11 @@ SceneObject& TilePlacement::SetTileConfig(const std::vector<std::vector<int>>& l
 
 void TilePlacement::Test() {
   SetLevelWithConfig({{-2, -1, 0, 1}, {-1, 0, 1, 2, 3}}, 0, nullptr);
+}
+
+bool TilePlacement::isTileCell(const SceneObject& cell) {
+  const SceneObject* tile = cell.parent();
+  return tile && tile->name() == kTileName;
 }
 
 int TilePlacement::shownColour(const SceneObject& cell) {

@@ -16,6 +16,7 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   float yOffset = 0.75f;
   ObjectRef TileBackground;  // the board-cell template
   ObjectRef TileObj;         // the tile-cell template
+  ObjectRef TileRoot;        // the tile template: the root that carries the tile's behaviour
   float xmin = 0.1f;
   float ymin = 0.05f;
 
@@ -25,11 +26,14 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   }
   // Creates the cells of `levelConfig` under `parent` (none: at the top of the scene).
   void SetLevelWithConfig(const LevelLayout& levelConfig, int startY, SceneObject* parent);
-  // A new tile named "Tile" at the world origin, with no parent.
+  // A new tile named "Tile" (a copy of TileRoot with one copy of TileObj per cell) at the
+  // world origin, with no parent.
   SceneObject& SetTileConfig(const std::vector<std::vector<int>>& levelConfig, int color, int Rot);
   // The authoring command "genrateTile": a two-row test board of nine cells at the top.
   void Test();
 
+  // A cell of a tile made by SetTileConfig (a tray tile, a placed one or a hint copy).
+  static bool isTileCell(const SceneObject& cell);
   // The colour (from 1) that a tile cell made by SetTileConfig shows; 0 when none.
   static int shownColour(const SceneObject& cell);
   // The colour a tile shows (that of its first cell); 0 for a tile without cells.

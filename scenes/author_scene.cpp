@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "game/utils.h"
-#include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
@@ -174,10 +172,7 @@ void buildAuthorScene(Scene& scene, int startLevel) {
   SceneObject& board = scene.create("Board", &world);
   SceneObject& markers = scene.create("EditTiles", &world);
 
-  // Board building schedules the cell count on the pointer handler through Utils.
   SceneObject& systems = scene.create("GameSystems");
-  systems.addComponent<Utils>();
-  systems.addComponent<PickAndDrop>();
   auto& placement = systems.addComponent<TilePlacement>();
   configurePlacement(scene, placement);
 

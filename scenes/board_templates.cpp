@@ -1,6 +1,7 @@
 // Cell templates built from the lattice geometry and the tile palette.
 #include "scenes/board_templates.h"
 
+#include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
@@ -62,8 +63,13 @@ void configurePlacement(Scene& scene, TilePlacement& placement) {
   placement.yOffset = geometry::kYOffset;
   placement.xmin = geometry::kXMin;
   placement.ymin = geometry::kYMin;
+  addPlacementTemplates(scene, placement);
+}
+
+void addPlacementTemplates(Scene& scene, TilePlacement& placement) {
   placement.TileBackground = makeBoardCellTemplate(scene);
   placement.TileObj = makeTileCellTemplate(scene);
+  placement.TileRoot = makeTileTemplate(scene);
 }
 
 SceneObject& makeTileCellTemplate(Scene& scene) {
@@ -73,6 +79,12 @@ SceneObject& makeTileCellTemplate(Scene& scene) {
   cell.addComponent<CircleCollider>(Vec2{0, 0}, kCellContactRadius);
   addColourVariants(scene, cell, cellTriangle(), 0.022f, 0);
   return cell;
+}
+
+SceneObject& makeTileTemplate(Scene& scene) {
+  SceneObject& tile = scene.createTemplate("Tile");
+  tile.addComponent<TileInstance>();
+  return tile;
 }
 
 }  // namespace trigon

@@ -1,4 +1,5 @@
-// The board-cell and tile-cell templates: one triangle each, with their contact shapes.
+// The board-cell, tile-cell and tile templates: one triangle each, with their contact shapes,
+// and the root that carries a tile's drag behaviour.
 #pragma once
 #include <vector>
 
@@ -24,9 +25,13 @@ void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2
 
 SceneObject& makeBoardCellTemplate(Scene& scene);
 class TilePlacement;
-// Gives a board and tile builder the game's lattice geometry and the cell templates.
+// Gives a board and tile builder the game's lattice geometry and the templates.
 void configurePlacement(Scene& scene, TilePlacement& placement);
+// Gives a board and tile builder the templates only, keeping its own geometry.
+void addPlacementTemplates(Scene& scene, TilePlacement& placement);
 // Children are the colour variants: child k - 1 shows colour k.
 SceneObject& makeTileCellTemplate(Scene& scene);
+// The root of a tile, without cells: it carries the tile's drag behaviour.
+SceneObject& makeTileTemplate(Scene& scene);
 
 }  // namespace trigon

@@ -9,13 +9,13 @@
 #include "audio/effects/glassbreak_effect.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
-#include "game/utils.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/geometry.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
+#include "platform/scene/deferred_actions.h"
 #include "scenes/board_templates.h"
 #include "scenes/effects_layer.h"
 
@@ -48,7 +48,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   // matter, creation calls all happen before any start.
   SceneObject& systems = scene.create("GameSystems");
   systems.addComponent<Utils>();
-  systems.addComponent<PickAndDrop>();
+  auto& handler = systems.addComponent<PickAndDrop>();
   auto& analytics = systems.addComponent<AnalyticsManager>();
   analytics.AttributionClient = systems.addComponent<AttributionClient>();
   systems.addComponent<AnalyticsBootstrap>();
@@ -86,6 +86,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   auto& solution = systems.addComponent<SolutionGenerator>();
   solution.tilePlacement = placement;
   solution.placement = placement;
+  solution.TilesBackground = tray;
 
   game.solution = solution;
   game.manager = ui;
@@ -93,6 +94,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.gridBackground = board;
   game.gridTilesBG = placed;
   game.TileBackground = tray;
+  handler.playField = game;
 
   SceneObject& effects = buildEffectPlayer(scene, parts.canvas);
   // The glass breaks the board's own cells and tiles into shards of their colours.

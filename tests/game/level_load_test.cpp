@@ -112,11 +112,24 @@ class LevelLoad : public GameFixture {
 
 TEST_F(LevelLoad, TilesLeftInTheTrayKeepTheirPlacesAndTheNewOnesFollow) {
   bootIntoLevel(scenarioResources(), 1);
+  ASSERT_EQ(tray().childCount(), 3);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(tray().child(k).localPosition(), (Vec3{2.0f * k - 1, 0, 0}));
   ASSERT_TRUE(load(2));
   ASSERT_EQ(tray().childCount(), 6);
   for (int k = 3; k < 6; ++k) EXPECT_EQ(tray().child(k).localPosition().x, float(2 * k - 1));
   host.frames(1);
   EXPECT_EQ(tray().childCount(), 3);
+}
+
+TEST_F(LevelLoad, TheNewBoardIsCountedHalfASecondAfterTheLoad) {
+  bootIntoLevel(scenarioResources(), 1);
+  ASSERT_EQ(handler().GridSlotsCount, 11);
+  ASSERT_TRUE(load(2));
+  host.run(0.45);
+  EXPECT_EQ(handler().GridSlotsCount, 11) << "counted before its half second";
+  host.run(0.1);
+  EXPECT_EQ(handler().GridSlotsCount, 12);
 }
 
 struct LoadFault {
@@ -126,6 +139,7 @@ struct LoadFault {
   int level;
   bool boardBuilt;
   bool trayRefilled;
+  int boardCount;  // the pointer handler's count of board cells a second later
 };
 
 void PrintTo(const LoadFault& c, std::ostream* os) {
@@ -148,20 +162,32 @@ TEST_P(LoadingFault, LogsOneErrorEndsWhereItMustAndTheGameKeepsRunning) {
   gm().currentlevel = 1;
   ASSERT_FALSE(engine().scene().guard(nullptr, "level button", [&] { gm().PlayLevel(c.level); }));
   EXPECT_EQ(logged.errorCount(), 1) << logged.text();
+  for (SceneObject* tile : tray().children()) {
+    if (tile->destroying()) continue;
+    EXPECT_EQ(tile->localPosition().x, 2.0f * tile->siblingIndex() - 1) << "not in its slot";
+  }
   host.run(1);
   EXPECT_EQ(board().childCount() > 0, c.boardBuilt);
   EXPECT_EQ(tray().childCount() > 0, c.trayRefilled);
+  EXPECT_EQ(handler().GridSlotsCount, c.boardCount);
   EXPECT_EQ(logged.errorCount(), 1) << logged.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LoadingFault,
     ::testing::Values(
-        LoadFault{"LevelWithoutALayout", R"({"1":[[0,1]]})", kScenarioSolutions, 2, false, true},
+        LoadFault{"LevelWithoutALayout", R"({"1":[[0,1]]})", kScenarioSolutions, 2, false, true, 2},
         LoadFault{
             "LevelBeyondTheSolutionTable", kScenarioLevels,
             R"([{"levelNo":1,"Tiles":[{"color":1,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]}])",
-            2, true, false}),
+            2, true, false, 12},
+        LoadFault{
+            "ABadColourHalfWayThroughTheTiles", kScenarioLevels,
+            R"([{"levelNo":1,"Tiles":[{"color":1,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]},)"
+            R"({"levelNo":2,"Tiles":[{"color":1,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]},)"
+            R"({"color":2,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]},)"
+            R"({"color":12,"HintXPos":0,"HintYPos":0,"InitRot":0,"coord":[[0]]}]}])",
+            2, true, true, 12}),
     faultName);
 
 }  // namespace

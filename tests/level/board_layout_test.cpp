@@ -87,40 +87,33 @@ TEST(StartOffset, DependsOnTheNumberOfRowsAlone) {
 
 class BoardBuild : public LevelScene {};
 
-TEST_F(BoardBuild, ANewBoardReplacesTheOldAtTheFrameEndAndIsCountedHalfASecondLater) {
+TEST_F(BoardBuild, ANewBoardReplacesTheOldAtTheFrameEnd) {
   build(R"({"1":[[0,1,2]],"2":[[0,1],[0,1]],"3":[[],[]]})");
   ASSERT_TRUE(call([&] { levelGen->ShowNextLevel(1); }));
   frames(1);
-  step(0.6);
-  EXPECT_EQ(handler->GridSlotsCount, 3);
+  EXPECT_EQ(board->childCount(), 3);
 
   ASSERT_TRUE(call([&] { levelGen->ShowNextLevel(2); }));
   EXPECT_EQ(board->childCount(), 3 + 4) << "the old cells count until the frame ends";
   frames(1);
   EXPECT_EQ(board->childCount(), 4);
-  step(0.45);
-  EXPECT_EQ(handler->GridSlotsCount, 3) << "counted before its half second";
-  step(0.1);
-  EXPECT_EQ(handler->GridSlotsCount, 4);
 
   ASSERT_TRUE(call([&] { levelGen->ShowNextLevel(3); }));
-  step(0.6);
+  frames(1);
   EXPECT_EQ(board->childCount(), 0);
-  EXPECT_EQ(handler->GridSlotsCount, 0);
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
-TEST_F(BoardBuild, ALevelWithoutALayoutLeavesAnEmptyBoardAndSchedulesNoCount) {
+TEST_F(BoardBuild, ALevelWithoutALayoutLeavesAnEmptyBoard) {
   build(R"({"1":[[0,1,2]]})");
   ASSERT_TRUE(call([&] { levelGen->ShowNextLevel(1); }));
-  step(0.6);
-  ASSERT_EQ(handler->GridSlotsCount, 3);
+  frames(1);
+  ASSERT_EQ(board->childCount(), 3);
 
   EXPECT_FALSE(call([&] { levelGen->ShowNextLevel(2); }));
   EXPECT_EQ(logged.errorCount(), 1) << logged.text();
-  step(0.6);
+  frames(1);
   EXPECT_EQ(board->childCount(), 0);
-  EXPECT_EQ(handler->GridSlotsCount, 3) << "no count follows a failed build";
 }
 
 }  // namespace

@@ -1,13 +1,8 @@
-// A scene with only the level machinery: the board and tile builder at its own default settings,
-// the layout and solution loaders, the pointer handler, deferred actions, and a controller that
-// never starts but holds the board, the placed tiles and the tray.
+// A scene with only the level machinery: the board and tile builder at its own default settings
+// with the game's templates, the layout and solution loaders, a board and a tray.
 #pragma once
 #include <string>
 
-#include "game/game_manager.h"
-#include "game/utils.h"
-#include "interaction/pick_and_drop.h"
-#include "interaction/tile_instance.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
@@ -32,13 +27,9 @@ class LevelScene : public EngineFixture {
       solutionsText_ = solutions, engine.resources().addEmbedded("SolutionData", solutionsText_);
     load([this](Scene& s) {
       SceneObject& systems = s.create("Systems");
-      systems.addComponent<Utils>();
-      handler = &systems.addComponent<PickAndDrop>();
       placement = &systems.addComponent<TilePlacement>();
-      placement->TileBackground = makeBoardCellTemplate(s);
-      placement->TileObj = makeTileCellTemplate(s);
+      addPlacementTemplates(s, *placement);
       board = &s.create("Board");
-      placed = &s.create("PlacedTiles");
       tray = &s.create("Tray");
       levelGen = &systems.addComponent<LevelsGenerator>();
       levelGen->placement = *placement;
@@ -46,12 +37,7 @@ class LevelScene : public EngineFixture {
       solution = &systems.addComponent<SolutionGenerator>();
       solution->tilePlacement = *placement;
       solution->placement = *placement;
-      SceneObject& holder = s.create("Controller");
-      holder.setActive(false);
-      controller = &holder.addComponent<GameManager>();
-      controller->gridBackground = *board;
-      controller->gridTilesBG = *placed;
-      controller->TileBackground = *tray;
+      solution->TilesBackground = *tray;
     });
     frames(1);
   }
@@ -65,13 +51,10 @@ class LevelScene : public EngineFixture {
     return n;
   }
 
-  PickAndDrop* handler = nullptr;
   TilePlacement* placement = nullptr;
   LevelsGenerator* levelGen = nullptr;
   SolutionGenerator* solution = nullptr;
-  GameManager* controller = nullptr;
   SceneObject* board = nullptr;
-  SceneObject* placed = nullptr;
   SceneObject* tray = nullptr;
 
  private:

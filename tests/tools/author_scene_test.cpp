@@ -183,11 +183,8 @@ TEST_F(DebugStepping, OffCreationLoadsTheTablesAndShowsNoBoard) {
                R"("InitRot":0.0,"coord":[[0,1,2],[1]]}]}])");
   engine().registerScene(1, [this](Scene& s) {
     SceneObject& systems = s.create("Systems");
-    systems.addComponent<Utils>();
-    systems.addComponent<PickAndDrop>();
     placement = &systems.addComponent<TilePlacement>();
-    placement->TileBackground = makeBoardCellTemplate(s);
-    placement->TileObj = makeTileCellTemplate(s);
+    addPlacementTemplates(s, *placement);
     board = &s.create("Board");
     caption = &s.create("Caption").addComponent<TextLabel>("");
     levels = &systems.addComponent<LevelsGenerator>();

@@ -10,8 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "game/utils.h"
-#include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/geometry.h"
 #include "level/solution_generator.h"
@@ -83,8 +81,6 @@ class RecorderFixture : public ::testing::Test {
   void open(int level, bool gameGeometry = false) {
     engine().registerScene(1, [=, this](Scene& s) {
       SceneObject& systems = s.create("Systems");
-      systems.addComponent<Utils>();
-      systems.addComponent<PickAndDrop>();
       placement = &systems.addComponent<TilePlacement>();
       if (gameGeometry) {
         placement->originX = geometry::kOriginX;
@@ -92,8 +88,7 @@ class RecorderFixture : public ::testing::Test {
         placement->xOffset = geometry::kXOffset;
         placement->yOffset = geometry::kYOffset;
       }
-      placement->TileBackground = makeBoardCellTemplate(s);
-      placement->TileObj = makeTileCellTemplate(s);
+      addPlacementTemplates(s, *placement);
       board = &s.create("Board");
       markers = &s.create("EditTiles");
       tileSet = &s.create("TileSet");

@@ -1,5 +1,5 @@
 // Deferred actions on the main loop.
-#include "game/utils.h"
+#include "platform/scene/deferred_actions.h"
 
 namespace trigon {
 
