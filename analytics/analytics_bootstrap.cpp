@@ -4,7 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/services/task_runner.h"
 
 namespace trigon {
 
@@ -14,11 +16,13 @@ using messaging::Parameter;
 void AnalyticsBootstrap::start() {
   if (!client) client = messaging::defaultClient();
   std::future<DependencyStatus> status = client->checkAndFixDependenciesAsync();
-  // The main loop never waits for the check; its result is handled on a worker thread that
-  // touches only the client and `app`, never the scene.
-  check_ = std::async(std::launch::async, [this, status = std::move(status)]() mutable {
+  // The main loop never waits for the check; its result is handled by the host's task runner
+  // (a worker thread natively, the main loop between frames in the browser) and touches only
+  // the client and `app`, never the scene.
+  auto pending = std::make_shared<std::future<DependencyStatus>>(std::move(status));
+  check_ = engine().tasks().run([this, pending] {
     try {
-      onCheckDone(status.get());
+      onCheckDone(pending->get());
     } catch (const std::exception& e) {
       log::error(std::string("analytics: dependency check failed: ") + e.what());
     }

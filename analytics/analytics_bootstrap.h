@@ -1,11 +1,11 @@
 // Starts the analytics client once its dependency check says it can run, and logs the sample
 // events that show a working set-up in the client's dashboard.
 #pragma once
-#include <future>
 #include <memory>
 
 #include "analytics/messaging_client.h"
 #include "platform/scene/component.h"
+#include "platform/services/task_runner.h"
 
 namespace trigon {
 
@@ -16,14 +16,16 @@ class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
   AnalyticsBootstrap() = default;
   // A copy shares the client but runs its own check when it starts.
   AnalyticsBootstrap(const AnalyticsBootstrap& other) : ComponentOf(other), client(other.client) {}
+  // A removed bootstrap waits for its continuation, which writes `app` and uses `client`.
+  ~AnalyticsBootstrap() override { waitForCheck(); }
 
   // The client to start; the process-wide default client when the scene sets none.
   std::shared_ptr<messaging::Client> client;
-  // The client's default app, set by the check's continuation on its worker thread; read it
-  // only after waitForCheck().
+  // The client's default app, set by the check's continuation (on a worker thread natively);
+  // read it only after waitForCheck().
   std::shared_ptr<messaging::App> app;
 
-  // Starts the check and returns at once; the continuation runs on a worker thread.
+  // Starts the check and returns at once; the continuation runs on the host's task runner.
   void start() override;
   // Blocks until the check and its continuation are done (tests; removal waits the same way).
   void waitForCheck();
@@ -32,9 +34,7 @@ class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
   void onCheckDone(messaging::DependencyStatus status);
   void LogDebugEvents();
 
-  // Last member, so that it is destroyed first: a removed bootstrap waits for its continuation,
-  // which writes `app` and uses `client`.
-  std::future<void> check_;
+  TaskHandle check_;
 };
 
 }  // namespace trigon

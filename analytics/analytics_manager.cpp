@@ -9,7 +9,7 @@
 namespace trigon {
 
 void AnalyticsManager::start() {
-  StartTime = clock.shortTime();
+  StartTime = engine().culture().shortTime(engine().wallTime());
   startRoutine(DurationLog());
 }
 
@@ -32,7 +32,7 @@ void AnalyticsManager::SendEvent(const std::string& name,
 
 void AnalyticsManager::LogFirstUse() {
   std::map<std::string, std::string> event;
-  event["Date:"] = clock.generalDateTime();
+  event["Date:"] = engine().culture().generalDateTime(engine().wallTime());
   SendEvent("First_time_Gameplay", event);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "analytics/attribution_client.h"
-#include "analytics/culture_clock.h"
 #include "platform/scene/component.h"
 
 namespace trigon {
@@ -20,9 +19,8 @@ class AnalyticsManager : public ComponentOf<AnalyticsManager> {
   Ref<trigon::AttributionClient> AttributionClient;
   // The local time at which this logger started, in the culture's short time pattern; every
   // play-time event of this run carries it as its key.
+  // The culture's patterns and the wall clock are the host's (tests lend fixed ones).
   std::string StartTime;
-  // The device culture and clock (tests set a fixed culture and time).
-  culture::CultureClock clock;
 
   void awake() override { Instance = this; }
   void start() override;

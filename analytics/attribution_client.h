@@ -1,6 +1,7 @@
 // The attribution analytics client: takes named events with text parameters and appends them
-// to an outbox file in the data folder. Nothing here sends them anywhere: the outbox is what
-// a delivery service would read, and until there is one it only grows.
+// to an outbox file in the data folder (through the host's append-only files). Nothing here sends
+// them anywhere: the outbox is what a delivery service would read, and until there is one it only
+// grows.
 #pragma once
 #include <map>
 #include <string>
@@ -22,7 +23,7 @@ class AttributionClient : public ComponentOf<AttributionClient> {
 
   static constexpr const char* kOutboxFile = "analytics-outbox.jsonl";
 
-  // Records the event and, when the engine has a data folder, appends it to the outbox as one
+  // Records the event and, when the host keeps files, appends it to the outbox as one
   // JSON line. A failed write is logged once; the game never waits on or hears about delivery.
   void sendEvent(const std::string& name, const std::map<std::string, std::string>& params);
 
@@ -32,8 +33,6 @@ class AttributionClient : public ComponentOf<AttributionClient> {
   std::string outboxPath() const;
 
  private:
-  bool append(const std::string& path, const std::string& line);
-
   std::vector<AttributionEvent> events_;
   bool reportedFailure_ = false;
 };

@@ -20,8 +20,11 @@ std::future<DependencyStatus> LocalClient::checkAndFixDependenciesAsync() {
     std::lock_guard lock(mutex_);
     ++checks_;
   }
-  // Nothing to repair here; the answer still comes from another thread, as a real SDK's does.
-  return std::async(std::launch::async, [status = status_] { return status; });
+  // Nothing to repair here: the answer is ready at once (the bootstrap still handles it off the
+  // frame, as it would a real SDK's).
+  std::promise<DependencyStatus> answer;
+  answer.set_value(status_);
+  return answer.get_future();
 }
 
 std::shared_ptr<App> LocalClient::defaultApp() {

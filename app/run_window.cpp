@@ -5,7 +5,7 @@
 #include "app/game_options.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
-#include "platform/store/preference_store.h"
+#include "platform/native/native_services.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::app {
@@ -20,13 +20,9 @@ int runWindow(const Options& options) {
   config.screenshot = options.screenshot;
   WindowHost host(config);
   if (!host.ok()) return 1;
-  std::unique_ptr<PreferenceStore> prefs = openPreferenceStore(options.dataDir);
-  Services services;
-  services.prefs = prefs.get();
-  services.audio = &host.audioSink();
-  services.dataDir = options.dataDir;
-  services.openUrl = [&host](const std::string& url) { host.openUrl(url); };
-  Engine engine(services);
+  NativeServices native(options.dataDir);
+  Engine engine(
+      native.services(&host.audioSink(), [&host](const std::string& url) { host.openUrl(url); }));
   const GameSetup setup = gameSetupFor(options);
   setupGame(engine, setup);
   startGame(engine, setup);

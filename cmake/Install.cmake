@@ -8,11 +8,11 @@ endif()
 
 # The game reads its levels from inside the executable; these copies are for level designers
 # (levelcheck and --resources read them).
-file(GLOB TRIGON_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
+file(GLOB TRIGON_DATA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.json)
 install(FILES ${TRIGON_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/trigon)
 
 set(TRIGON_ICON_SIZES 64 128 256)
-set(TRIGON_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(TRIGON_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 set(TRIGON_ICON_FILES)
 foreach(size ${TRIGON_ICON_SIZES})
   list(APPEND TRIGON_ICON_FILES ${TRIGON_ICON_DIR}/${size}x${size}/apps/trigon.png)
@@ -29,7 +29,7 @@ foreach(size ${TRIGON_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-set(TRIGON_DESKTOP_FILE ${CMAKE_BINARY_DIR}/trigon.desktop)
+set(TRIGON_DESKTOP_FILE ${PROJECT_BINARY_DIR}/trigon.desktop)
 file(WRITE ${TRIGON_DESKTOP_FILE}
   "[Desktop Entry]\n"
   "Type=Application\n"

@@ -8,6 +8,7 @@
 #include "platform/draw/renderer.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_system.h"
+#include "platform/services/task_runner.h"
 #include "platform/sound/audio_sink.h"
 #include "platform/store/preference_store.h"
 
@@ -23,6 +24,20 @@ class SilentSink : public sound::AudioSink {
 
  private:
   bool playing_[2] = {false, false};
+};
+
+class ImmediateTasks final : public TaskRunner {
+ public:
+  TaskHandle run(std::function<void()> task) override {
+    std::promise<void> done;
+    try {
+      task();
+      done.set_value();
+    } catch (...) {
+      done.set_exception(std::current_exception());
+    }
+    return done.get_future().share();
+  }
 };
 }  // namespace
 
@@ -54,6 +69,20 @@ PreferenceStore& Engine::prefs() {
 }
 sound::AudioSink& Engine::audio() {
   return *services_.audio;
+}
+
+const CultureFormats& Engine::culture() const {
+  static const PlainCultureFormats plain;
+  return services_.culture ? *services_.culture : plain;
+}
+
+TaskRunner& Engine::tasks() {
+  static ImmediateTasks immediate;
+  return services_.tasks ? *services_.tasks : immediate;
+}
+
+WallTime Engine::wallTime() const {
+  return services_.wallClock ? services_.wallClock() : std::chrono::system_clock::now();
 }
 
 void Engine::openUrl(const std::string& url) {

@@ -15,12 +15,15 @@
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/services/culture_formats.h"
 #include "platform/tween/tween.h"
 
 namespace trigon {
 
 class PreferenceStore;
 class PhysicsSystem;
+class AppendFiles;
+class TaskRunner;
 namespace sound {
 class AudioSink;
 }
@@ -28,12 +31,19 @@ namespace draw {
 class DrawList;
 }  // namespace draw
 
+// What a host lends the engine. Everything that differs between platforms comes through
+// here, so the engine itself builds for any of them. Missing services get quiet stand-ins: a
+// memory store, silent sound, fixed UTC patterns, no files, tasks run at once.
 struct Services {
   PreferenceStore* prefs = nullptr;
   sound::AudioSink* audio = nullptr;
   // Opens an address in the platform's browser or store (the host decides how).
   std::function<void(const std::string&)> openUrl;
   std::string dataDir;
+  const CultureFormats* culture = nullptr;
+  AppendFiles* files = nullptr;
+  TaskRunner* tasks = nullptr;
+  std::function<WallTime()> wallClock;
 };
 
 class Engine {
@@ -57,6 +67,13 @@ class Engine {
   sound::AudioSink& audio();
   const std::string& dataDir() const { return services_.dataDir; }
   void openUrl(const std::string& url);
+  const CultureFormats& culture() const;
+  // Null when this host keeps no files.
+  AppendFiles* files() { return services_.files; }
+  TaskRunner& tasks();
+  WallTime wallTime() const;
+  // Tests swap a service after the engine is built (a fixed culture or time).
+  Services& services() { return services_; }
 
   // Scenes are built by code, by build index.
   void registerScene(int buildIndex, std::function<void(Scene&)> build);

@@ -2,14 +2,13 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <mutex>
 
 namespace trigon::log {
 namespace {
 Capture* gCapture = nullptr;
-std::ofstream gFile;
+// C stdio rather than streams: the browser build stays free of the stream and locale machinery.
+std::FILE* gFile = nullptr;
 bool gVerbose = false;
 // Some platform clients report from their own threads (the analytics dependency check).
 std::mutex gMutex;
@@ -27,8 +26,8 @@ Capture::~Capture() {
 
 void setFile(const std::string& path) {
   std::lock_guard lock(gMutex);
-  if (gFile.is_open()) gFile.close();
-  if (!path.empty()) gFile.open(path, std::ios::app);
+  if (gFile) std::fclose(gFile);
+  gFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
 void setVerbose(bool verbose) {
@@ -38,8 +37,13 @@ void setVerbose(bool verbose) {
 void write(Level level, std::string_view message) {
   std::lock_guard lock(gMutex);
   const char* tag = level == Level::Error ? "error: " : "info: ";
-  if (level == Level::Error || gVerbose) std::cerr << "trigon " << tag << message << '\n';
-  if (gFile.is_open()) gFile << tag << message << '\n' << std::flush;
+  const int length = int(message.size());
+  if (level == Level::Error || gVerbose)
+    std::fprintf(stderr, "trigon %s%.*s\n", tag, length, message.data());
+  if (gFile) {
+    std::fprintf(gFile, "%s%.*s\n", tag, length, message.data());
+    std::fflush(gFile);
+  }
   for (Capture* c = gCapture; c; c = c->previous_) {
     c->text_.append(tag).append(message).push_back('\n');
     if (level == Level::Error) ++c->errors_;

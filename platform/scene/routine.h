@@ -4,9 +4,10 @@
 //
 // A routine is owned by a component (Component::startRoutine) and ends with its object.
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/scene/coroutine.h"
 
 namespace trigon {
 

@@ -9,6 +9,7 @@
 #include "analytics/attribution_client.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/native/posix_append_files.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -32,6 +33,12 @@ class Outbox : public ::testing::Test {
     Services services;
     services.prefs = &prefs;
     services.dataDir = dataDir.string();
+    engine.reset();
+    files.reset();
+    if (!dataDir.empty()) {
+      files = std::make_unique<PosixAppendFiles>(dataDir.string());
+      services.files = files.get();
+    }
     engine = std::make_unique<Engine>(services);
     AttributionClient* made = nullptr;
     engine->registerScene(1, [&made](Scene& s) {
@@ -51,6 +58,7 @@ class Outbox : public ::testing::Test {
   fs::path dir;
   MemoryPreferenceStore prefs;
   log::Capture logged;
+  std::unique_ptr<PosixAppendFiles> files;
   std::unique_ptr<Engine> engine;
 };
 

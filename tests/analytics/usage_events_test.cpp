@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "analytics/attribution_client.h"
+#include "platform/native/culture_clock.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {
@@ -33,8 +34,8 @@ class UsageEvents : public testing::EngineFixture {
       client = &o.addComponent<AttributionClient>();
       AnalyticsManager& m = o.addComponent<AnalyticsManager>();
       m.AttributionClient = *client;
-      m.clock = culture::CultureClock(
-          "de_DE", [] { return june15At1405(); }, "UTC");
+      engine.services().culture = &culture;
+      engine.services().wallClock = [] { return june15At1405(); };
     });
   }
 
@@ -51,6 +52,7 @@ class UsageEvents : public testing::EngineFixture {
     return found;
   }
 
+  culture::CultureClock culture{"de_DE", [] { return june15At1405(); }, "UTC"};
   AttributionClient* client = nullptr;
 };
 

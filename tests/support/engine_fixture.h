@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/native/thread_task_runner.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon::testing {
@@ -14,6 +15,7 @@ class EngineFixture : public ::testing::Test {
   Services makeServices() {
     Services s;
     s.prefs = &prefs;
+    s.tasks = &tasks;
     return s;
   }
   void frames(int n = 1) {
@@ -31,6 +33,7 @@ class EngineFixture : public ::testing::Test {
   Scene& scene() { return engine.scene(); }
 
   MemoryPreferenceStore prefs;
+  ThreadTaskRunner tasks;
   log::Capture logged;
   Engine engine;
 };

@@ -4,26 +4,19 @@
 #include "platform/draw/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
+#include "platform/native/native_services.h"
 #include "platform/sound/recording_sink.h"
-#include "platform/store/preference_store.h"
 
 namespace trigon {
 
 HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
-  if (config_.dataDir.empty())
-    prefs_ = std::make_unique<MemoryPreferenceStore>();
-  else
-    prefs_ = openPreferenceStore(config_.dataDir);
+  native_ = std::make_unique<NativeServices>(config_.dataDir);
   audio_ = std::make_unique<sound::RecordingSink>(config_.recordAudio);
-  Services s;
-  s.prefs = prefs_.get();
-  s.audio = audio_.get();
-  s.dataDir = config_.dataDir;
-  s.openUrl = [this](const std::string& url) {
-    urls_.push_back(url);
-    log::info("open address: " + url);
-  };
-  engine_ = std::make_unique<Engine>(std::move(s));
+  engine_ =
+      std::make_unique<Engine>(native_->services(audio_.get(), [this](const std::string& url) {
+        urls_.push_back(url);
+        log::info("open address: " + url);
+      }));
   engine_->camera().setScreen(config_.width, config_.height);
   // Analytics measure time since start; headless runs count game time instead, so that runs
   // repeat exactly.
@@ -32,6 +25,10 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
 
 HeadlessHost::~HeadlessHost() {
   engine_.reset();
+}
+
+PreferenceStore& HeadlessHost::prefs() {
+  return native_->prefs();
 }
 
 void HeadlessHost::frames(int count) {

@@ -13,6 +13,7 @@
 namespace trigon {
 
 class PreferenceStore;
+class NativeServices;
 namespace sound {
 class RecordingSink;
 }
@@ -38,7 +39,7 @@ class HeadlessHost {
   ~HeadlessHost();
 
   Engine& engine() { return *engine_; }
-  PreferenceStore& prefs() { return *prefs_; }
+  PreferenceStore& prefs();
   sound::RecordingSink& audio() { return *audio_; }
   const std::vector<std::string>& openedUrls() const { return urls_; }
   void clearOpenedUrls() { urls_.clear(); }
@@ -65,7 +66,7 @@ class HeadlessHost {
 
  private:
   HeadlessConfig config_;
-  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<NativeServices> native_;
   std::unique_ptr<sound::RecordingSink> audio_;
   std::vector<std::string> urls_;
   std::unique_ptr<Engine> engine_;

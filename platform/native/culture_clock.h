@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/culture_formats.h"
+
 namespace trigon::culture {
 
 using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-class CultureClock {
+class CultureClock final : public CultureFormats {
  public:
   // The device culture (ICU's default locale, taken from LC_ALL / LANG), the device time zone
   // and the system clock.
@@ -22,8 +24,8 @@ class CultureClock {
   // Short date, a space, the time with seconds: "6/15/2023 2:05:09 PM" in en_US.
   std::string generalDateTime() const;
 
-  std::string shortTime(std::chrono::system_clock::time_point t) const;
-  std::string generalDateTime(std::chrono::system_clock::time_point t) const;
+  std::string shortTime(WallTime t) const override;
+  std::string generalDateTime(WallTime t) const override;
 
   // The locale actually used (en_US when the device's culture is unknown to ICU).
   const std::string& locale() const { return locale_; }

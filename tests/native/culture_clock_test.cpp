@@ -1,5 +1,5 @@
 // The device culture's time and date texts, with a fixed culture, zone and clock.
-#include "analytics/culture_clock.h"
+#include "platform/native/culture_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Culture formats through ICU: the short time and the general date-and-time pattern.
-#include "analytics/culture_clock.h"
+#include "platform/native/culture_clock.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>

@@ -1,0 +1,18 @@
+// Append-only files in a folder on disk, one write(2) in append mode per record.
+#pragma once
+#include <string>
+
+#include "platform/services/append_files.h"
+
+namespace trigon {
+
+class PosixAppendFiles final : public AppendFiles {
+ public:
+  explicit PosixAppendFiles(std::string dir) : dir_(std::move(dir)) {}
+  bool append(std::string_view name, std::string_view text, std::string& error) override;
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace trigon

@@ -1,0 +1,17 @@
+// Append-only text files in the data folder (the analytics outbox): each append is one whole
+// record that a crash never splits from the ones before it.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace trigon {
+
+class AppendFiles {
+ public:
+  virtual ~AppendFiles() = default;
+  // Appends `text` to the file `name` (a plain file name chosen by the game, never a path).
+  // On failure returns false and says why in `error`.
+  virtual bool append(std::string_view name, std::string_view text, std::string& error) = 0;
+};
+
+}  // namespace trigon
