@@ -3,6 +3,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
+#include "game/sound_setting.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
@@ -120,8 +121,7 @@ void GameManager::GotoSelection() {
 }
 
 void GameManager::SetSoundVisual(int On) {
-  SoundBtn->child(0).setActive(On == 0);
-  SoundBtn->child(1).setActive(On == 1);
+  showSoundSetting(*SoundBtn, On);
 }
 
 void GameManager::SoundToogle() {

@@ -57,6 +57,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   void RestartCurrentLevel();
   void GotoMenu();
   void GotoSelection();
+  // `On` is the stored "Sound" value, which says whether sound is muted (see showSoundSetting).
   void SetSoundVisual(int On);
   void SoundToogle();
 

@@ -1,4 +1,4 @@
-// Screen switching, the menu's sound button, the scene keeper and the boot hand-over.
+// Screen switching and the menu's sound button.
 #include "game/ui_manager.h"
 
 #include <charconv>
@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "game/game_manager.h"
+#include "game/sound_setting.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tweens.h"
@@ -64,8 +65,7 @@ void UIManager::SoundToogle() {
 }
 
 void UIManager::SetSoundVisual(int On) {
-  SoundBtn->child(0).setActive(On == 0);
-  SoundBtn->child(1).setActive(On == 1);
+  showSoundSetting(*SoundBtn, On);
 }
 
 int UIManager::ContinueLevel() const {
@@ -85,23 +85,6 @@ void UIManager::Continue() {
 
 void UIManager::PlayClick() {
   AudioManager::PlaySound(Sounds::click);
-}
-
-void DontDestroy::awake() {
-  if (!Instance) {
-    Instance = this;
-    scene().surviveLoads(object());
-  } else {
-    object().removeComponent(*this);
-  }
-}
-
-void LoadScene::start() {
-  invokeLater(delay, [this] { Load(); });
-}
-
-void LoadScene::Load() {
-  engine().loadScene(mainScene);
 }
 
 }  // namespace trigon

@@ -2,7 +2,7 @@
 // the stage is shown; levels past the next unfinished one are locked, completed ones carry a
 // tick, the next one to play a ring, and the grid opens scrolled to that next one.
 #pragma once
-#include "game/ui_manager.h"
+#include "levelselect/level_opener.h"
 #include "platform/scene/component.h"
 
 namespace trigon {
@@ -20,7 +20,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   int CompletedLevel = 0;
   ObjectRef scrollRect;  // carries the ScrollView and its DynamicScrollRect
   ObjectRef levelbtnTemplate;
-  Ref<UIManager> uiManager;
+  Ref<LevelOpener> uiManager;  // the screen switcher
   // Shows how far the player has come ("37 / 100"); optional.
   Ref<TextLabel> CountText;
 

@@ -2,7 +2,8 @@
 #include "scenes/boot_scene.h"
 
 #include "audio/sound_player.h"
-#include "game/ui_manager.h"
+#include "game/dont_destroy.h"
+#include "game/load_scene.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {

@@ -35,7 +35,7 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
                         draw::IconId icon, float diameter, Color face,
                         std::function<void()> onPress, int order = 0);
 // The sound switch: an object with two faces, child 0 "On" and child 1 "Off", shown one at a
-// time by the screen's SetSoundVisual; either face takes the press.
+// time by showSoundSetting; either face takes the press.
 SceneObject& soundSwitch(Scene& scene, SceneObject* parent, std::string name, Vec2 pos,
                          float diameter, const std::function<void()>& onPress);
 // A wide rounded button with a caption (and an optional icon on its left).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analytics/attribution_client.h"
+#include "game/dont_destroy.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"

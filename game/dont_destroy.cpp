@@ -1,0 +1,17 @@
+// The scene keeper: the first instance survives scene loads.
+#include "game/dont_destroy.h"
+
+#include "platform/scene/scene.h"
+
+namespace trigon {
+
+void DontDestroy::awake() {
+  if (!Instance) {
+    Instance = this;
+    scene().surviveLoads(object());
+  } else {
+    object().removeComponent(*this);
+  }
+}
+
+}  // namespace trigon

@@ -1,0 +1,15 @@
+// Keeps the first object that carries it alive across scene loads; a later one removes only
+// itself.
+#pragma once
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class DontDestroy : public ComponentOf<DontDestroy> {
+ public:
+  TRIGON_COMPONENT(DontDestroy)
+  static inline Ref<DontDestroy> Instance;
+  void awake() override;
+};
+
+}  // namespace trigon

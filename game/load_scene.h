@@ -1,0 +1,16 @@
+// The boot scene's hand-over: loads the main scene 0.5 s after the boot scene starts.
+#pragma once
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class LoadScene : public ComponentOf<LoadScene> {
+ public:
+  TRIGON_COMPONENT(LoadScene)
+  float delay = 0.5f;
+  int mainScene = 1;
+  void start() override;
+  void Load();
+};
+
+}  // namespace trigon
