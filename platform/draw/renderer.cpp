@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/draw/picture.h"
+#include "platform/draw/stacking.h"
 #include "platform/input/camera.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -71,9 +72,7 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas) {
   const ToPixels toPixels(camera);
   for (SceneObject* r : scene.roots()) collect(*r, toPixels, std::nullopt, entries, tree);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.drawable->layer != b.drawable->layer) return a.drawable->layer < b.drawable->layer;
-    if (a.drawable->order != b.drawable->order) return a.drawable->order < b.drawable->order;
-    return a.tree < b.tree;
+    return stackKey(*a.drawable, a.tree) < stackKey(*b.drawable, b.tree);
   });
   canvas.clear(Color::rgb(0x1b2440));
   std::optional<RectPx> current;

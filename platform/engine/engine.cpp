@@ -6,6 +6,7 @@
 
 #include "platform/draw/draw_list.h"
 #include "platform/draw/renderer.h"
+#include "platform/draw/stacking.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_system.h"
 #include "platform/services/task_runner.h"
@@ -45,6 +46,7 @@ Engine::Engine(Services services)
     : services_(std::move(services)),
       scene_(std::make_unique<Scene>(*this)),
       physics_(std::make_unique<PhysicsSystem>()) {
+  physics_->setStacking(draw::drawnAbove);
   if (!services_.prefs) {
     static MemoryPreferenceStore fallbackStore;
     services_.prefs = &fallbackStore;

@@ -1,10 +1,8 @@
 // Physics steps, report forwarding and queries over the scene's contact shapes.
 #include "platform/physics/physics_system.h"
 
-#include <tuple>
 #include <vector>
 
-#include "platform/draw/picture.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 
@@ -21,26 +19,6 @@ void forward(Collider& self, Collider& other, const char* what, Fn fn) {
     if (c->destroying() && !obj.destroying()) continue;
     obj.scene().guard(&obj, what, [&] { fn(*c, other); });
   }
-}
-
-// Where an object comes in the scene's depth-first order: its sibling indices from the root.
-std::vector<int> treePath(const SceneObject& o) {
-  std::vector<int> path;
-  for (const SceneObject* p = &o; p; p = p->parent()) path.push_back(p->siblingIndex());
-  return {path.rbegin(), path.rend()};
-}
-
-// The renderer's order: layer, then draw order, then later in the tree on top.
-std::tuple<int, int, std::vector<int>> drawKey(const SceneObject& o) {
-  std::vector<Picture*> pics;
-  o.getComponentsInChildren(pics);
-  int layer = -1, order = -1000000;
-  for (Picture* p : pics)
-    if (std::make_pair(int(p->layer), p->order) > std::make_pair(layer, order)) {
-      layer = int(p->layer);
-      order = p->order;
-    }
-  return {layer, order, treePath(o)};
 }
 }  // namespace
 
@@ -103,15 +81,10 @@ Collider* PhysicsSystem::pointQuery(Vec2 point) {
   hits_.clear();
   world_.queryPoint(point, hits_);
   Collider* best = nullptr;
-  std::tuple<int, int, std::vector<int>> bestKey;
   for (uint64_t s : hits_) {
     Collider* c = collider(s);
     if (!c) continue;
-    auto key = drawKey(c->object());
-    if (!best || key > bestKey) {
-      best = c;
-      bestKey = key;
-    }
+    if (!best || (drawnAbove_ && drawnAbove_(c->object(), best->object()))) best = c;
   }
   return best;
 }

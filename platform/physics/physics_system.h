@@ -1,6 +1,7 @@
 // Connects contact shapes on scene objects to the collision world: keeps their transforms in
 // step, runs the fixed physics steps, forwards reports to components, and answers queries.
 #pragma once
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -9,16 +10,19 @@
 
 namespace trigon {
 
-class Scene;
 class Collider;
+class SceneObject;
 
 class PhysicsSystem : public collide::ContactListener {
  public:
   void step();
 
-  // The shape containing `point` that is drawn on top: the highest layer and draw order among
-  // the pictures of the shape's object and its descendants; on a tie, the object later in the
-  // scene's depth-first order, which the renderer draws over the earlier one.
+  // Whether the first object is drawn above the second; the engine gives the renderer's rule.
+  using DrawnAbove = std::function<bool(const SceneObject&, const SceneObject&)>;
+  void setStacking(DrawnAbove drawnAbove) { drawnAbove_ = std::move(drawnAbove); }
+
+  // The shape containing `point` whose object is drawn on top (without a stacking rule, the
+  // first one found).
   Collider* pointQuery(Vec2 point);
   // The ray query of an orthographic camera looking along the depth axis: a point query at the
   // ray's origin (a ray with a sideways direction is not needed by the game).
@@ -43,6 +47,7 @@ class PhysicsSystem : public collide::ContactListener {
   collide::World world_;
   std::unordered_map<uint64_t, Collider*> colliders_;
   std::vector<uint64_t> hits_;
+  DrawnAbove drawnAbove_;
 };
 
 }  // namespace trigon

@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "platform/draw/picture.h"
+#include "platform/draw/stacking.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -37,23 +37,25 @@ const Drawable* firstDrawable(const SceneObject& o, bool searchSubtree) {
   return nullptr;
 }
 
-using Rank = std::tuple<int, int, int>;  // layer, order, tree index
+using draw::StackKey;
 
-Rank rankOf(const SceneObject& o, bool searchSubtree, int tree) {
+// A control stacks as its first drawable (an invisible one as a UI picture of order 0), at its
+// object's place in the tree.
+StackKey rankOf(const SceneObject& o, bool searchSubtree, int tree) {
   const Drawable* d = firstDrawable(o, searchSubtree);
-  return d ? Rank{int(d->layer), d->order, tree} : Rank{int(Layer::Ui), 0, tree};
+  return d ? draw::stackKey(*d, tree) : StackKey{int(Layer::Ui), 0, tree};
 }
 
 struct Search {
   Vec2 at;
   int tree = 0;
   bool found = false;
-  Rank best{};
+  StackKey best{};
   SceneObject* object = nullptr;
   Button* button = nullptr;
   ScrollView* scroll = nullptr;
 
-  void offer(SceneObject& o, Rank r, Button* b, ScrollView* s) {
+  void offer(SceneObject& o, StackKey r, Button* b, ScrollView* s) {
     if (found && r < best) return;
     found = true;
     best = r;
@@ -74,7 +76,8 @@ struct Search {
         auto* r = o.getComponent<RectSize>();
         if (r && inside(o, r->size, at)) offer(o, rankOf(o, false, index), nullptr, s);
       } else if (auto* k = dynamic_cast<PointerBlocker*>(comp)) {
-        if (inside(o, k->size, at)) offer(o, {int(k->layer), k->order, index}, nullptr, nullptr);
+        if (inside(o, k->size, at))
+          offer(o, StackKey{int(k->layer), k->order, index}, nullptr, nullptr);
       }
     }
     // What a clip hides cannot be touched either.
