@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/game_manager.h"
@@ -331,6 +332,45 @@ class Autoplayer {
             "the hint copy stands where the first tile fits in no solution");
   }
 
+  // Tiles already on the board (a level kept from an earlier run) stay where they lie; the
+  // others are placed around them. `toPlace` receives the tiles still in the tray; the
+  // result holds a reference cell for each of them, by tile index.
+  std::optional<std::vector<puzzle::Cell>> solveAroundPlacedTiles(const Tables& t,
+                                                                  std::vector<size_t>& toPlace) {
+    GameManager& gm = *GameManager::Instance;
+    std::vector<bool> placed(t.tiles.size(), false);
+    std::set<puzzle::Cell> covered;
+    for (SceneObject* tile : gm.gridTilesBG->children()) {
+      if (tile->destroying()) continue;
+      const int colour = TilePlacement::tileColour(*tile);
+      auto cell = cellAt(t, tile->position().xy());
+      for (size_t i = 0; i < t.tiles.size(); ++i) {
+        if (placed[i] || t.tiles[i].color != colour || !cell) continue;
+        placed[i] = true;
+        const puzzle::TileShape shape = t.tiles[i].shape();
+        for (puzzle::Cell o : shape.cells())
+          covered.insert({cell->row + o.row, cell->col + o.col});
+        break;
+      }
+    }
+    for (size_t i = 0; i < t.tiles.size(); ++i)
+      if (!placed[i]) toPlace.push_back(i);
+    if (covered.empty()) return puzzle::solveLevel(t.layout, t.tiles);
+    puzzle::Layout rest;
+    for (size_t r = 0; r < t.layout.size(); ++r) {
+      rest.emplace_back();
+      for (int col : t.layout[r])
+        if (!covered.contains({int(r), col})) rest.back().push_back(col);
+    }
+    std::vector<puzzle::TileShape> shapes;
+    for (size_t i : toPlace) shapes.push_back(t.tiles[i].shape());
+    const auto found = puzzle::solve(puzzle::Board(rest), shapes).references;
+    if (!found) return std::nullopt;
+    std::vector<puzzle::Cell> byTile(t.tiles.size());
+    for (size_t k = 0; k < toPlace.size(); ++k) byTile[toPlace[k]] = (*found)[k];
+    return byTile;
+  }
+
   int playLevel(int level) {
     GameManager& gm = *GameManager::Instance;
     PreferenceStore& prefs = engine_.prefs();
@@ -338,11 +378,12 @@ class Autoplayer {
     const int completedBefore = prefs.getInt("Completed");
     const int diamondsBefore = prefs.getInt("DiamonEarned");
     Tables t = tablesOf(level);
-    const auto solution = puzzle::solveLevel(t.layout, t.tiles);
+    std::vector<size_t> toPlace;
+    const auto solution = solveAroundPlacedTiles(t, toPlace);
     require(solution.has_value(), "the tiles cannot cover the board");
     if (level % 5 == 0) checkHint(t);
 
-    for (size_t i = 0; i < t.tiles.size(); ++i) {
+    for (size_t i : toPlace) {
       SceneObject* tile = trayTileOfColour(t.tiles[i].color);
       require(tile != nullptr, "tile " + std::to_string(i + 1) + " is not in the tray");
       trayIntoView(*tile);

@@ -33,6 +33,7 @@ void GameManager::CompletedLevel() {
   // On the controller itself, so that cancelling its routines cancels this too.
   invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
   completed = true;
+  clearKeptLevel(engine().prefs());
 }
 
 void GameManager::cancelCompletion() {

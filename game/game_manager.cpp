@@ -52,6 +52,17 @@ void GameManager::start() {
   const Vec3 rest = CompletedPanel->localPosition();
   CompletedPanelPos = {rest.x, rest.y};
   Selectbackground(prefs.getInt("Background"));
+  // What lies on the board is kept once the release has been handled, in a later frame.
+  if (PickAndDrop* handler = PickAndDrop::Instance.get())
+    handler->droppedNotify.subscribe(serial(), [self = Ref<GameManager>(this)] {
+      Utils::Invoke(0, [self] {
+        if (self) self->KeepPlacedTiles();
+      });
+    });
+}
+
+void GameManager::onDestroy() {
+  if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->droppedNotify.unsubscribe(serial());
 }
 
 void GameManager::LoadLevel() {
@@ -78,6 +89,7 @@ void GameManager::LoadLevel() {
     throw;
   }
   returnTilesToTray(*TileBackground);
+  RestoreKeptTiles();
 }
 
 void GameManager::PlayLevel(int levelToPlay) {
@@ -103,10 +115,12 @@ void GameManager::Restart() {
   JustStarted = false;
   UsedHint = false;
   completed = false;
+  clearKeptLevel(engine().prefs());
   LoadLevel();
 }
 
 void GameManager::RestartCurrentLevel() {
+  clearKeptLevel(engine().prefs());
   engine().prefs().setInt("Restart", currentlevel);
   engine().loadScene(1);
 }

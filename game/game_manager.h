@@ -2,7 +2,9 @@
 // rewards, the hints and the background choice, and shows the sound setting.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "game/kept_level.h"
 #include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
@@ -48,6 +50,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
 
   void awake() override;
   void start() override;
+  void onDestroy() override;
 
   // Level flow.
   void LoadLevel();
@@ -81,11 +84,24 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   SceneObject& trayTiles() override { return *TileBackground; }
   void boardFilled() override { CompletedLevel(); }
 
+  // The level in play kept across the app being closed (see kept_level.h).
+  // Writes which tiles lie on the board now, when that changed since the last write.
+  void KeepPlacedTiles();
+  // Puts the kept tiles of the level just loaded back on the board; a kept state of another
+  // level is cleared, one that no longer fits is dropped with one log line.
+  void RestoreKeptTiles();
+  // The identity under which the level in play is kept; 0: it is not kept.
+  int keptIdentity() const;
+
  private:
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
   // the fresh board, nor slide the level-complete panel over it.
   void cancelCompletion();
   tween::TweenId panelSlide_ = 0;
+  // The level's tiles in the order of its tile list, as they were spawned into the tray.
+  std::vector<ObjectRef> levelTiles_;
+  std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
+  bool keptWritten_ = false;
 };
 
 }  // namespace trigon

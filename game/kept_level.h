@@ -1,0 +1,50 @@
+// The level in play kept across the app being closed: which of its tiles lie on the board and
+// where, in a few integer keys of the preference store.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/puzzle/lattice.h"
+#include "level/puzzle/layout.h"
+#include "level/puzzle/records.h"
+
+namespace trigon {
+
+class PreferenceStore;
+
+// One placed tile: its position in the level's tile list and the board cell under its
+// reference cell.
+struct KeptTile {
+  int index = 0;
+  puzzle::Cell at;
+  bool operator==(const KeptTile&) const = default;
+};
+
+struct KeptLevel {
+  int level = 0;        // the level's identity: its number (0: nothing is kept)
+  int fingerprint = 0;  // of the level's board and tiles when the state was kept
+  std::vector<KeptTile> tiles;
+  bool operator==(const KeptLevel&) const = default;
+};
+
+// The store's keys: "KeptLevel" (0 when nothing is kept), "KeptCheck", "KeptCount" and one
+// "KeptTile<i>" per placed tile. A tile key packs the tile's index and its cell; the keys of
+// the tiles are written before the count and the identity, so a state cut short by the app
+// being killed is either the previous one or one that fails the fit test below.
+std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs);
+// False (and nothing written) when a tile's index or cell cannot be packed.
+bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept);
+void clearKeptLevel(PreferenceStore& prefs);
+
+// Changes whenever the level's board or tiles change (31 bits, never 0).
+int levelFingerprint(const puzzle::Layout& layout, const std::vector<puzzle::TileRecord>& tiles);
+
+// Empty when the kept tiles can lie on this level as they are: made for this board and these
+// tiles, every tile known and used once, every cell on a board cell of its orientation, no
+// two tiles on one cell. Otherwise why not.
+std::string keptLevelMisfit(const KeptLevel& kept, const puzzle::Layout& layout,
+                            const std::vector<puzzle::TileRecord>& tiles);
+
+}  // namespace trigon
