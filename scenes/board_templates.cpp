@@ -42,15 +42,16 @@ void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2
 
 SceneObject& makeBoardCellTemplate(Scene& scene) {
   SceneObject& cell = scene.createTemplate("BoardCell");
-  // A pale, softly lit hollow on any background: a light rim, a translucent face and a
-  // brighter centre, so the board reads as one shaded piece and tiles stand out on it.
+  // A dark, softly lit hollow that reads as a hole on any background: a light rim, a nearly
+  // opaque deep face (so it looks the same on every background and no tile colour comes
+  // near it) and a faintly brighter centre.
   auto& well =
-      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.92f), Color::rgb(0xe6ebff, 0.30f));
+      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.92f), Color::rgb(0x0a0c24, 0.90f));
   well.order = -10;
-  well.edgeColor = Color::rgb(0xffffff, 0.62f);
+  well.edgeColor = Color::rgb(0xffffff, 0.45f);
   well.edgeWidth = 0.016f;
   auto& shine =
-      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.58f), Color::rgb(0xffffff, 0.16f));
+      cell.addComponent<Picture>(shrunk(cellTriangle(), 0.58f), Color::rgb(0xffffff, 0.05f));
   shine.order = -9;
   cell.addComponent<PolygonCollider>(cellTriangle());
   return cell;

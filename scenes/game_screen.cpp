@@ -8,6 +8,7 @@
 #include "platform/ui/pointer_blocker.h"
 #include "scenes/backgrounds.h"
 #include "scenes/main_scene.h"
+#include "scenes/spent_look.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {
@@ -72,8 +73,9 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& hint = ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130,
                                      col::kAccent, [&gm] { gm.HintClicked(); });
   gm.HintBtn = hint.getComponent<Button>();
+  hint.addComponent<SpentLook>();
   SceneObject& points = ui::object(scene, &hint, "Points", {52, 48});
-  auto& badge = points.addComponent<Picture>(Picture::circle(34), Color::rgb(0xff4f6d));
+  auto& badge = points.addComponent<Picture>(Picture::circle(34), col::kBadge);
   badge.layer = Layer::Ui;
   badge.order = 2;
   SceneObject& pointsText = ui::object(scene, &points, "Text", {0, 2});
@@ -81,16 +83,16 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
 
   // Bottom bar: back to the stage, restart in place, reload the scene, backgrounds.
   const float y = -840;
-  ui::iconButton(scene, &screen, "StageButton", {-390, y}, IconId::Back, 120, col::kButton,
+  ui::iconButton(scene, &screen, "StageButton", {-390, y}, IconId::Back, 132, col::kButton,
                  [&gm] { gm.GotoSelection(); });
   smallCaption(scene, screen, "levels", {-390, y - 92});
-  ui::iconButton(scene, &screen, "RestartButton", {-130, y}, IconId::Restart, 120, col::kButton,
+  ui::iconButton(scene, &screen, "RestartButton", {-130, y}, IconId::Restart, 132, col::kButton,
                  [&gm] { gm.Restart(); });
   smallCaption(scene, screen, "restart", {-130, y - 92});
-  ui::iconButton(scene, &screen, "ReloadButton", {130, y}, IconId::Reload, 120, col::kButton,
+  ui::iconButton(scene, &screen, "ReloadButton", {130, y}, IconId::Reload, 132, col::kButton,
                  [&gm] { gm.RestartCurrentLevel(); });
   smallCaption(scene, screen, "reload", {130, y - 92});
-  ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 120,
+  ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 132,
                  col::kButton, [&gm] { gm.OpenCloseBgSelector(kSelectorOpenY); });
   smallCaption(scene, screen, "scenery", {390, y - 92});
 }
@@ -139,7 +141,7 @@ void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm)
     swatch.addComponent<Button>(swatchSize).addListener([&gm, i] { gm.Selectbackground(i); });
   }
   ui::textButton(
-      scene, &panel, "Done", {0, -200}, {380, 120}, "Done", col::kButton,
+      scene, &panel, "Done", {0, -200}, {380, 132}, "Done", col::kButton,
       [&gm] { gm.OpenCloseBgSelector(kSelectorClosedY); }, int(draw::IconId::Check), 11);
   gm.BGselectorPanel = panel;
   marks.backgrounds = gm.GameBGsParents;

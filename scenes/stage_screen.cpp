@@ -19,7 +19,7 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& stage = ui::object(scene, parts.canvas, "Stage");
   SceneObject& title = ui::object(scene, &stage, "Title", {50, 820});
   ui::label(title, "Choose a level", 80, ui::colours::kText, true);
-  ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 120,
+  ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 132,
                  ui::colours::kButton, [&ui] { ui.GotoMenu(); });
   // How far the player has come, under the title.
   SceneObject& count = ui::object(scene, &stage, "CompletedCount", {50, 732});

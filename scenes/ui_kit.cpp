@@ -1,12 +1,30 @@
 // The look shared by every screen.
 #include "scenes/ui_kit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "platform/ui/button.h"
 #include "scenes/game_mark.h"
 
 namespace trigon::ui {
+
+namespace colours {
+Color inkOn(Color face) {
+  auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  auto luminance = [&](Color c) {
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float f = luminance(face);
+  const float onWhite = 1.05f / (f + 0.05f);
+  const float ink = luminance(kInk);
+  const float onInk = (std::max(f, ink) + 0.05f) / (std::min(f, ink) + 0.05f);
+  return onWhite >= onInk ? kText : kInk;
+}
+}  // namespace colours
 
 SceneObject& object(Scene& scene, SceneObject* parent, std::string name, Vec2 pos) {
   SceneObject& o = scene.create(std::move(name), parent);
@@ -49,8 +67,8 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
   auto& top = b.addComponent<Picture>(Picture::circle(diameter / 2 - 6, {0, 4}), face);
   top.layer = Layer::Ui;
   top.order = order;
-  auto& iv =
-      b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f}, colours::kText);
+  auto& iv = b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f},
+                                     colours::inkOn(face));
   iv.layer = Layer::Ui;
   iv.order = order + 1;
   auto& button = b.addComponent<Button>(Vec2{diameter, diameter});
@@ -85,11 +103,11 @@ SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec
   top.layer = Layer::Ui;
   top.order = order;
   SceneObject& text = object(scene, &b, "Caption", {icon >= 0 ? size.y * 0.3f : 0.0f, 4});
-  label(text, std::move(caption), size.y * 0.42f, colours::kText, true, order + 2);
+  label(text, std::move(caption), size.y * 0.42f, colours::inkOn(face), true, order + 2);
   if (icon >= 0) {
     SceneObject& ic = object(scene, &b, "Icon", {-size.x / 2 + size.y * 0.62f, 4});
     auto& iv =
-        ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::kText);
+        ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::inkOn(face));
     iv.layer = Layer::Ui;
     iv.order = order + 2;
   }

@@ -14,14 +14,17 @@ namespace colours {
 inline constexpr Color kInk = Color::rgb(0x1d2340);
 inline constexpr Color kText = Color::rgb(0xffffff);
 inline constexpr Color kSoftText = Color::rgb(0xd9e2ff);
-inline constexpr Color kButton = Color::rgb(0x5b6cff);
+inline constexpr Color kButton = Color::rgb(0x4a5ae8);
 inline constexpr Color kButtonDark = Color::rgb(0x3a48c4);
 inline constexpr Color kAccent = Color::rgb(0xffb930);
 inline constexpr Color kAccentDark = Color::rgb(0xd68a00);
-inline constexpr Color kGood = Color::rgb(0x2fbf71);
+inline constexpr Color kGood = Color::rgb(0x1b7a43);
 inline constexpr Color kPanel = Color::rgb(0xffffff);
 inline constexpr Color kPanelInk = Color::rgb(0x2b2f4a);
 inline constexpr Color kShadow = Color{0, 0, 0, 0.22f};
+inline constexpr Color kBadge = Color::rgb(0xd12a4a);
+// Text and icons on a face of colour `face`: white or dark ink, whichever reads better.
+Color inkOn(Color face);
 }  // namespace colours
 
 SceneObject& object(Scene& scene, SceneObject* parent, std::string name, Vec2 pos = {});

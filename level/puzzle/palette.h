@@ -1,4 +1,6 @@
-// The eight tile colours, told apart under the common colour-vision deficiencies.
+// The eight tile colours, told apart under the common colour-vision deficiencies: they are
+// spread over lightness as well as hue, because without red or green cones (or blue ones)
+// hue alone collapses onto one axis.
 #pragma once
 
 #include <array>
@@ -8,14 +10,14 @@ namespace trigon::puzzle {
 
 // Colour index k (1..8) is entry k - 1, as 0xRRGGBB.
 inline constexpr std::array<std::uint32_t, 8> kTilePalette = {
-    0xE69F00,  // orange
-    0x56B4E9,  // sky blue
-    0x009E73,  // green
-    0xF0E442,  // yellow
-    0x0072B2,  // blue
-    0xD55E00,  // vermillion
-    0xCC79A7,  // pink
-    0x8E6CCF,  // violet
+    0x999600,  // mustard
+    0x94DAFF,  // sky blue
+    0x097F65,  // green
+    0xFFF151,  // yellow
+    0x5B49AB,  // indigo
+    0xA51F11,  // red
+    0xFFA6AD,  // pink
+    0x9D74FF,  // violet
 };
 
 inline constexpr std::uint32_t tileColour(int colourIndex) {

@@ -58,6 +58,26 @@ TEST_F(Hints, WithNoPointsAPressRefillsToFiveThenTheNextShowsTheOnlyHintOfTheLev
   EXPECT_EQ(prefs().getInt("HintCount"), 4) << "the button no longer responds in this level";
 }
 
+TEST_F(Hints, AUsedHintButtonLooksSpentUntilTheNextLevel) {
+  bootIntoLevel(scenarioResources(), 1);
+  SceneObject& button = gm().HintBtn->object();
+  auto face = [&] {
+    Color last{};
+    for (const auto& c : button.components())
+      if (auto* p = dynamic_cast<const Picture*>(c.get())) last = p->color;
+    return last;
+  };
+  const Color fresh = face();
+  pressHint();
+  host.frames(2);
+  const Color spent = face();
+  EXPECT_NEAR(spent.r, spent.g, 1e-4f) << "a used hint button turns grey";
+  EXPECT_NEAR(spent.g, spent.b, 1e-4f);
+  gm().NextLevel();
+  host.frames(2);
+  EXPECT_EQ(face(), fresh) << "the next level's hint button has its colour back";
+}
+
 TEST_F(Hints, TheCopyFadesFiveTimesAtTheFirstTilesPlaceAndIsGoneAfterSixAndAHalfSeconds) {
   bootIntoLevel(scenarioResources(), 1);
   dragTileToCell(*trayTile(1), 0, -2);  // the hint shows even where the tile already lies
