@@ -85,6 +85,7 @@ void TrayScroller::update() {
     pos.x += (goal - pos.x) * k;
     if (std::fabs(goal - pos.x) < 0.002f) pos.x = goal;
     t->setLocalPosition(pos);
+    e.requestFrame();
   }
 }
 

@@ -15,7 +15,10 @@ void TimedEffect::onEnable() {
 void TimedEffect::update() {
   // Past its end the effect stops counting: its (empty) picture no longer changes, so the host
   // can stop redrawing.
-  if (time_ < duration) time_ += engine().deltaTime();
+  if (time_ < duration) {
+    time_ += engine().deltaTime();
+    engine().requestFrame();
+  }
 }
 
 }  // namespace trigon

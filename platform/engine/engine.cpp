@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/draw/draw_list.h"
 #include "platform/draw/renderer.h"
@@ -15,6 +16,9 @@
 
 namespace trigon {
 namespace {
+// A deadline this close is due now (the routines' own wake tolerance).
+constexpr double kWakeSlack = 1e-6;
+
 class SilentSink : public sound::AudioSink {
  public:
   void start(sound::Output o, std::shared_ptr<const sound::Clip>) override {
@@ -119,8 +123,9 @@ void Engine::loadSceneNow(int buildIndex) {
   scene_->endBuild();
 }
 
-void Engine::frame(double elapsedSeconds) {
-  const double dt = std::clamp(elapsedSeconds, 0.0, kMaxFrameTime);
+FrameResult Engine::frame(double elapsedSeconds) {
+  const double dt = std::clamp(elapsedSeconds, 0.0, maxStep_);
+  frameRequested_ = false;
   ++frameCount_;
   time_ += dt;
   deltaTime_ = float(dt);
@@ -148,6 +153,23 @@ void Engine::frame(double elapsedSeconds) {
     int index = std::exchange(pendingScene_, -1);
     loadSceneNow(index);
   }
+  services_.audio->advance(dt);
+  return nextFrame();
+}
+
+FrameResult Engine::nextFrame() {
+  FrameResult next;
+  next.wantsFrame =
+      frameRequested_ || !pointer_.idle() || scene_->hasPendingStarts() || tweens_.anySeen();
+  if (!next.wantsFrame) {
+    next.nextDeadline = std::min(scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()));
+    // A wake within a frame's slack is this frame's business, or the next one's.
+    if (next.nextDeadline <= kWakeSlack) next.wantsFrame = true;
+  }
+  if (next.wantsFrame) next.nextDeadline = 0;
+  maxStep_ =
+      std::isfinite(next.nextDeadline) ? std::max(kMaxFrameTime, next.nextDeadline) : kMaxFrameTime;
+  return next;
 }
 
 void Engine::render(draw::DrawList& list) {

@@ -6,6 +6,7 @@
 // removals and a requested scene load at the end of the frame. Drawing is separate (render).
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,17 @@ struct Services {
   std::function<WallTime()> wallClock;
 };
 
+// What a frame tells its host about the next one.
+struct FrameResult {
+  // Something moves: a tween of a shown object, a held or queued pointer, an effect or a scroll
+  // in motion, a routine or a start due at once. Draw, and call again at the display's rate.
+  bool wantsFrame = false;
+  // Otherwise the game time in seconds until the earliest thing the engine waits for (a
+  // routine's wake, a delayed call, the end of a hidden object's tween); infinity when nothing
+  // waits. The host may sleep that long, or until an input event.
+  double nextDeadline = std::numeric_limits<double>::infinity();
+};
+
 class Engine {
  public:
   static constexpr double kPhysicsStep = 0.02;
@@ -83,7 +95,13 @@ class Engine {
   void loadSceneNow(int buildIndex);
   int activeSceneIndex() const { return activeScene_; }
 
-  void frame(double elapsedSeconds);
+  // Runs one frame of `elapsedSeconds` and advances the sound output by as much. A step longer
+  // than kMaxFrameTime counts as kMaxFrameTime, except after a frame that wanted none: then the
+  // host slept on the engine's word and the step may reach the deadline it was given.
+  FrameResult frame(double elapsedSeconds);
+  // A per-frame step that moved something by itself (an effect, a scroll settling) asks for
+  // the next frame, so the host keeps drawing.
+  void requestFrame() { frameRequested_ = true; }
 
   // Game time (scaled frame clock) and the frame's delta.
   double time() const { return time_; }
@@ -100,6 +118,8 @@ class Engine {
   void render(draw::DrawList& list);
 
  private:
+  FrameResult nextFrame();
+
   Services services_;
   std::unique_ptr<Scene> scene_;
   Pointer pointer_;
@@ -117,6 +137,9 @@ class Engine {
   double physicsBudget_ = 0;
   float deltaTime_ = 0;
   uint64_t frameCount_ = 0;
+  bool frameRequested_ = false;
+  // The longest step the next frame may take (see frame).
+  double maxStep_ = kMaxFrameTime;
 };
 
 }  // namespace trigon

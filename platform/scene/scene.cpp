@@ -2,6 +2,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/log/log.h"
@@ -156,6 +157,12 @@ void Scene::notifyShown(SceneObject& o, bool shown) {
   }
 }
 
+bool Scene::hasPendingStarts() const {
+  return std::any_of(toStart_.begin(), toStart_.end(), [](const Component* c) {
+    return !c->started_ && !c->destroying_ && c->enabled_ && c->object_->shown_;
+  });
+}
+
 void Scene::runStarts() {
   if (toStart_.empty()) return;
   // Filtered in place into a kept buffer: components of hidden objects wait here frame after
@@ -201,6 +208,13 @@ void Scene::stopRoutines(const Component& owner) {
 void Scene::beginFrame(double now, uint64_t frame) {
   now_ = now;
   frame_ = frame;
+}
+
+double Scene::nextRoutineWake() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const RoutineEntry& r : routines_)
+    if (r.owner != 0) next = std::min(next, r.wakeAt);
+  return next;
 }
 
 void Scene::advanceRoutines() {

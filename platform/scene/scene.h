@@ -55,6 +55,10 @@ class Scene {
   void startRoutine(Component& owner, Routine routine);
   void stopRoutines(const Component& owner);
   int pendingRoutines() const { return int(routines_.size()); }
+  // The game time at which the next routine or delayed call wakes; infinity when none waits.
+  double nextRoutineWake() const;
+  // A shown component waits for its start call (those of hidden objects wait until shown).
+  bool hasPendingStarts() const;
 
   // Runs `fn` inside the call boundary: an error is logged with the object and the operation,
   // and the frame goes on. Returns false when it failed.

@@ -30,6 +30,10 @@ TweenHandle make(SceneObject& object, float seconds, Apply apply) {
     apply(*o, t);
     return true;
   };
+  motion.seen = [ref] {
+    const SceneObject* o = ref.get();
+    return o && o->shown();
+  };
   return TweenHandle(runner, runner.add(std::move(motion)), object.serial());
 }
 }  // namespace

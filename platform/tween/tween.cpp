@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace trigon::tween {
 
@@ -35,6 +36,28 @@ void Runner::cancel(TweenId id) {
     if (t.id == id) t.dead = true;
 }
 
+namespace {
+int legsOf(const Motion& m) {
+  return m.pingPong == 0 ? 1 : m.pingPong * 2;
+}
+}  // namespace
+
+bool Runner::anySeen() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const Active& a) {
+    return !a.dead && (!a.motion.seen || a.motion.seen());
+  });
+}
+
+double Runner::nextEnd() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Active& a : tweens_) {
+    if (a.dead || a.motion.pingPong == kForever) continue;
+    const double end = double(std::max(a.motion.duration, 1e-6f)) * legsOf(a.motion);
+    next = std::min(next, std::max(0.0, end - double(a.elapsed)));
+  }
+  return next;
+}
+
 void Runner::advance(float dt) {
   std::vector<std::function<void()>> completions;
   const size_t n = tweens_.size();
@@ -43,7 +66,7 @@ void Runner::advance(float dt) {
     if (a.dead) continue;
     a.elapsed += dt;
     const float d = std::max(a.motion.duration, 1e-6f);
-    const int legs = a.motion.pingPong == 0 ? 1 : a.motion.pingPong * 2;
+    const int legs = legsOf(a.motion);
     bool finished = a.motion.pingPong != kForever && a.elapsed >= d * float(legs) - 1e-6f;
     float progress;
     if (finished) {

@@ -24,6 +24,9 @@ struct Motion {
   // silently, without its completion action).
   std::function<bool(float)> apply;
   std::function<void()> onComplete;
+  // Whether what it moves can be seen now; a tween of something hidden keeps counting but
+  // asks for no frames. Empty: always seen.
+  std::function<bool()> seen;
 };
 
 using TweenId = uint64_t;
@@ -37,6 +40,11 @@ class Runner {
   // Advances every tween by dt seconds; completion actions run after all tweens moved.
   void advance(float dt);
   int activeCount() const { return int(tweens_.size()); }
+  // A running tween moves something that can be seen.
+  bool anySeen() const;
+  // Seconds until the first unseen tween ends (its completion is due then); infinity when none
+  // will end (no tween, or only ping-pongs without end).
+  double nextEnd() const;
   void clear() { tweens_.clear(); }
 
  private:

@@ -127,6 +127,8 @@ void ScrollView::update() {
     offset_ = std::clamp(offset_, 0.0f, max);
     velocity_ = 0;
   }
+  // Still gliding or springing back: the next frame moves it further.
+  if (velocity_ != 0 || offset_ < 0 || offset_ > max) engine().requestFrame();
   placeContent();
 }
 

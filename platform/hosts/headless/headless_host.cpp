@@ -32,10 +32,7 @@ PreferenceStore& HeadlessHost::prefs() {
 }
 
 void HeadlessHost::frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    engine_->frame(kFrameTime);
-    audio_->advance(kFrameTime);
-  }
+  for (int i = 0; i < count; ++i) engine_->frame(kFrameTime);
 }
 
 void HeadlessHost::run(double seconds) {

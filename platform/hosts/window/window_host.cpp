@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <utility>
 
@@ -22,8 +23,14 @@ namespace {
 
 // Without vsync (or on frames that present nothing) the loop paces itself to about 60 Hz.
 constexpr double kFrameBudget = 1.0 / 60.0;
-// An idle screen still wakes now and then, so that timers and silent audio keep time.
-constexpr int kIdleWaitMs = 100;
+// A minimised window that still animates runs about ten frames a second.
+constexpr int kMinimisedWaitMs = 100;
+
+// The wait until a deadline, rounded up so the engine wakes on or just after it.
+int timeoutMs(double seconds) {
+  if (!(seconds < 24 * 3600.0)) return 24 * 3600 * 1000;  // nothing waits: events only
+  return int(std::ceil(std::max(seconds, 0.0) * 1000));
+}
 
 bool writeScreenshot(const draw::DrawList& list, const std::string& path) {
   draw::CairoCanvas canvas(list.width(), list.height());
@@ -61,6 +68,8 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 struct WindowHost::Impl {
   WindowConfig config;
   Uint64 started = SDL_GetPerformanceCounter();
+  Uint64 opened = 0;
+  bool firstShown = false;
   bool video = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -102,6 +111,7 @@ bool WindowHost::Impl::open() {
     log::error(std::string("window: could not open (") + SDL_GetError() + ")");
     return false;
   }
+  opened = SDL_GetPerformanceCounter();
   SDL_SetWindowMinimumSize(window, 180, 320);
   setWindowIcon(window);
   renderer = createRenderer(window);
@@ -127,15 +137,22 @@ int WindowHost::Impl::run(Engine& engine) {
   draw::DrawList shown(0, 0, canvas.get());
   int screenW = 0, screenH = 0;
   bool forceRedraw = true;
-  bool idle = false;
   bool quit = false;
   int frames = 0;
+  FrameResult next;
+  next.wantsFrame = true;  // the first frame at once
   Uint64 last = SDL_GetPerformanceCounter();
 
   while (!quit) {
     const bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    // Nothing moves: sleep until the engine's next deadline or an event, whichever comes
+    // first. A minimised window draws nothing, so its animations need only a slow clock.
     // Peek only: the events are taken below, in one place.
-    if (idle || minimised) SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    if (!next.wantsFrame) {
+      SDL_WaitEventTimeout(nullptr, timeoutMs(next.nextDeadline));
+    } else if (minimised) {
+      SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    }
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -185,20 +202,23 @@ int WindowHost::Impl::run(Engine& engine) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const double dt = seconds(last, frameStart);
     last = frameStart;
-    engine.frame(dt);
-    if (audio) audio->advance(dt);
+    next = engine.frame(dt);
     ++frames;
 
     bool presented = false;
-    bool changed = false;
     if (!minimised && screenW > 0) {
       list.reset(screenW, screenH);
       engine.render(list);
-      changed = !(list == shown);
-      if (changed || forceRedraw) {
+      if (forceRedraw || !(list == shown)) {
         canvas->beginFrame();
         list.replay(*canvas);
         SDL_RenderPresent(renderer);
+        if (!firstShown) {
+          firstShown = true;
+          log::info("window: first frame " +
+                    std::to_string(seconds(opened, SDL_GetPerformanceCounter()) * 1000) +
+                    " ms after the window opened");
+        }
         presented = true;
         forceRedraw = false;
         std::swap(list, shown);
@@ -207,9 +227,7 @@ int WindowHost::Impl::run(Engine& engine) {
 
     if (config.frames > 0 && frames >= config.frames) break;
 
-    idle = !changed && engine.pointer().idle() && engine.tweens().activeCount() == 0 &&
-           engine.scene().pendingRoutines() == 0;
-    if (!idle) {
+    if (next.wantsFrame) {
       // A present that came back far sooner than a refresh did not wait for vsync, whatever
       // the driver claims.
       const double spent = seconds(frameStart, SDL_GetPerformanceCounter());
