@@ -6,6 +6,7 @@
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tweens.h"
 #include "platform/store/preference_store.h"
@@ -40,6 +41,14 @@ void GameManager::UseHint() {
   };
   for (SceneObject* cell : copy.children()) {
     if (auto* piece = cell->getComponent<TilePiece>()) cell->removeComponent(*piece);
+    // The copy only shows where the tile goes: it must never cover a board cell nor be taken
+    // for one. Removal waits for the end of the frame, so the shapes go off at once.
+    std::vector<Collider*> shapes;
+    cell->getComponentsInChildren(shapes, true);
+    for (Collider* shape : shapes) {
+      shape->setEnabled(false);
+      shape->object().removeComponent(*shape);
+    }
     for (SceneObject* variant : cell->children()) {
       if (!variant->shown()) continue;
       auto* picture = variant->getComponent<Picture>();

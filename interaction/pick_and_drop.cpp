@@ -6,7 +6,6 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
-#include "platform/scene/deferred_actions.h"
 #include "platform/ui/ui_system.h"
 
 namespace trigon {
@@ -62,7 +61,11 @@ void PickAndDrop::PopulateGridSlots() {
   // The authoring scene shows boards without a game controller; there is nothing to count for.
   PlayField* field = playField.get();
   if (!field) return;
-  GridSlotsCount = field->boardCells().childCount();
+  // Board cells only: a hint copy made in the first half second also lies under the board.
+  int count = 0;
+  for (SceneObject* cell : field->boardCells().children())
+    if (cell->getComponent<Collider>()) ++count;
+  GridSlotsCount = count;
 }
 
 void PickAndDrop::PopulateTilesInSlot() {
@@ -80,24 +83,20 @@ void PickAndDrop::CheckSolution() {
 }
 
 bool PickAndDrop::Allfilled() {
+  // The board cells are left out of the query rather than switched off for it: a cell switched
+  // off, even for a moment, loses its contact with a tile being dropped onto it.
   PhysicsSystem& physics = engine().physics();
+  const SceneObject* placed = &playField->placedTiles();
   for (SceneObject* cell : playField->boardCells().children()) {
-    Collider* shape = cell->getComponent<Collider>();
-    if (!shape) continue;
-    shape->setEnabled(false);
-    Ref<Collider> again(shape);
-    Utils::Invoke(0.1f, [again] {
-      if (Collider* s = again.get()) s->setEnabled(true);
-    });
+    if (!cell->getComponent<Collider>()) continue;
     const Vec3 at = cell->position();
-    // A tile still held by the player covers nothing yet: its contact circles stay on while
-    // it is carried, and one hovering over the last gaps must not finish the level. Its
-    // outline shapes are off only while it is carried; the tile being dropped has them on
-    // again (and is still marked picked while its drop is handled), so it does cover.
+    // Only the outline of a cell of a tile on the board covers: a hint copy lies under the
+    // board container, not among the placed tiles, and a tile still held by the player has its
+    // outlines off while it is carried (the tile being dropped has them on again).
     bool covered = false;
     for (Collider* hit : physics.circleQuery({at.x, at.y}, 0.01f)) {
-      const TileInstance* owner = hit->object().getComponentInParent<TileInstance>();
-      if (!owner || !owner->CurrentlyPicked || dynamic_cast<PolygonCollider*>(hit)) covered = true;
+      const SceneObject* tile = hit->object().parent();
+      if (tile && tile->parent() == placed && dynamic_cast<PolygonCollider*>(hit)) covered = true;
     }
     if (!covered) return false;
   }

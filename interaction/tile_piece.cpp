@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "interaction/landing.h"
 #include "interaction/pick_and_drop.h"
+#include "interaction/play_field.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 
@@ -63,9 +65,11 @@ void TilePiece::DroppedTileSet() {
   if (!tile || !tile->CurrentlyPicked) return;
   const Vec3 p = object().localPosition();
   if (p.x * p.x + p.y * p.y + p.z * p.z >= 9.99999944e-11f) return;
-  if (tile->droppable() && tile->droppable1() && DropPos) {
-    const Vec3 center = DropPos->position();
-    tile->DropTileInGrid({center.x, center.y});
+  // The cells' contact state only follows the tile; the place is worked out from the lattice
+  // at the release, so a release near a vertex cannot pick a cell of the row above.
+  PlayField& field = *PickAndDrop::Instance->playField;
+  if (auto place = landingPlace(tile->object(), field.boardCells(), field.placedTiles())) {
+    tile->DropTileInGrid(place->center);
   } else {
     tile->ReturnTile();
   }

@@ -2,6 +2,9 @@
 // flashing copy that fades five times and goes with the board.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "interaction/tile_instance.h"
 #include "tests/support/game_fixture.h"
 
@@ -126,6 +129,41 @@ TEST_F(Hints, TheCopyGoesWithTheBoardWhenAnotherLevelLoads) {
   host.run(6);
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
+
+// Level 1 as shipped: the hint shows tile 1's place; tile 2 (turned) fills the other five cells
+// with its reference cell on (0, 1).
+struct HintTiming {
+  const char* name;
+  double pressAfter;  // seconds after the board is built
+};
+
+void PrintTo(const HintTiming& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HintCopy : public Hints, public ::testing::WithParamInterface<HintTiming> {};
+
+TEST_P(HintCopy, NeverCoversACellNorCountsAsOne) {
+  boot({}, 1);
+  host.run(GetParam().pressAfter);
+  pressHint();
+  ASSERT_NE(copy(), nullptr);
+  host.run(0.7);
+  EXPECT_EQ(handler().GridSlotsCount, 9) << "board cells only";
+
+  dragTileToCell(*trayTile(2), 0, 1);
+  ASSERT_NE(placedTile(2), nullptr);
+  host.run(1.5);
+  EXPECT_FALSE(gm().completed) << "four cells lie bare under the copy";
+
+  dragTileToCell(*trayTile(1), 0, -2);
+  EXPECT_TRUE(gm().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, HintCopy,
+                         ::testing::Values(HintTiming{"BeforeTheBoardIsCounted", 0.1},
+                                           HintTiming{"AfterTheBoardIsCounted", 0.7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trigon::testing

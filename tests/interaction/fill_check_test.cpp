@@ -48,21 +48,42 @@ TEST_F(FillCheck, ElevenCellsOnATwelveCellBoardNeverComplete) {
   EXPECT_EQ(played("blockexplode"), 0);
 }
 
-TEST_F(FillCheck, TheShapeTestStopsAtTheFirstUncoveredCell) {
+TEST_F(FillCheck, TheShapeTestFindsABareCellAndSwitchesNoBoardCellOff) {
   open(3);
   place(1, -2);
   place(2, 0);
   place(3, 2);
-  host.run(1.2);  // every shape switched off by the drops' tests is back
-  // Row 0 holds children 0 to 5, row 1 children 6 to 11; (1, 2) is child 10 and uncovered.
-  ASSERT_EQ(boardCell(1, 2)->siblingIndex(), 10);
+  host.run(1.2);
+  ASSERT_NE(boardCell(1, 2), nullptr);  // the one cell left bare
   EXPECT_FALSE(handler().Allfilled());
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(board().child(i).getComponent<Collider>()->enabled(), i > 10) << "board cell " << i;
-  host.run(0.12);
   for (int i = 0; i < 12; ++i)
     EXPECT_TRUE(board().child(i).getComponent<Collider>()->enabled()) << "board cell " << i;
 }
+
+// The shape test deferred by a second after a drop once switched the first bare cell off for
+// a tenth of a second; a tile let go onto that cell then went back to the tray.
+class DropAfterAShapeTest : public FillCheck, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DropAfterAShapeTest, TheLastTileStillSnapsWhateverTheMoment) {
+  open(2);
+  place(1, -2);
+  place(2, 0);
+  const double secondDrop = engine().time();
+  SceneObject& last = *trayTile(3);
+  const Vec2 to = worldToScreen(cellCentre(0, 2));
+  host.press(worldToScreen(last.position().xy()));
+  host.frames(2);
+  host.move(to);
+  host.frames(2);
+  ASSERT_TRUE(runUntil([&] { return engine().time() >= secondDrop + GetParam(); }, 2.0));
+  host.release(to);
+  host.frames(1);
+  EXPECT_EQ(last.parent(), &placed());
+  EXPECT_TRUE(gm().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheDrop, DropAfterAShapeTest,
+                         ::testing::Values(0.9, 1.02, 1.06, 1.1, 1.2));
 
 TEST_F(FillCheck, TheShapeTestAloneFindsAFullBoardAndSkipsChildrenWithoutAShape) {
   open(2);

@@ -1,0 +1,89 @@
+// The drop rule: the nearest place in reach, every cell checked there, that place or none.
+#include "interaction/landing.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/scene/scene_object.h"
+
+namespace trigon {
+namespace {
+
+// Two cell centres closer than this are the same lattice place (neighbours are 0.3 apart).
+constexpr float kSamePlace = 0.05f;
+
+float normalised(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a < 0) a += 360.0f;
+  return a;
+}
+
+float distanceSquared(Vec2 a, Vec2 b) {
+  const float dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+bool isBoardCell(const SceneObject& o) {
+  return !o.destroying() && o.getComponent<Collider>() != nullptr;
+}
+
+}  // namespace
+
+bool sameOrientation(float a, float b) {
+  return normalised(a) == normalised(b);
+}
+
+const SceneObject* referenceCell(const SceneObject& tile) {
+  for (const SceneObject* cell : tile.children()) {
+    const Vec3 p = cell->localPosition();
+    if (p.x * p.x + p.y * p.y + p.z * p.z < 9.99999944e-11f) return cell;
+  }
+  return nullptr;
+}
+
+std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
+                                    const SceneObject& placed, float snapDistance) {
+  const SceneObject* reference = referenceCell(tile);
+  if (!reference) return std::nullopt;
+  const Vec2 from = reference->position().xy();
+
+  // The nearest board cell of the reference cell's orientation within reach.
+  const SceneObject* nearest = nullptr;
+  float best = snapDistance * snapDistance;
+  for (const SceneObject* cell : board.children()) {
+    if (!isBoardCell(*cell) || !sameOrientation(cell->localRotation(), reference->localRotation()))
+      continue;
+    const float d = distanceSquared(cell->position().xy(), from);
+    if (d <= best) {
+      best = d;
+      nearest = cell;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  const Vec2 center = nearest->position().xy();
+  const Vec2 shift = center - from;
+
+  std::vector<Vec2> covered;
+  for (const SceneObject* other : placed.children()) {
+    if (other == &tile || other->destroying()) continue;
+    for (const SceneObject* cell : other->children()) covered.push_back(cell->position().xy());
+  }
+  const float same = kSamePlace * kSamePlace;
+  for (const SceneObject* cell : tile.children()) {
+    const Vec2 at = cell->position().xy() + shift;
+    bool fits = false;
+    for (const SceneObject* b : board.children()) {
+      if (isBoardCell(*b) && distanceSquared(b->position().xy(), at) < same) {
+        fits = sameOrientation(b->localRotation(), cell->localRotation());
+        break;
+      }
+    }
+    if (!fits) return std::nullopt;
+    for (Vec2 c : covered)
+      if (distanceSquared(c, at) < same) return std::nullopt;
+  }
+  return Landing{ObjectRef(nearest), center};
+}
+
+}  // namespace trigon

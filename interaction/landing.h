@@ -1,0 +1,39 @@
+// Where a carried tile would land if it were let go now: the board place nearest its
+// reference cell, taken only when every cell of the tile finds a free board cell of its own
+// orientation there.
+#pragma once
+#include <optional>
+
+#include "platform/math/vec.h"
+#include "platform/scene/ref.h"
+
+namespace trigon {
+
+class SceneObject;
+
+// How far (world units) the reference cell's centre may be from a board cell's centre for the
+// tile to snap onto it: just under half the distance between two board cells of one orientation
+// (0.58 on the diagonal), so that a release is ever in reach of one place only.
+inline constexpr float kSnapDistance = 0.29f;
+
+struct Landing {
+  ObjectRef boardCell;  // the board cell the reference cell snaps onto
+  Vec2 center;          // its world centre
+};
+
+// The place `tile` snaps onto when released now, or none. `board` holds the board cells (its
+// children that carry a contact shape; anything else there, such as a hint copy, is not a
+// cell), `placed` the tiles on the board (the tile itself may be one of them: a placed tile
+// taken again does not block its own cells). A candidate is a board cell of the reference
+// cell's orientation within `snapDistance` of the reference cell's centre; the nearest one is
+// checked, and only that one.
+std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
+                                    const SceneObject& placed, float snapDistance = kSnapDistance);
+
+// The reference cell of a tile: the cell at the tile's own origin; none when it has none.
+const SceneObject* referenceCell(const SceneObject& tile);
+
+// Whether a tile cell (or board cell) of local rotation `a` fits one of local rotation `b`.
+bool sameOrientation(float a, float b);
+
+}  // namespace trigon
