@@ -42,6 +42,25 @@ void TrayScroller::range(float& lowest, float& highest) const {
   lowest = viewRight - right;  // the last tile at the right edge
 }
 
+void TrayScroller::hiddenTiles(int& left, int& right) const {
+  left = right = 0;
+  const SceneObject* t = tray.get();
+  if (!t) return;
+  const RectF view = engine().camera().visibleWorld();
+  // A tile counts as hidden once the middle of its cells is past the edge or nearly: then
+  // most of it is out of sight.
+  constexpr float kInset = 0.15f;
+  for (const SceneObject* tile : t->children()) {
+    if (tile->destroying() || tile->childCount() == 0) continue;
+    if (const auto* ti = tile->getComponent<TileInstance>(); ti && ti->CurrentlyPicked) continue;
+    float x = 0;
+    for (const SceneObject* cell : tile->children()) x += cell->position().x;
+    x /= float(tile->childCount());
+    if (x < view.x + kInset) ++left;
+    if (x > view.x + view.w - kInset) ++right;
+  }
+}
+
 void TrayScroller::update() {
   SceneObject* t = tray.get();
   if (!t) return;
@@ -78,8 +97,27 @@ void TrayScroller::update() {
   }
   // Settle inside the range (or on the centre when everything fits), but never under a tile
   // that is being carried: it is still the tray's child and would be dragged along.
-  if (PickAndDrop* handler = PickAndDrop::Instance.get(); handler && handler->Picked) return;
-  const float goal = std::clamp(pos.x, lo, hi);
+  PickAndDrop* handler = PickAndDrop::Instance.get();
+  if (handler && handler->Picked) {
+    carried_ = handler->Picked;
+    return;
+  }
+  // The tile let go in the last frame is back in the tray: bring it into view.
+  if (SceneObject* c = carried_.get(); c && c->parent() == t) reveal_ = carried_;
+  carried_ = ObjectRef();
+  float goal = std::clamp(pos.x, lo, hi);
+  if (SceneObject* r = reveal_.get(); r && r->parent() == t) {
+    const RectF view = e.camera().visibleWorld();
+    const float reach =
+        float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
+    const float x = r->localPosition().x;  // its place in the tray
+    const float want = std::clamp(pos.x, view.x + margin + reach - t->parent()->position().x - x,
+                                  view.x + view.w - margin - reach - t->parent()->position().x - x);
+    goal = std::clamp(want, lo, hi);
+    if (std::fabs(goal - pos.x) <= 1e-4f) reveal_ = ObjectRef();
+  } else {
+    reveal_ = ObjectRef();
+  }
   if (std::fabs(goal - pos.x) > 1e-4f) {
     const float k = 1.0f - std::exp(-12.0f * e.deltaTime());
     pos.x += (goal - pos.x) * k;

@@ -18,6 +18,7 @@
 #include "platform/scene/deferred_actions.h"
 #include "scenes/board_templates.h"
 #include "scenes/effects_layer.h"
+#include "scenes/tray_edges.h"
 
 namespace trigon {
 namespace {
@@ -79,6 +80,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   tray.setLocalPosition({geometry::kTrayX, geometry::kTrayY, 0});
   auto& scroller = world.addComponent<TrayScroller>();
   scroller.tray = tray;
+  buildTrayEdges(scene, world, world, *game.GameBGsParents);
 
   auto& levels = systems.addComponent<LevelsGenerator>();
   levels.placement = placement;

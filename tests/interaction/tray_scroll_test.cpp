@@ -1,7 +1,11 @@
 // The tray of a level whose tiles do not fit across the screen: a drag on its empty space
-// scrolls it within its ends, and a press on a tile still takes the tile.
+// scrolls it within its ends, a press on a tile still takes the tile, its edges count the
+// tiles beyond them, and a tile that comes back is scrolled into view.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "level/solution_generator.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {
@@ -60,6 +64,65 @@ TEST_F(TrayScroll, APressOnATileTakesTheTileAndLeavesTheTrayWhereItIs) {
   EXPECT_EQ(trayX(), start);
   host.release(worldToScreen(at + Vec2{1.5f, 0}));
   host.frames(2);
+}
+
+// The count shown on one edge of the tray, or -1 when that edge does not show.
+int edgeCount(SceneObject* edge) {
+  if (!edge || !edge->shown()) return -1;
+  return std::stoi(edge->child(0).getComponent<TextLabel>()->text);
+}
+
+TEST_F(TrayScroll, TheEdgesCountTheTilesBeyondThemOnTheirSide) {
+  SceneObject* left = find("TrayLeftEdge");
+  SceneObject* right = find("TrayRightEdge");
+  const int atStart = edgeCount(right);
+  EXPECT_EQ(edgeCount(left), -1) << "nothing is hidden on the left at the start";
+  EXPECT_GE(atStart, 2);
+  EXPECT_LT(atStart, 7);
+
+  drag({0, kEmptyY}, {-20, 0});
+  host.run(1.0);
+  EXPECT_EQ(edgeCount(right), -1) << "scrolled to the end, nothing is hidden on the right";
+  EXPECT_GE(edgeCount(left), atStart) << "the first tiles are now beyond the left edge";
+
+  // A tile carried away is no longer counted as hidden in the tray.
+  const RectF view = engine().camera().visibleWorld();
+  SceneObject& last = tray().child(6);
+  ASSERT_GT(last.position().x, view.x);
+  host.press(worldToScreen(last.position().xy()));
+  host.frames(1);
+  const int carrying = edgeCount(left);
+  host.move(worldToScreen({view.x + 0.1f, last.position().y}));
+  host.frames(2);
+  EXPECT_EQ(edgeCount(left), carrying);
+  host.release(worldToScreen({view.x + 0.1f, last.position().y}));
+  host.frames(2);
+}
+
+TEST_F(TrayScroll, ATileTakenOffTheBoardAndLetGoComesBackIntoView) {
+  SceneObject& first = tray().child(0);
+  dragTile(first, gm().solution->GetHintCenter(95));
+  ASSERT_EQ(first.parent(), &placed()) << "the first tile snaps at its solution place";
+  host.run(0.5);
+  const float before = trayX();
+
+  // Let go above the board: it becomes the last tray tile, past the right edge.
+  dragTile(first, {0, 6});
+  ASSERT_EQ(first.parent(), &tray());
+  ASSERT_EQ(first.siblingIndex(), 6);
+  const RectF view = engine().camera().visibleWorld();
+  host.run(1.0);
+  EXPECT_LT(trayX(), before) << "the tray scrolled towards the returned tile";
+  for (const SceneObject* cell : first.children()) {
+    EXPECT_GT(cell->position().x, view.x);
+    EXPECT_LT(cell->position().x, view.x + view.w) << "every cell of the returned tile shows";
+  }
+}
+
+TEST_F(GameFixture, ATrayThatFitsShowsNoEdges) {
+  bootIntoLevel(scenarioResources(), 1);
+  EXPECT_EQ(edgeCount(find("TrayLeftEdge")), -1);
+  EXPECT_EQ(edgeCount(find("TrayRightEdge")), -1);
 }
 
 }  // namespace
