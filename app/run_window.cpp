@@ -3,12 +3,17 @@
 #include "app/run_window.h"
 
 #include "app/game_options.h"
+#include "artwork/app_icon.h"
+#include "platform/draw/cairo_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
 #include "platform/native/native_services.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::app {
+namespace {
+constexpr int kWindowIconSize = 64;
+}  // namespace
 
 int runWindow(const Options& options) {
   WindowConfig config;
@@ -18,6 +23,11 @@ int runWindow(const Options& options) {
   }
   config.frames = options.frames;
   config.screenshot = options.screenshot;
+  // The window shows the game's own icon, the same as the installed one.
+  draw::CairoCanvas icon(kWindowIconSize, kWindowIconSize);
+  drawAppIcon(icon, kWindowIconSize);
+  config.icon = icon.rgbaPixels();
+  config.iconSize = kWindowIconSize;
   WindowHost host(config);
   if (!host.ok()) return 1;
   NativeServices native(options.dataDir);

@@ -1,7 +1,7 @@
 // Builds the friendly, rounded level button and its padlock from our own vector shapes.
 #include "levelselect/level_button.h"
 
-#include "platform/draw/icons.h"
+#include "artwork/icons.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"

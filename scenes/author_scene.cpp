@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "artwork/icons.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
-#include "platform/draw/icons.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "scenes/board_templates.h"

@@ -1,8 +1,8 @@
 // The game screen's chrome: caption, hint, sound, restart and reload, home and back, the
 // background selector, the diamond counter, and the level-complete and rate panels.
+#include "artwork/icons.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
-#include "platform/draw/icons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edge_anchor.h"
 #include "platform/ui/pointer_blocker.h"
@@ -64,8 +64,9 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& counter = ui::object(scene, &screen, "DiamondCounter", {-380, 680});
   ui::panel(counter, {250, 100}, Color{0, 0, 0, 0.25f}, 50, 0, false);
   SceneObject& gem = ui::object(scene, &counter, "Gem", {-75, 0});
-  gem.addComponent<IconView>(int(IconId::Diamond), Vec2{80, 80}, Color::rgb(0x4fd6ff)).layer =
-      Layer::Ui;
+  gem.addComponent<IconView>(draw::makeIcon(draw::IconId::Diamond), Vec2{80, 80},
+                             Color::rgb(0x4fd6ff))
+      .layer = Layer::Ui;
   SceneObject& count = ui::object(scene, &counter, "Count", {35, 0});
   ui::label(count, "0", 56, col::kText, true);
   gm.diamondUICounterPos = counter;
@@ -153,8 +154,8 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
   panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
   SceneObject& star = ui::object(scene, &panel, "Star", {0, 210});
-  star.addComponent<IconView>(int(draw::IconId::Star), Vec2{240, 240}, col::kAccent).layer =
-      Layer::Ui;
+  star.addComponent<IconView>(draw::makeIcon(draw::IconId::Star), Vec2{240, 240}, col::kAccent)
+      .layer = Layer::Ui;
   star.getComponent<IconView>()->order = 21;
   SceneObject& title = ui::object(scene, &panel, "Title", {0, 20});
   ui::label(title, "Level complete!", 84, col::kPanelInk, true, 22);
@@ -175,7 +176,8 @@ void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   for (int i = 0; i < 5; ++i) {
     SceneObject& s =
         ui::object(scene, &stars, "Star" + std::to_string(i), {(float(i) - 2) * 130, 0});
-    auto& iv = s.addComponent<IconView>(int(draw::IconId::Star), Vec2{110, 110}, col::kAccent);
+    auto& iv =
+        s.addComponent<IconView>(draw::makeIcon(draw::IconId::Star), Vec2{110, 110}, col::kAccent);
     iv.layer = Layer::Ui;
     iv.order = 31;
   }
@@ -209,7 +211,7 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   buildRatePanel(scene, screen, gm);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");
-  auto& gem = diamond.addComponent<IconView>(int(draw::IconId::Diamond), Vec2{90, 90},
+  auto& gem = diamond.addComponent<IconView>(draw::makeIcon(draw::IconId::Diamond), Vec2{90, 90},
                                              Color::rgb(0x4fd6ff));
   gem.layer = Layer::Overlay;
   gm.diamondUITemplate = diamond;

@@ -13,12 +13,17 @@
 #include "scenes/test_scene.h"
 
 namespace trigon {
+namespace {
+// The deep blue behind everything: what shows before a background covers the screen.
+constexpr Color kClearColour = Color::rgb(0x1b2440);
+}  // namespace
 
 void setupGame(Engine& engine, const GameSetup& setup) {
   engine.resources().addEmbedded("Levels", embedded::resource_levels());
   engine.resources().addEmbedded("SolutionData", embedded::resource_solution_data());
   if (!setup.resourcesDir.empty()) engine.resources().setOverrideDir(setup.resourcesDir);
   engine.camera().setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
+  engine.setClearColour(kClearColour);
   UiSystem::install(engine);
 
   engine.registerScene(0, buildBootScene);

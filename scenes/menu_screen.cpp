@@ -1,7 +1,7 @@
 // The menu: the game's title, the pulsing start control, the way back into play and the sound
 // switch.
+#include "artwork/icons.h"
 #include "game/ui_manager.h"
-#include "platform/draw/icons.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 

@@ -1,10 +1,10 @@
 // The stage: the scrolling grid of level buttons, the count of completed levels and the way
 // back to the menu.
+#include "artwork/icons.h"
 #include "game/ui_manager.h"
 #include "levelselect/dynamic_scroll_rect.h"
 #include "levelselect/level_button.h"
 #include "levelselect/level_manager.h"
-#include "platform/draw/icons.h"
 #include "platform/ui/edge_anchor.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_size.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include "artwork/game_mark.h"
 #include "platform/ui/button.h"
-#include "scenes/game_mark.h"
 
 namespace trigon::ui {
 
@@ -67,8 +67,8 @@ SceneObject& iconButton(Scene& scene, SceneObject* parent, std::string name, Vec
   auto& top = b.addComponent<Picture>(Picture::circle(diameter / 2 - 6, {0, 4}), face);
   top.layer = Layer::Ui;
   top.order = order;
-  auto& iv = b.addComponent<IconView>(int(icon), Vec2{diameter * 0.56f, diameter * 0.56f},
-                                     colours::inkOn(face));
+  auto& iv = b.addComponent<IconView>(
+      draw::makeIcon(icon), Vec2{diameter * 0.56f, diameter * 0.56f}, colours::inkOn(face));
   iv.layer = Layer::Ui;
   iv.order = order + 1;
   auto& button = b.addComponent<Button>(Vec2{diameter, diameter});
@@ -107,7 +107,8 @@ SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec
   if (icon >= 0) {
     SceneObject& ic = object(scene, &b, "Icon", {-size.x / 2 + size.y * 0.62f, 4});
     auto& iv =
-        ic.addComponent<IconView>(icon, Vec2{size.y * 0.55f, size.y * 0.55f}, colours::inkOn(face));
+        ic.addComponent<IconView>(draw::makeIcon(draw::IconId(icon)),
+                                  Vec2{size.y * 0.55f, size.y * 0.55f}, colours::inkOn(face));
     iv.layer = Layer::Ui;
     iv.order = order + 2;
   }

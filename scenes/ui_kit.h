@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/draw/icons.h"
+#include "artwork/icons.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/icons.h"
-
 namespace trigon {
 
 void Picture::draw(DrawContext& ctx) {
@@ -45,7 +43,7 @@ void IconView::draw(DrawContext& ctx) {
   const Vec2 b = ctx.px({size.x / 2, size.y / 2});
   draw::RectPx r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                  std::fabs(b.y - a.y)};
-  draw::drawIcon(ctx.canvas, draw::IconId(icon), r, color);
+  draw::drawIcon(ctx.canvas, icon, r, color);
 }
 
 std::vector<Vec2> Picture::rect(float w, float h, Vec2 c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/draw/icon.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
@@ -79,8 +80,9 @@ class IconView : public ComponentOf<IconView, Drawable> {
  public:
   TRIGON_COMPONENT(IconView)
   IconView() = default;
-  IconView(int icon, Vec2 size, Color color) : icon(icon), size(size), color(color) {}
-  int icon = 0;  // a draw::IconId
+  IconView(draw::Icon icon, Vec2 size, Color color)
+      : icon(std::move(icon)), size(size), color(color) {}
+  draw::Icon icon;
   Vec2 size{100, 100};
   Color color{};
   void draw(DrawContext& ctx) override;

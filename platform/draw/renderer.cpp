@@ -66,7 +66,7 @@ void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> cl
 
 }  // namespace
 
-void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas) {
+void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color clearColour) {
   std::vector<Entry> entries;
   int tree = 0;
   const ToPixels toPixels(camera);
@@ -74,7 +74,7 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas) {
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return stackKey(*a.drawable, a.tree) < stackKey(*b.drawable, b.tree);
   });
-  canvas.clear(Color::rgb(0x1b2440));
+  canvas.clear(clearColour);
   std::optional<RectPx> current;
   for (Entry& e : entries) {
     bool same = (!current && !e.clip) ||

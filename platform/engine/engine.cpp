@@ -173,7 +173,7 @@ FrameResult Engine::nextFrame() {
 }
 
 void Engine::render(draw::DrawList& list) {
-  draw::renderScene(*scene_, camera_, list);
+  draw::renderScene(*scene_, camera_, list, clearColour_);
 }
 
 }  // namespace trigon

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/canvas.h"
 #include "platform/input/camera.h"
 #include "platform/input/pointer.h"
 #include "platform/random/random.h"
@@ -116,6 +117,9 @@ class Engine {
 
   // Draws the scene into a draw list; the host replays it only when it changed.
   void render(draw::DrawList& list);
+  // What shows where nothing is drawn; the game sets its own.
+  void setClearColour(Color c) { clearColour_ = c; }
+  Color clearColour() const { return clearColour_; }
 
  private:
   FrameResult nextFrame();
@@ -140,6 +144,7 @@ class Engine {
   bool frameRequested_ = false;
   // The longest step the next frame may take (see frame).
   double maxStep_ = kMaxFrameTime;
+  Color clearColour_{0, 0, 0, 1};
 };
 
 }  // namespace trigon

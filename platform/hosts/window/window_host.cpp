@@ -113,7 +113,7 @@ bool WindowHost::Impl::open() {
   }
   opened = SDL_GetPerformanceCounter();
   SDL_SetWindowMinimumSize(window, 180, 320);
-  setWindowIcon(window);
+  setWindowIcon(window, config.icon, config.iconSize);
   renderer = createRenderer(window);
   if (renderer == nullptr) {
     log::error("window: no renderer at all");

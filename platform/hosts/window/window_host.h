@@ -1,8 +1,10 @@
 // The window host: an SDL2 window with vsync, mouse and touch and the audio device, that calls
 // the engine's frame function from its event loop and redraws only when the picture changed.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace trigon {
 
@@ -19,6 +21,9 @@ struct WindowConfig {
   int frames = -1;
   // Written as PNG from the last frame before run returns.
   std::string screenshot;
+  // The window's icon: iconSize x iconSize pixels, RGBA with straight alpha; empty: none.
+  std::vector<std::uint8_t> icon;
+  int iconSize = 0;
 };
 
 // Open the host first and build the engine on its audio sink, so that sounds reach the device:

@@ -69,7 +69,7 @@ TEST_F(Stacking, ThePointQueryTakesWhatTheRendererDrawsOnTop) {
     EXPECT_EQ(hit->object().name(), c.onTop);
 
     draw::CairoCanvas canvas(200, 200);
-    draw::renderScene(scene(), engine.camera(), canvas);
+    draw::renderScene(scene(), engine.camera(), canvas, Color{1, 1, 1, 1});
     const Vec2 px = engine.camera().worldToScreen(at);
     const Color seen = canvas.pixel(int(px.x), int(px.y));
     const Color expected = std::string(c.onTop) == "first" ? kFirst : kSecond;
