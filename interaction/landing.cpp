@@ -10,6 +10,10 @@
 namespace trigon {
 namespace {
 
+// A cell at most 1e-5 world units from its tile's origin is the reference cell (compared as a
+// squared distance: the single-precision value of 1e-10).
+constexpr float kReferenceCellTolerance2 = 9.99999944e-11f;
+
 // Two cell centres closer than this are the same lattice place (neighbours are 0.3 apart).
 constexpr float kSamePlace = 0.05f;
 
@@ -34,11 +38,14 @@ bool sameOrientation(float a, float b) {
   return normalised(a) == normalised(b);
 }
 
+bool isReferenceCell(const SceneObject& cell) {
+  const Vec3 p = cell.localPosition();
+  return p.x * p.x + p.y * p.y + p.z * p.z < kReferenceCellTolerance2;
+}
+
 const SceneObject* referenceCell(const SceneObject& tile) {
-  for (const SceneObject* cell : tile.children()) {
-    const Vec3 p = cell->localPosition();
-    if (p.x * p.x + p.y * p.y + p.z * p.z < 9.99999944e-11f) return cell;
-  }
+  for (const SceneObject* cell : tile.children())
+    if (isReferenceCell(*cell)) return cell;
   return nullptr;
 }
 

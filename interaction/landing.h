@@ -30,7 +30,9 @@ struct Landing {
 std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
                                     const SceneObject& placed, float snapDistance = kSnapDistance);
 
-// The reference cell of a tile: the cell at the tile's own origin; none when it has none.
+// Whether a tile cell is its tile's reference cell: the one at the tile's own origin.
+bool isReferenceCell(const SceneObject& cell);
+// The reference cell of a tile; none when it has none.
 const SceneObject* referenceCell(const SceneObject& tile);
 
 // Whether a tile cell (or board cell) of local rotation `a` fits one of local rotation `b`.

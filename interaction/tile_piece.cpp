@@ -63,8 +63,7 @@ void TilePiece::onContactExit(Collider& other) {
 void TilePiece::DroppedTileSet() {
   TileInstance* tile = tileInstance.get();
   if (!tile || !tile->CurrentlyPicked) return;
-  const Vec3 p = object().localPosition();
-  if (p.x * p.x + p.y * p.y + p.z * p.z >= 9.99999944e-11f) return;
+  if (!isReferenceCell(object())) return;
   // The cells' contact state only follows the tile; the place is worked out from the lattice
   // at the release, so a release near a vertex cannot pick a cell of the row above.
   PlayField& field = *PickAndDrop::Instance->playField;

@@ -2,9 +2,9 @@
 #include "scenes/effects_layer.h"
 
 #include "audio/effect_manager.h"
-#include "audio/effects/confetti_effect.h"
-#include "audio/effects/electric_effect.h"
-#include "audio/effects/glassbreak_effect.h"
+#include "audio/visual_effects/confetti_effect.h"
+#include "audio/visual_effects/electric_effect.h"
+#include "audio/visual_effects/glassbreak_effect.h"
 
 namespace trigon {
 

@@ -6,7 +6,7 @@
 #include "analytics/attribution_client.h"
 #include "analytics/cloud_messaging.h"
 #include "audio/effect_manager.h"
-#include "audio/effects/glassbreak_effect.h"
+#include "audio/visual_effects/glassbreak_effect.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"

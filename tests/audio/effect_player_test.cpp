@@ -4,8 +4,8 @@
 #include <array>
 
 #include "audio/effect_manager.h"
-#include "audio/effects/glassbreak_effect.h"
-#include "audio/effects/timed_effect.h"
+#include "audio/visual_effects/glassbreak_effect.h"
+#include "audio/visual_effects/timed_effect.h"
 #include "platform/draw/draw_list.h"
 #include "tests/audio/audio_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "audio/effects/timed_effect.h"
+#include "audio/visual_effects/timed_effect.h"
 
 namespace trigon {
 

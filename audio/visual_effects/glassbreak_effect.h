@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "audio/effects/timed_effect.h"
+#include "audio/visual_effects/timed_effect.h"
 #include "platform/scene/ref.h"
 
 namespace trigon {

@@ -1,10 +1,10 @@
 // Confetti: launch, fall, flutter and fade of the pieces, and the firework bursts.
-#include "audio/effects/confetti_effect.h"
+#include "audio/visual_effects/confetti_effect.h"
 
 #include <array>
 #include <cmath>
 
-#include "audio/effects/effect_palette.h"
+#include "audio/visual_effects/effect_palette.h"
 #include "platform/input/camera.h"
 
 namespace trigon {

@@ -1,11 +1,11 @@
 // Breaking glass: a radial crack pattern clipped to the board, and the shards' flight.
-#include "audio/effects/glassbreak_effect.h"
+#include "audio/visual_effects/glassbreak_effect.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "audio/effects/effect_palette.h"
+#include "audio/visual_effects/effect_palette.h"
 #include "platform/scene/scene_object.h"
 
 namespace trigon {

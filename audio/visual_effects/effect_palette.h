@@ -2,7 +2,7 @@
 #pragma once
 #include <algorithm>
 
-#include "audio/effects/effect_random.h"
+#include "audio/visual_effects/effect_random.h"
 #include "level/puzzle/palette.h"
 #include "platform/math/vec.h"
 

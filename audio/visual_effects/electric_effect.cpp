@@ -1,10 +1,10 @@
 // The electric flash: bolt paths by midpoint displacement, glow strokes and flash pulses.
-#include "audio/effects/electric_effect.h"
+#include "audio/visual_effects/electric_effect.h"
 
 #include <array>
 #include <cmath>
 
-#include "audio/effects/effect_palette.h"
+#include "audio/visual_effects/effect_palette.h"
 #include "platform/input/camera.h"
 
 namespace trigon {

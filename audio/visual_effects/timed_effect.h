@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "audio/effects/effect_random.h"
+#include "audio/visual_effects/effect_random.h"
 #include "platform/draw/picture.h"
 
 namespace trigon {

@@ -1,5 +1,5 @@
 // Restarting and advancing an effect's clock.
-#include "audio/effects/timed_effect.h"
+#include "audio/visual_effects/timed_effect.h"
 
 #include "platform/engine/engine.h"
 
