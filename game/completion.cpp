@@ -1,5 +1,4 @@
 // Level completion: the timed celebration, the diamond reward and the rate panel.
-#include <limits>
 #include <utility>
 
 #include "analytics/analytics_manager.h"
@@ -56,7 +55,8 @@ Routine GameManager::SetCompletedActions() {
     for (float delay : {0.5f, 1.5f, 2.0f, 2.5f})
       Utils::Invoke(delay, [self] { self->SpawnDiamond(); });
   }
-  if (prefs.getInt("Completed") < currentlevel) prefs.setInt("Completed", currentlevel);
+  // Raised in the store itself: another copy of the game may have gone further meanwhile.
+  prefs.raiseInt("Completed", currentlevel);
   co_await waitSeconds(3.0f);
 
   // Step 1: the board breaks away.
@@ -85,9 +85,7 @@ void GameManager::SpawnDiamond() {
   tweens::move(diamond, counter.position(), 0.7f).setOnComplete([counterRef, diamondRef] {
     SceneObject& c = *counterRef;
     PreferenceStore& prefs = c.scene().engine().prefs();
-    const int stored = prefs.getInt("DiamonEarned");
-    const int earned = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
-    prefs.setInt("DiamonEarned", earned);
+    const int earned = prefs.addInt("DiamonEarned", 1);
     if (auto* label = c.getComponentInChildren<TextLabel>()) label->text = std::to_string(earned);
     tweens::scale(c, c.localScale() * 1.1f, 0.3f).setLoopPingPong(1).setOnComplete([counterRef] {
       if (SceneObject* o = counterRef.get()) o->setLocalScale({1, 1, 1});

@@ -66,6 +66,9 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::LoadLevel() {
+  // A store that could not be written at start (or behind another program's lock) is tried
+  // again here, so the levels finished from now on are kept.
+  engine().prefs().retrySaving();
   HintBtn->interactable = true;
   HintBtn->object().setActive(true);
   if (!JustStarted) {

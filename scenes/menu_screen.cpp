@@ -1,7 +1,9 @@
-// The menu: the game's title, the pulsing start control, the way back into play and the sound
-// switch.
+// The menu: the game's title, the pulsing start control, the way back into play, the sound
+// switch, and a line when progress cannot be saved.
 #include "artwork/icons.h"
 #include "game/ui_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/store/preference_store.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 
@@ -37,6 +39,10 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
 
   ui.SoundBtn =
       ui::soundSwitch(scene, &menu, "SoundButton", {0, -700}, 150, [&ui] { ui.SoundToogle(); });
+  // The player hears of a store that cannot be written before playing, not after losing levels.
+  SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -850});
+  ui::label(notice, "Progress cannot be saved right now", 44, ui::colours::kSoftText);
+  notice.setActive(!scene.engine().prefs().saving());
   ui.Menu = menu;
 }
 

@@ -1,10 +1,14 @@
 // The durable key/value store that holds all progress, settings and counters.
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,16 +16,28 @@ struct sqlite3_stmt;
 namespace trigon {
 
 // Keys are short case-sensitive texts; a key never written reads as 0.
+//
+// Two copies of the game may share one store (two windows, two browser tabs). A counter that
+// only grows is changed with raiseInt or addInt, which the store applies to what it holds at
+// that moment, so neither copy can roll back what the other saved.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
   virtual int getInt(std::string_view key) const = 0;
   virtual void setInt(std::string_view key, int value) = 0;
+  // Makes the stored value at least `value`; returns the value stored afterwards.
+  virtual int raiseInt(std::string_view key, int value);
+  // Adds `amount` to the stored value, saturating at the int limits; returns the new value.
+  virtual int addInt(std::string_view key, int amount);
+  // False while changes cannot reach the disk (they are kept for the run meanwhile).
+  virtual bool saving() const { return true; }
+  // A store that could not be written tries again (called at each level change).
+  virtual void retrySaving() {}
 };
 
 using PreferenceValues = std::map<std::string, int, std::less<>>;
 
-// Keeps values for this run only: tests, and the fallback when nothing can be written to disk.
+// Keeps values for this run only: tests, and tools that must not touch the player's store.
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
   MemoryPreferenceStore() = default;
@@ -32,45 +48,71 @@ class MemoryPreferenceStore final : public PreferenceStore {
   PreferenceValues values_;
 };
 
+namespace sqlite_store {
+struct Connection;
+}
+
 // One SQLite row per key; each write is its own durable transaction, so a write that has
-// returned survives the process being killed or the power going.
+// returned survives the process being killed or the power going. Values written by another
+// process are read again as soon as the file says it changed.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens or creates the store at `path`. A damaged file is moved aside (kept, never deleted)
-  // and the store starts empty. A file that can be read but not written is opened read-only:
-  // its values are read and every write fails. Returns null, after logging why, when the file
-  // cannot be used.
+  // and the store starts empty. A file that can be read but not written (read-only, locked by
+  // another program, a side file that cannot be opened) is read when it can be, and the store
+  // does not save until retrySaving finds it writable. Never returns null.
   static std::unique_ptr<SqlitePreferenceStore> open(const std::string& path);
-  // Makes a last try at saving the values whose writes failed.
+  // Makes a last try at saving the changes whose writes failed.
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   int getInt(std::string_view key) const override;
-  // A failed write is logged and the value is still read back for the rest of the run; it is
-  // written again with the next write that reaches the disk, or when the store closes.
+  // A failed write is logged and the change is still read back for the rest of the run; it is
+  // written again with the next write that reaches the disk, at retrySaving, or when the store
+  // closes. A write waits only a few milliseconds for another process's lock.
   void setInt(std::string_view key, int value) override;
+  int raiseInt(std::string_view key, int value) override;
+  int addInt(std::string_view key, int amount) override;
+  bool saving() const override;
+  void retrySaving() override;
 
   const std::string& path() const { return path_; }
 
  private:
-  SqlitePreferenceStore(std::string path, sqlite3* db, sqlite3_stmt* upsert,
-                        PreferenceValues values);
-  // Writes one value in its own transaction; on failure returns false with `message` set.
-  bool write(std::string_view key, int value, std::string* message);
-  // Writes the values whose earlier writes failed, stopping at the first that fails again.
+  enum class Change { Set, Raise, Add };
+  struct Pending {
+    Change change;
+    int value;
+  };
+
+  SqlitePreferenceStore(std::string path, std::unique_ptr<sqlite_store::Connection> connection);
+  int change(std::string_view key, Change change, int value);
+  void use(std::unique_ptr<sqlite_store::Connection> connection);
+  // Writes one change in its own transaction; on failure returns false with `message` set.
+  bool write(const std::string& key, const Pending& pending, std::string* message);
+  // Writes the key's unsaved changes in order; false at the first that fails.
+  bool writeKey(const std::string& key, std::string* message);
+  // Writes every unsaved change, stopping at the first that fails again.
   void writeUnsaved();
+  // Reads the values again when another connection changed the file.
+  void refresh() const;
+  void takeValues(PreferenceValues values, const std::vector<std::string>& ignored) const;
+  static int onBusy(void* self, int count);
 
   std::string path_;
-  sqlite3* db_;
-  sqlite3_stmt* upsert_;  // null when the store is open read-only
-  PreferenceValues cache_;
-  PreferenceValues unsaved_;
+  std::unique_ptr<sqlite_store::Connection> connection_;
+  mutable PreferenceValues disk_;  // as last read from or written to the file
+  mutable std::int64_t dataVersion_ = -1;
+  mutable std::set<std::string, std::less<>> ignoredSaid_;
+  std::map<std::string, std::vector<Pending>, std::less<>> unsaved_;
+  std::string lastOpenFailure_;
+  std::chrono::milliseconds busyWait_;
+  std::chrono::steady_clock::time_point busySince_;
 };
 
 // The store of the data folder (`<dataDir>/preferences.sqlite3`), creating the folder when
-// needed. When the folder cannot be made, or it holds no store that can be opened even
-// read-only, the game still runs on a memory store.
+// needed.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& dataDir);
 
 }  // namespace trigon

@@ -1,382 +1,318 @@
-// The SQLite preference store: opening, checking, recovering from damage, durable writes.
+// The SQLite preference store: durable writes made by the file itself, values another process
+// wrote read again, and a store that cannot be written keeping the run's changes until it can.
 #include <sqlite3.h>
 
-#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
+#include <thread>
 
 #include "platform/log/log.h"
 #include "platform/store/damaged_file.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/sqlite_connection.h"
 
 namespace trigon {
 namespace {
 
-// Another copy of the game may hold the file for a moment (a second window, a backup tool).
-constexpr int kBusyTimeoutMs = 2000;
+using sqlite_store::Access;
+using sqlite_store::Attempt;
+using sqlite_store::Connection;
+using sqlite_store::Outcome;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-
-class Statement {
- public:
-  ~Statement() { sqlite3_finalize(stmt_); }
-  sqlite3_stmt** out() { return &stmt_; }
-  sqlite3_stmt* get() const { return stmt_; }
-  sqlite3_stmt* release() {
-    sqlite3_stmt* s = stmt_;
-    stmt_ = nullptr;
-    return s;
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-// SQLite's messages may span several lines (the integrity check's do); a log line is one message.
-std::string oneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
+// Another copy of the game may hold the file for a moment. Opening at start and closing may wait
+// that long; a change made while the game runs waits only a few milliseconds, so no frame stalls,
+// and is written later when the lock was held longer.
+constexpr std::chrono::milliseconds kStartWait{2000};
+constexpr std::chrono::milliseconds kFrameWait{3};
 
 void logError(const std::string& message) {
-  log::error(oneLine(message));
+  log::error(sqlite_store::oneLine(message));
 }
 
 void logInfo(const std::string& message) {
-  log::info(oneLine(message));
+  log::info(sqlite_store::oneLine(message));
 }
 
-// ReadOnly: the file is there and readable but cannot be written.
-enum class Outcome { Opened, Damaged, ReadOnly, Unusable };
-
-// Immutable reads the file alone, without the side files a write-ahead log needs.
-enum class Access { ReadWrite, ReadOnly, Immutable };
-
-struct Attempt {
-  Outcome outcome = Outcome::Unusable;
-  int rc = SQLITE_OK;
-  std::string reason;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* upsert = nullptr;
-  PreferenceValues values;
-};
-
-bool isDamage(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string columnText(sqlite3_stmt* stmt, int column) {
-  const unsigned char* text = sqlite3_column_text(stmt, column);
-  if (!text) return {};
-  return std::string(reinterpret_cast<const char*>(text),
-                     static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-// Runs a statement to its end, handing every row to `onRow`; returns the final result code.
-template <typename OnRow>
-int runQuery(sqlite3* db, const char* sql, OnRow onRow) {
-  Statement stmt;
-  int rc = sqlite3_prepare_v2(db, sql, -1, stmt.out(), nullptr);
-  if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) onRow(stmt.get());
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// Closing normally would checkpoint the write-ahead log into the main file and delete it; a file
-// that is about to be kept as found must not be changed, nor its log lost.
-void closeUntouched(sqlite3* db) {
-  if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_close(db);
-}
-
-Attempt failed(sqlite3* db, int rc, const std::string& doing) {
-  Attempt attempt;
-  if (isDamage(rc)) {
-    attempt.outcome = Outcome::Damaged;
-  } else if ((rc & 0xff) == SQLITE_READONLY) {
-    attempt.outcome = Outcome::ReadOnly;
-  }
-  attempt.rc = rc;
-  attempt.reason = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  closeUntouched(db);
-  return attempt;
-}
-
-Attempt damaged(sqlite3* db, const std::string& reason) {
-  Attempt attempt;
-  attempt.outcome = Outcome::Damaged;
-  attempt.reason = reason;
-  closeUntouched(db);
-  return attempt;
-}
-
-// The table must be exactly what this store writes, or the file belongs to something else.
-bool hasExpectedShape(sqlite3* db, int* rc, bool* absent) {
-  struct Column {
-    std::string name, type;
-    int notNull, primaryKey;
-  };
-  std::vector<Column> columns;
-  *rc = runQuery(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
-    columns.push_back({columnText(row, 1), columnText(row, 2), sqlite3_column_int(row, 3),
-                       sqlite3_column_int(row, 5)});
-  });
-  if (*rc != SQLITE_OK) return false;
-  *absent = columns.empty();
-  if (*absent) return true;
-  if (columns.size() != 2) return false;
-  const Column& key = columns[0];
-  const Column& value = columns[1];
-  return key.name == "key" && equalsIgnoringCase(key.type, "TEXT") && key.primaryKey == 1 &&
-         value.name == "value" && equalsIgnoringCase(value.type, "INTEGER") && value.notNull == 1 &&
-         value.primaryKey == 0;
-}
-
-// "file:" URI of `path` asking SQLite to take the file as one that nothing changes.
-std::string immutableUri(const std::string& path) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri.push_back(static_cast<char>(c));
-    } else {
-      uri.push_back('%');
-      uri.push_back(kHex[c >> 4]);
-      uri.push_back(kHex[c & 0xf]);
-    }
-  }
-  return uri + "?immutable=1";
-}
-
-// A write-ahead-logged store in a folder that cannot be written cannot get the side files it is
-// normally read with; with no log left beside it, the file alone holds every saved value.
-bool readableWithoutSideFiles(const std::string& path, int rc) {
-  if (rc != SQLITE_READONLY_DIRECTORY && rc != SQLITE_READONLY_CANTINIT) return false;
-  std::error_code ec;
-  const std::string log = path + "-wal";
-  if (!std::filesystem::exists(log, ec)) return !ec;
-  return std::filesystem::file_size(log, ec) == 0 && !ec;
-}
-
-Attempt tryOpen(const std::string& path, Access access) {
-  const bool readOnly = access != Access::ReadWrite;
-  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  std::string name = path;
-  if (access == Access::Immutable) {
-    flags |= SQLITE_OPEN_URI;
-    name = immutableUri(path);
-  }
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
-  if (rc != SQLITE_OK) return failed(db, rc, "opening");
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  // Reading the first page also recovers a transaction cut short by a crash, before checking.
-  std::vector<std::string> problems;
-  rc = runQuery(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
-    std::string line = columnText(row, 0);
-    if (line != "ok") problems.push_back(line);
-  });
-  if (rc != SQLITE_OK) return failed(db, rc, "checking");
-  if (!problems.empty()) return damaged(db, "integrity check failed: " + problems.front());
-  if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
-    Attempt attempt = failed(db, SQLITE_READONLY, "opening");
-    attempt.reason = "opening: the file is read-only";
-    return attempt;
-  }
-  // Every check comes before the first change, so a damaged file is kept exactly as found.
-  bool absent = false;
-  if (!hasExpectedShape(db, &rc, &absent)) {
-    if (rc != SQLITE_OK) return failed(db, rc, "reading the table's shape");
-    return damaged(db, "table prefs has an unexpected shape");
-  }
-
-  if (!readOnly) {
-    // A WAL commit is durable once its single fsync returns. Without WAL the rollback journal's
-    // deletion must reach the disk too, or a power cut could bring it back and undo the write.
-    bool wal = false;
-    rc = runQuery(db, "PRAGMA journal_mode=WAL",
-                  [&](sqlite3_stmt* row) { wal = columnText(row, 0) == "wal"; });
-    if (isDamage(rc)) return failed(db, rc, "choosing the journal");
-    const char* synchronous = wal ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=EXTRA";
-    rc = sqlite3_exec(db, synchronous, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failed(db, rc, "setting durable writes");
-
-    if (absent) {
-      rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) return failed(db, rc, "creating the table");
-    }
-  }
-
-  Attempt attempt;
-  attempt.outcome = Outcome::Opened;
-  attempt.db = db;
-  // A read-only file without the table simply holds nothing yet.
-  if (readOnly && absent) return attempt;
-
-  PreferenceValues values;
-  rc = runQuery(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
-    std::string key = columnText(row, 0);
-    sqlite3_int64 value = sqlite3_column_int64(row, 1);
-    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER || value < INT_MIN || value > INT_MAX) {
-      // Not something this game writes; the key reads as 0 until it is written again.
-      logError("preference store " + path + ": ignoring key \"" + key +
-               "\", its value is not a 32-bit integer");
-      return;
-    }
-    values.insert_or_assign(std::move(key), static_cast<int>(value));
-  });
-  if (rc != SQLITE_OK) return failed(db, rc, "reading the values");
-  attempt.values = std::move(values);
-  if (readOnly) return attempt;
-
-  Statement upsert;
-  rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, upsert.out(), nullptr);
-  if (rc != SQLITE_OK) return failed(db, rc, "preparing writes");
-  attempt.upsert = upsert.release();
-  return attempt;
+int saturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
 }
 
 }  // namespace
 
+int PreferenceStore::raiseInt(std::string_view key, int value) {
+  const int stored = getInt(key);
+  if (stored >= value) return stored;
+  setInt(key, value);
+  return getInt(key);
+}
+
+int PreferenceStore::addInt(std::string_view key, int amount) {
+  setInt(key, saturatingAdd(getInt(key), amount));
+  return getInt(key);
+}
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::string& path) {
-  Attempt attempt = tryOpen(path, Access::ReadWrite);
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, nullptr));
+  void* self = store.get();
+  Attempt attempt = tryOpen(path, Access::ReadWrite, &onBusy, self);
   std::string cannotWrite;
-  if (attempt.outcome == Outcome::ReadOnly) {
+  if (attempt.outcome == Outcome::ReadOnly || attempt.outcome == Outcome::Unusable) {
     cannotWrite = attempt.reason;
-    attempt = tryOpen(path, Access::ReadOnly);
-    if (attempt.outcome == Outcome::ReadOnly && readableWithoutSideFiles(path, attempt.rc))
-      attempt = tryOpen(path, Access::Immutable);
+    // A lock already waited for is not waited for again.
+    store->busyWait_ = kFrameWait;
+    Attempt reading = tryOpen(path, Access::ReadOnly, &onBusy, self);
+    // A file locked by another program, or whose side files cannot be made, may still be read
+    // alone: what it holds is better than a fresh start.
+    if (reading.outcome != Outcome::Opened &&
+        (attempt.outcome == Outcome::Unusable ||
+         sqlite_store::readableWithoutSideFiles(path, reading.rc)))
+      reading = tryOpen(path, Access::Immutable, &onBusy, self);
+    if (reading.outcome == Outcome::Opened || reading.outcome == Outcome::Damaged)
+      attempt = std::move(reading);
   }
   if (attempt.outcome == Outcome::Damaged) {
     std::string error;
     std::optional<std::string> keptAt = moveDamagedFileAside(path, &error);
     if (!keptAt) {
       logError("preference store " + path + " is damaged (" + attempt.reason +
-               ") and could not be moved aside: " + error);
-      return nullptr;
+               ") and could not be moved aside: " + error +
+               "; preferences cannot be saved until it can");
+      store->lastOpenFailure_ = attempt.reason;
+      return store;
     }
     logError("preference store " + path + " was damaged (" + attempt.reason + "); moved it to " +
              *keptAt + " and started from an empty store");
     cannotWrite.clear();
-    attempt = tryOpen(path, Access::ReadWrite);
+    attempt = tryOpen(path, Access::ReadWrite, &onBusy, self);
+    if (attempt.outcome != Outcome::Opened) cannotWrite = attempt.reason;
   }
-  if (attempt.outcome != Outcome::Opened) {
-    logError("cannot use preference store " + path + " (" + attempt.reason + ")");
-    return nullptr;
+  if (attempt.outcome == Outcome::Opened) {
+    store->takeValues(std::move(attempt.values), attempt.ignored);
+    store->use(std::move(attempt.connection));
   }
+  store->busyWait_ = kFrameWait;
   if (!cannotWrite.empty()) {
-    logError("preference store " + path + " is read-only (" + cannotWrite +
-             "): saved preferences are read from it, but preferences cannot be saved; changes "
-             "last only until the game closes");
+    store->lastOpenFailure_ = cannotWrite;
+    logError("preference store " + path + " cannot be written (" + cannotWrite + "): " +
+             (store->connection_ ? "saved preferences are read from it, but"
+                                 : "nothing could be "
+                                   "read from it, and") +
+             " preferences cannot be saved; changes are kept for this run, and the store is "
+             "tried again at each level change");
   }
-  return std::unique_ptr<SqlitePreferenceStore>(
-      new SqlitePreferenceStore(path, attempt.db, attempt.upsert, std::move(attempt.values)));
+  return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path, sqlite3* db, sqlite3_stmt* upsert,
-                                             PreferenceValues values)
-    : path_(std::move(path)), db_(db), upsert_(upsert), cache_(std::move(values)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path,
+                                             std::unique_ptr<Connection> connection)
+    : path_(std::move(path)), connection_(std::move(connection)), busyWait_(kStartWait) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  if (upsert_) writeUnsaved();
+  busyWait_ = kStartWait;
+  if (!unsaved_.empty()) retrySaving();
   if (!unsaved_.empty()) {
     std::string lost;
-    for (const auto& [key, value] : unsaved_)
-      lost += (lost.empty() ? "\"" : ", \"") + key + "\" = " + std::to_string(value);
+    for (const auto& [key, changes] : unsaved_)
+      lost += (lost.empty() ? "\"" : ", \"") + key + "\" = " + std::to_string(getInt(key));
     logError("preference store " + path_ + ": could not save " + std::to_string(unsaved_.size()) +
              " changed preferences before closing, they are lost: " + lost);
   }
-  sqlite3_finalize(upsert_);
-  sqlite3_close(db_);
+}
+
+void SqlitePreferenceStore::use(std::unique_ptr<Connection> connection) {
+  connection_ = std::move(connection);
+  dataVersion_ = -1;
+  if (connection_ && connection_->version && sqlite3_step(connection_->version) == SQLITE_ROW)
+    dataVersion_ = sqlite3_column_int64(connection_->version, 0);
+  if (connection_ && connection_->version) sqlite3_reset(connection_->version);
+}
+
+int SqlitePreferenceStore::onBusy(void* self, int count) {
+  auto* store = static_cast<SqlitePreferenceStore*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  if (count == 0) store->busySince_ = now;
+  if (now - store->busySince_ >= store->busyWait_) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return 1;
+}
+
+void SqlitePreferenceStore::refresh() const {
+  if (!connection_ || !connection_->version) return;
+  sqlite3_stmt* version = connection_->version;
+  const bool read = sqlite3_step(version) == SQLITE_ROW;
+  const std::int64_t now = read ? sqlite3_column_int64(version, 0) : dataVersion_;
+  sqlite3_reset(version);
+  if (now == dataVersion_) return;
+  PreferenceValues values;
+  std::vector<std::string> ignored;
+  // When the file cannot be read just now, the values last read serve until it can.
+  if (!sqlite_store::readValues(*connection_, &values, &ignored)) return;
+  takeValues(std::move(values), ignored);
+  dataVersion_ = now;
+}
+
+void SqlitePreferenceStore::takeValues(PreferenceValues values,
+                                       const std::vector<std::string>& ignored) const {
+  disk_ = std::move(values);
+  for (const std::string& key : ignored) {
+    if (!ignoredSaid_.insert(key).second) continue;
+    logError("preference store " + path_ + ": ignoring key \"" + key +
+             "\", its value is not a 32-bit integer");
+  }
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key) const {
-  auto it = cache_.find(key);
-  return it == cache_.end() ? 0 : it->second;
+  refresh();
+  auto it = disk_.find(key);
+  int value = it == disk_.end() ? 0 : it->second;
+  if (auto changes = unsaved_.find(key); changes != unsaved_.end()) {
+    for (const Pending& p : changes->second) {
+      if (p.change == Change::Set) value = p.value;
+      if (p.change == Change::Raise) value = std::max(value, p.value);
+      if (p.change == Change::Add) value = saturatingAdd(value, p.value);
+    }
+  }
+  return value;
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-  auto cached = cache_.find(key);
-  auto unsaved = unsaved_.find(key);
-  if (cached != cache_.end() && cached->second == value && unsaved == unsaved_.end()) return;
+  change(key, Change::Set, value);
+}
+
+int SqlitePreferenceStore::raiseInt(std::string_view key, int value) {
+  return change(key, Change::Raise, value);
+}
+
+int SqlitePreferenceStore::addInt(std::string_view key, int amount) {
+  return change(key, Change::Add, amount);
+}
+
+int SqlitePreferenceStore::change(std::string_view key, Change change, int value) {
   if (key.size() > static_cast<size_t>(INT_MAX)) {
     logError("preference store " + path_ + ": refusing a key of " + std::to_string(key.size()) +
              " bytes");
-    return;
+    return getInt(key);
   }
-  // The game goes on with the new value even when the disk refuses it.
-  if (cached != cache_.end()) {
-    cached->second = value;
+  auto found = unsaved_.find(key);
+  if (found == unsaved_.end()) {
+    // Nothing to write when the file already holds the value asked for.
+    const int now = getInt(key);
+    if ((change == Change::Set && now == value && disk_.contains(key)) ||
+        (change == Change::Raise && now >= value && disk_.contains(key)) ||
+        (change == Change::Add && value == 0))
+      return now;
+    found = unsaved_.emplace(std::string(key), std::vector<Pending>{}).first;
+  }
+  // Changes of one key that have not reached the file are folded together where that keeps
+  // their meaning: a new value replaces everything before it.
+  std::vector<Pending>& changes = found->second;
+  if (change == Change::Set) changes.clear();
+  if (!changes.empty() && changes.back().change == change) {
+    Pending& last = changes.back();
+    last.value =
+        change == Change::Add ? saturatingAdd(last.value, value) : std::max(last.value, value);
   } else {
-    cache_.emplace(std::string(key), value);
+    changes.push_back({change, value});
   }
 
   std::string message;
-  if (!write(key, value, &message)) {
-    logError("preference store " + path_ + ": could not write \"" + std::string(key) +
-             "\" = " + std::to_string(value) + " (" + message + "); keeping it for this run");
-    if (unsaved != unsaved_.end()) {
-      unsaved->second = value;
-    } else {
-      unsaved_.emplace(std::string(key), value);
-    }
-    return;
+  const std::string name = found->first;
+  if (!writeKey(name, &message)) {
+    // A store that cannot be written said so when it opened, and names what is lost at closing.
+    if (!connection_ || !connection_->writable()) return getInt(name);
+    const char* verb = change == Change::Set     ? "\" = "
+                       : change == Change::Raise ? "\" >= "
+                                                 : "\" += ";
+    logError("preference store " + path_ + ": could not write \"" + name + verb +
+             std::to_string(value) + " (" + message + "); keeping it for this run");
+    return getInt(name);
   }
-  if (unsaved != unsaved_.end()) unsaved_.erase(unsaved);
   writeUnsaved();
+  return getInt(name);
 }
 
-bool SqlitePreferenceStore::write(std::string_view key, int value, std::string* message) {
-  if (!upsert_) {
-    *message = "the store is read-only";
+bool SqlitePreferenceStore::writeKey(const std::string& key, std::string* message) {
+  auto found = unsaved_.find(key);
+  if (found == unsaved_.end()) return true;
+  std::vector<Pending>& changes = found->second;
+  while (!changes.empty()) {
+    if (!write(key, changes.front(), message)) return false;
+    changes.erase(changes.begin());
+  }
+  unsaved_.erase(found);
+  return true;
+}
+
+bool SqlitePreferenceStore::write(const std::string& key, const Pending& pending,
+                                  std::string* message) {
+  if (!connection_ || !connection_->writable()) {
+    *message = "the store cannot be written";
     return false;
   }
-  // An empty view may carry no pointer, and a null pointer would bind SQL NULL, not "".
-  const char* text = key.data() ? key.data() : "";
-  sqlite3_bind_text(upsert_, 1, text, static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsert_, 2, value);
-  int rc = sqlite3_step(upsert_);
-  if (rc != SQLITE_DONE) *message = sqlite3_errmsg(db_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  if (rc == SQLITE_DONE) return true;
+  sqlite3_stmt* stmt = pending.change == Change::Set     ? connection_->set
+                       : pending.change == Change::Raise ? connection_->raise
+                                                         : connection_->add;
+  sqlite3* db = connection_->db;
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(stmt, 2, pending.value);
+  int rc = sqlite3_step(stmt);
+  std::optional<int> stored;
+  if (rc == SQLITE_ROW) {
+    stored = sqlite3_column_int(stmt, 0);
+    rc = sqlite3_step(stmt);
+  }
+  if (rc != SQLITE_DONE) *message = sqlite3_errmsg(db);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc == SQLITE_DONE && stored) {
+    disk_.insert_or_assign(key, *stored);
+    return true;
+  }
   // A commit that failed part way may leave its transaction open and hold back every later write.
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_DONE) *message = "the file did not say what it now holds";
   return false;
 }
 
 void SqlitePreferenceStore::writeUnsaved() {
   if (unsaved_.empty()) return;
-  const size_t count = unsaved_.size();
+  size_t count = 0;
+  for (const auto& [key, changes] : unsaved_) count += changes.size();
   std::string message;
-  for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it)) {
+  while (!unsaved_.empty()) {
     // Still failing: the cause has not gone yet, and its write already logged why.
-    if (!write(it->first, it->second, &message)) return;
+    if (!writeKey(unsaved_.begin()->first, &message)) return;
   }
   logInfo("preference store " + path_ + ": saved " + std::to_string(count) +
-          " preferences whose earlier writes had failed");
+          " changes whose earlier writes had failed");
+}
+
+bool SqlitePreferenceStore::saving() const {
+  return connection_ && connection_->writable() && unsaved_.empty();
+}
+
+void SqlitePreferenceStore::retrySaving() {
+  if (!connection_ || !connection_->writable()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    Attempt attempt = tryOpen(path_, Access::ReadWrite, &onBusy, this);
+    if (attempt.outcome != Outcome::Opened) {
+      // Said once per cause: a level change repeats this as long as the cause lasts.
+      if (attempt.reason != lastOpenFailure_)
+        logError("preference store " + path_ + " still cannot be written (" + attempt.reason +
+                 "); changes are kept for this run");
+      lastOpenFailure_ = attempt.reason;
+      return;
+    }
+    logInfo("preference store " + path_ + " can be written again");
+    lastOpenFailure_.clear();
+    takeValues(std::move(attempt.values), attempt.ignored);
+    use(std::move(attempt.connection));
+  }
+  writeUnsaved();
 }
 
 }  // namespace trigon

@@ -263,9 +263,10 @@ TEST(SqlitePreferenceStore, AStoreThatCannotBeWrittenIsStillReadAndChangesLastTh
       seen += cap.contains("preferences cannot be saved") ? " (said so)" : " (silent)";
       return seen + " errors=" + std::to_string(cap.errorCount()) + "\n" + cap.text();
     });
-    // Being read-only is said once, the refused write once, and the value lost at closing once.
+    // Being read-only is said once and the value lost at closing once; the refused write itself
+    // has nothing new to say.
     EXPECT_TRUE(
-        seen.starts_with("Completed=3 DiamonEarned=12 then Completed=4 (said so) errors=3\n"))
+        seen.starts_with("Completed=3 DiamonEarned=12 then Completed=4 (said so) errors=2\n"))
         << seen;
 
     fs::permissions(folder.path(), fs::perms(0755));
@@ -302,8 +303,15 @@ TEST(SqlitePreferenceStore, RefusesAPathThatIsAFolderAndLeavesItAlone) {
   const std::string path = folder.file("preferences.sqlite3");
   std::filesystem::create_directory(path);
   log::Capture cap;
-  EXPECT_EQ(SqlitePreferenceStore::open(path), nullptr);
-  EXPECT_EQ(cap.errorCount(), 1) << cap.text();
+  auto store = SqlitePreferenceStore::open(path);
+  EXPECT_FALSE(store->saving());
+  store->setInt("Sound", 1);
+  EXPECT_EQ(store->getInt("Sound"), 1) << "the run goes on with the change";
+  store->retrySaving();
+  store->retrySaving();
+  store.reset();
+  // Cannot be used, and lost at closing; the write and the retries have nothing new to say.
+  EXPECT_EQ(cap.errorCount(), 2) << cap.text();
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_EQ(folder.names(), std::set<std::string>{"preferences.sqlite3"});
 }

@@ -1,0 +1,54 @@
+// Opening the preference store's SQLite file: checking it, choosing durable writes, reading it.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/preference_store.h"
+
+namespace trigon::sqlite_store {
+
+// One open file with the statements the store runs on it. Without `set` the file is open for
+// reading only.
+struct Connection {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* set = nullptr;
+  sqlite3_stmt* raise = nullptr;
+  sqlite3_stmt* add = nullptr;
+  sqlite3_stmt* version = nullptr;  // null when the file is read as one nothing changes
+  sqlite3_stmt* readAll = nullptr;  // null when the file holds no table yet
+  ~Connection();
+  bool writable() const { return set != nullptr; }
+};
+
+// ReadOnly: the file is there and readable but cannot be written.
+enum class Outcome { Opened, Damaged, ReadOnly, Unusable };
+
+// Immutable reads the file alone, without the side files a write-ahead log needs.
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+struct Attempt {
+  Outcome outcome = Outcome::Unusable;
+  int rc = 0;
+  std::string reason;
+  std::unique_ptr<Connection> connection;
+  PreferenceValues values;
+  std::vector<std::string> ignored;  // keys whose values are not what this game writes
+};
+
+// `onBusy` decides how long to wait for another process's lock.
+Attempt tryOpen(const std::string& path, Access access, int (*onBusy)(void*, int), void* busyArg);
+
+// A write-ahead-logged store in a folder that cannot be written cannot get the side files it is
+// normally read with; with no log left beside it, the file alone holds every saved value.
+bool readableWithoutSideFiles(const std::string& path, int rc);
+
+// Reads every value through `connection`; false when the file could not be read just now. Keys
+// whose values are not 32-bit integers read as 0 and are named in `ignored`.
+bool readValues(const Connection& connection, PreferenceValues* values,
+                std::vector<std::string>* ignored);
+
+// SQLite's messages may span several lines (the integrity check's do); a log line is one message.
+std::string oneLine(std::string text);
+
+}  // namespace trigon::sqlite_store
