@@ -1,7 +1,30 @@
-// The in-memory preference store.
+// The in-memory preference store, and the read-then-write changes a store may keep.
+#include <climits>
+
 #include "platform/store/preference_store.h"
 
 namespace trigon {
+namespace {
+
+int saturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+}  // namespace
+
+// Read, then write: right for a store that only this copy of the game uses.
+int PreferenceStore::raiseInt(std::string_view key, int value) {
+  const int stored = getInt(key);
+  if (stored >= value) return stored;
+  setInt(key, value);
+  return getInt(key);
+}
+
+int PreferenceStore::addInt(std::string_view key, int amount) {
+  setInt(key, saturatingAdd(getInt(key), amount));
+  return getInt(key);
+}
 
 int MemoryPreferenceStore::getInt(std::string_view key) const {
   auto it = values_.find(key);

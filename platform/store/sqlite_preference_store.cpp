@@ -42,18 +42,6 @@ int saturatingAdd(int a, int b) {
 
 }  // namespace
 
-int PreferenceStore::raiseInt(std::string_view key, int value) {
-  const int stored = getInt(key);
-  if (stored >= value) return stored;
-  setInt(key, value);
-  return getInt(key);
-}
-
-int PreferenceStore::addInt(std::string_view key, int amount) {
-  setInt(key, saturatingAdd(getInt(key), amount));
-  return getInt(key);
-}
-
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::string& path) {
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, nullptr));
   void* self = store.get();
