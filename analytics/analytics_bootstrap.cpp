@@ -14,7 +14,7 @@ using messaging::DependencyStatus;
 using messaging::Parameter;
 
 void AnalyticsBootstrap::start() {
-  if (!client) client = messaging::defaultClient();
+  if (!client) client = messaging::defaultClient(engine());
   std::future<DependencyStatus> status = client->checkAndFixDependenciesAsync();
   // The main loop never waits for the check; its result is handled by the host's task runner
   // (a worker thread natively, the main loop between frames in the browser) and touches only

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace trigon {
 
 void CloudMessaging::start() {
-  if (!client) client = messaging::defaultClient();
+  if (!client) client = messaging::defaultClient(engine());
   subscriptions_.push_back(client->subscribeTokenReceived(&CloudMessaging::OnTokenReceived));
   subscriptions_.push_back(client->subscribeMessageReceived(&CloudMessaging::OnMessageReceived));
 }

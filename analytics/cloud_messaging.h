@@ -16,7 +16,7 @@ class CloudMessaging : public ComponentOf<CloudMessaging> {
   CloudMessaging() = default;
   CloudMessaging(const CloudMessaging& other) : ComponentOf(other), client(other.client) {}
 
-  // The process-wide default client when the scene sets none.
+  // The engine's default client when the scene sets none.
   std::shared_ptr<messaging::Client> client;
 
   void start() override;

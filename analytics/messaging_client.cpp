@@ -1,10 +1,10 @@
-// Status names, parameter texts and the process-wide default messaging client.
+// Status names, parameter texts and each engine's default messaging client.
 #include "analytics/messaging_client.h"
 
 #include <charconv>
-#include <mutex>
 
 #include "analytics/local_messaging_client.h"
+#include "platform/engine/engine.h"
 
 namespace trigon::messaging {
 
@@ -46,19 +46,17 @@ std::string formatValue(const ParameterValue& value) {
 }
 
 namespace {
-std::mutex gDefaultMutex;
-std::shared_ptr<Client> gDefault;
+// Held by the engine, so that each engine has its own.
+struct DefaultClient {
+  std::shared_ptr<Client> client = std::make_shared<LocalClient>();
+};
 }  // namespace
 
-std::shared_ptr<Client> defaultClient() {
-  std::lock_guard lock(gDefaultMutex);
-  if (!gDefault) gDefault = std::make_shared<LocalClient>();
-  return gDefault;
-}
-
-void setDefaultClient(std::shared_ptr<Client> client) {
-  std::lock_guard lock(gDefaultMutex);
-  gDefault = std::move(client);
+std::shared_ptr<Client> defaultClient(Engine& engine) {
+  // Only the main loop asks, so the engine's extensions need no lock.
+  DefaultClient* held = engine.extension<DefaultClient>();
+  if (!held) held = &engine.setExtension(std::make_shared<DefaultClient>());
+  return held->client;
 }
 
 }  // namespace trigon::messaging

@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+namespace trigon {
+class Engine;
+}  // namespace trigon
+
 namespace trigon::messaging {
 
 // Available is the first value (0); every other value names why the client cannot run.
@@ -83,8 +87,7 @@ class Client {
   virtual void unsubscribe(int id) = 0;
 };
 
-// The client that components use unless the scene gives them another one.
-std::shared_ptr<Client> defaultClient();
-void setDefaultClient(std::shared_ptr<Client> client);
+// The client that the engine's components use unless the scene gives them another one.
+std::shared_ptr<Client> defaultClient(Engine& engine);
 
 }  // namespace trigon::messaging

@@ -46,19 +46,21 @@ class ImmediateTasks final : public TaskRunner {
 };
 }  // namespace
 
+struct Engine::Fallbacks {
+  MemoryPreferenceStore prefs;
+  SilentSink audio;
+  PlainCultureFormats culture;
+  ImmediateTasks tasks;
+};
+
 Engine::Engine(Services services)
-    : services_(std::move(services)),
+    : fallbacks_(std::make_unique<Fallbacks>()),
+      services_(std::move(services)),
       scene_(std::make_unique<Scene>(*this)),
       physics_(std::make_unique<PhysicsSystem>()) {
   physics_->setStacking(draw::drawnAbove);
-  if (!services_.prefs) {
-    static MemoryPreferenceStore fallbackStore;
-    services_.prefs = &fallbackStore;
-  }
-  if (!services_.audio) {
-    static SilentSink silent;
-    services_.audio = &silent;
-  }
+  if (!services_.prefs) services_.prefs = &fallbacks_->prefs;
+  if (!services_.audio) services_.audio = &fallbacks_->audio;
   const auto start = std::chrono::steady_clock::now();
   realtime_ = [start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -78,13 +80,11 @@ sound::AudioSink& Engine::audio() {
 }
 
 const CultureFormats& Engine::culture() const {
-  static const PlainCultureFormats plain;
-  return services_.culture ? *services_.culture : plain;
+  return services_.culture ? *services_.culture : fallbacks_->culture;
 }
 
 TaskRunner& Engine::tasks() {
-  static ImmediateTasks immediate;
-  return services_.tasks ? *services_.tasks : immediate;
+  return services_.tasks ? *services_.tasks : fallbacks_->tasks;
 }
 
 WallTime Engine::wallTime() const {

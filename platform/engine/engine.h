@@ -10,6 +10,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/input/camera.h"
@@ -121,10 +124,35 @@ class Engine {
   void setClearColour(Color c) { clearColour_ = c; }
   Color clearColour() const { return clearColour_; }
 
+  // What the layers above keep per engine (the UI system, the default messaging client): one
+  // of each type, owned by the engine and gone with it, after its objects.
+  template <class T>
+  T* extension() const {
+    for (const auto& [type, value] : extensions_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(value.get());
+    return nullptr;
+  }
+  // Keeps `value` as the extension of its type, replacing an earlier one.
+  template <class T>
+  T& setExtension(std::shared_ptr<T> value) {
+    T& kept = *value;
+    for (auto& [type, held] : extensions_)
+      if (type == std::type_index(typeid(T))) {
+        held = std::move(value);
+        return kept;
+      }
+    extensions_.emplace_back(std::type_index(typeid(T)), std::move(value));
+    return kept;
+  }
+
  private:
   FrameResult nextFrame();
 
+  // The stand-ins for services the host did not lend.
+  struct Fallbacks;
+  std::unique_ptr<Fallbacks> fallbacks_;
   Services services_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
   std::unique_ptr<Scene> scene_;
   Pointer pointer_;
   Camera camera_;

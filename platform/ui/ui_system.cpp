@@ -2,7 +2,6 @@
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
-#include <map>
 
 #include "platform/draw/picture.h"
 #include "platform/draw/stacking.h"
@@ -15,12 +14,6 @@
 
 namespace trigon {
 namespace {
-
-// Engines are few and short-lived in tests; an expired entry is simply replaced.
-std::map<Engine*, std::weak_ptr<UiSystem>>& installs() {
-  static std::map<Engine*, std::weak_ptr<UiSystem>> map;
-  return map;
-}
 
 bool inside(const SceneObject& o, Vec2 size, Vec2 canvas, Vec2 centre = {}) {
   const Vec2 local = o.worldMatrix().inverse().apply(canvas) - centre;
@@ -90,19 +83,15 @@ struct Search {
 }  // namespace
 
 UiSystem& UiSystem::install(Engine& engine) {
-  auto& entry = installs()[&engine];
-  if (auto existing = entry.lock()) return *existing;
-  auto system = std::make_shared<UiSystem>(engine);
-  entry = system;
-  // The engine's input list owns the system, so it goes when the engine goes.
-  engine.addInputSystem([system] { system->run(); });
-  return *system;
+  if (UiSystem* existing = engine.extension<UiSystem>()) return *existing;
+  UiSystem& system = engine.setExtension(std::make_shared<UiSystem>(engine));
+  // The engine owns both the system and its input list, so the call never outlives it.
+  engine.addInputSystem([&system] { system.run(); });
+  return system;
 }
 
 UiSystem* UiSystem::of(Engine& engine) {
-  auto it = installs().find(&engine);
-  if (it == installs().end()) return nullptr;
-  return it->second.lock().get();
+  return engine.extension<UiSystem>();
 }
 
 UiSystem::Hit UiSystem::hitAt(Vec2 canvas) const {

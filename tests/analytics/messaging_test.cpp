@@ -186,5 +186,14 @@ TEST(RegistrationToken, ShortTokensShowAtMostAQuarterOfThemselves) {
   }
 }
 
+TEST(DefaultClient, BelongsToItsEngine) {
+  Engine a{Services{}};
+  Engine b{Services{}};
+  const auto first = messaging::defaultClient(a);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(messaging::defaultClient(a), first) << "one engine's components share its client";
+  EXPECT_NE(messaging::defaultClient(b), first) << "two engines share one client";
+}
+
 }  // namespace
 }  // namespace trigon
