@@ -54,11 +54,11 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
 
   // Top bar: home, the level caption, sound.
   ui::iconButton(scene, &screen, "HomeButton", {-430, 830}, IconId::Home, 130, col::kButton,
-                 [&gm] { gm.GotoMenu(); });
+                 [gm = Ref<GameManager>(gm)] { gm->GotoMenu(); });
   SceneObject& caption = ui::object(scene, &screen, "LevelCaption", {0, 830});
   gm.levelText = ui::label(caption, "Level 1", 88, col::kText, true);
-  gm.SoundBtn =
-      ui::soundSwitch(scene, &screen, "SoundButton", {430, 830}, 130, [&gm] { gm.SoundToogle(); });
+  gm.SoundBtn = ui::soundSwitch(scene, &screen, "SoundButton", {430, 830}, 130,
+                                [gm = Ref<GameManager>(gm)] { gm->SoundToogle(); });
 
   // Second row: the diamond counter and the hint button with its points.
   SceneObject& counter = ui::object(scene, &screen, "DiamondCounter", {-380, 680});
@@ -71,8 +71,9 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::label(count, "0", 56, col::kText, true);
   gm.diamondUICounterPos = counter;
 
-  SceneObject& hint = ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130,
-                                     col::kAccent, [&gm] { gm.HintClicked(); });
+  SceneObject& hint =
+      ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130, col::kAccent,
+                     [gm = Ref<GameManager>(gm)] { gm->HintClicked(); });
   gm.HintBtn = hint.getComponent<Button>();
   hint.addComponent<SpentLook>();
   SceneObject& points = ui::object(scene, &hint, "Points", {52, 48});
@@ -85,16 +86,17 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   // Bottom bar: back to the stage, restart in place, reload the scene, backgrounds.
   const float y = -840;
   ui::iconButton(scene, &screen, "StageButton", {-390, y}, IconId::Back, 132, col::kButton,
-                 [&gm] { gm.GotoSelection(); });
+                 [gm = Ref<GameManager>(gm)] { gm->GotoSelection(); });
   smallCaption(scene, screen, "levels", {-390, y - 92});
   ui::iconButton(scene, &screen, "RestartButton", {-130, y}, IconId::Restart, 132, col::kButton,
-                 [&gm] { gm.Restart(); });
+                 [gm = Ref<GameManager>(gm)] { gm->Restart(); });
   smallCaption(scene, screen, "restart", {-130, y - 92});
   ui::iconButton(scene, &screen, "ReloadButton", {130, y}, IconId::Reload, 132, col::kButton,
-                 [&gm] { gm.RestartCurrentLevel(); });
+                 [gm = Ref<GameManager>(gm)] { gm->RestartCurrentLevel(); });
   smallCaption(scene, screen, "reload", {130, y - 92});
   ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 132,
-                 col::kButton, [&gm] { gm.OpenCloseBgSelector(kSelectorOpenY); });
+                 col::kButton,
+                 [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorOpenY); });
   smallCaption(scene, screen, "scenery", {390, y - 92});
 }
 
@@ -139,11 +141,14 @@ void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm)
                                            sw.shapes.withAlpha(0.55f));
     tri.layer = Layer::Ui;
     tri.order = 12;
-    swatch.addComponent<Button>(swatchSize).addListener([&gm, i] { gm.Selectbackground(i); });
+    swatch.addComponent<Button>(swatchSize).addListener([gm = Ref<GameManager>(gm), i] {
+      gm->Selectbackground(i);
+    });
   }
   ui::textButton(
       scene, &panel, "Done", {0, -200}, {380, 132}, "Done", col::kButton,
-      [&gm] { gm.OpenCloseBgSelector(kSelectorClosedY); }, int(draw::IconId::Check), 11);
+      [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorClosedY); },
+      int(draw::IconId::Check), 11);
   gm.BGselectorPanel = panel;
   marks.backgrounds = gm.GameBGsParents;
 }
@@ -163,7 +168,7 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::label(sub, "Beautifully done", 48, Color::rgb(0x6b7190), false, 22);
   ui::textButton(
       scene, &panel, "NextButton", {0, -230}, {520, 150}, "Next", col::kGood,
-      [&gm] { gm.NextLevel(); }, int(draw::IconId::Play), 21);
+      [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Play), 21);
   gm.CompletedPanel = panel;
 }
 
@@ -187,10 +192,10 @@ void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::label(sub, "A rating helps a lot", 46, Color::rgb(0x6b7190), false, 32);
   ui::textButton(
       scene, &panel, "RateButton", {200, -210}, {360, 130}, "Rate", col::kAccent,
-      [&gm] { gm.RatingClick(1); }, int(draw::IconId::Star), 31);
+      [gm = Ref<GameManager>(gm)] { gm->RatingClick(1); }, int(draw::IconId::Star), 31);
   ui::textButton(
       scene, &panel, "LaterButton", {-210, -210}, {360, 130}, "Not now", Color::rgb(0x9aa0b8),
-      [&gm] { gm.RatingClick(0); }, -1, 31);
+      [gm = Ref<GameManager>(gm)] { gm->RatingClick(0); }, -1, 31);
   gm.RatePanel = panel;
 }
 

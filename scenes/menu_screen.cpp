@@ -30,15 +30,15 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
 
   SceneObject& start = ui::textButton(
       scene, &menu, "StartButton", {0, -290}, {580, 190}, "Play", ui::colours::kAccent,
-      [&ui] { ui.PlayGame(); }, int(draw::IconId::Play));
+      [ui = Ref<UIManager>(ui)] { ui->PlayGame(); }, int(draw::IconId::Play));
   ui.Startbutton = start;
   // Straight back into the level the player is on; shown once a level is completed.
   ui.ContinueButton = ui::textButton(
       scene, &menu, "ContinueButton", {0, -500}, {580, 150}, "Continue", ui::colours::kGood,
-      [&ui] { ui.Continue(); }, int(draw::IconId::Play));
+      [ui = Ref<UIManager>(ui)] { ui->Continue(); }, int(draw::IconId::Play));
 
-  ui.SoundBtn =
-      ui::soundSwitch(scene, &menu, "SoundButton", {0, -700}, 150, [&ui] { ui.SoundToogle(); });
+  ui.SoundBtn = ui::soundSwitch(scene, &menu, "SoundButton", {0, -700}, 150,
+                                [ui = Ref<UIManager>(ui)] { ui->SoundToogle(); });
   // The player hears of a store that cannot be written before playing, not after losing levels.
   SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -850});
   ui::label(notice, "Progress cannot be saved right now", 44, ui::colours::kSoftText);

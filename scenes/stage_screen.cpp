@@ -20,7 +20,7 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& title = ui::object(scene, &stage, "Title", {50, 820});
   ui::label(title, "Choose a level", 80, ui::colours::kText, true);
   ui::iconButton(scene, &stage, "BackButton", {-430, 820}, draw::IconId::Back, 132,
-                 ui::colours::kButton, [&ui] { ui.GotoMenu(); });
+                 ui::colours::kButton, [ui = Ref<UIManager>(ui)] { ui->GotoMenu(); });
   // How far the player has come, under the title.
   SceneObject& count = ui::object(scene, &stage, "CompletedCount", {50, 732});
   TextLabel& countText = ui::label(count, "0 / 100", 52, ui::colours::kSoftText, true);
