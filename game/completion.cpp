@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
+#include "platform/input/camera.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/deferred_actions.h"
@@ -22,6 +23,13 @@ void removeShapes(SceneObject& o) {
     if (auto* shape = dynamic_cast<Collider*>(c.get())) o.removeComponent(*shape);
 }
 
+int plusClamped(int value, int more) {
+  return value > std::numeric_limits<int>::max() - more ? std::numeric_limits<int>::max()
+                                                        : value + more;
+}
+
+constexpr int kDiamondsPerLevel = 4;
+
 }  // namespace
 
 void GameManager::CompletedLevel() {
@@ -33,9 +41,26 @@ void GameManager::CompletedLevel() {
   invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
   completed = true;
   clearKeptLevel(engine().prefs());
+  storeWin();
+}
+
+void GameManager::storeWin() {
+  // A filled board is a won level whatever the player presses next or however the app ends:
+  // progress and reward are stored together now, and the celebration only shows them. The
+  // reward goes first, so that an end between the two writes can only pay twice, never lose.
+  PreferenceStore& prefs = engine().prefs();
+  firstWin_ = prefs.getInt("Completed") < currentlevel;
+  diamondsShown_ = prefs.getInt("DiamonEarned");
+  if (!firstWin_) return;
+  // Applied by the store to what it holds: another copy of the game may have gone further.
+  prefs.addInt("DiamonEarned", kDiamondsPerLevel);
+  prefs.raiseInt("Completed", currentlevel);
 }
 
 void GameManager::cancelCompletion() {
+  // The diamonds not yet launched never fly: the counter shows what is stored.
+  if (firstWin_ && !diamondsLaunched_) showDiamonds(engine().prefs().getInt("DiamonEarned"));
+  firstWin_ = diamondsLaunched_ = false;
   stopAllRoutines();
   if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
   EffectManager::StopEffect(EffectType::Confetti);
@@ -49,14 +74,14 @@ Routine GameManager::SetCompletedActions() {
   for (SceneObject* tile : gridTilesBG->children())
     for (SceneObject* cell : tile->children()) removeShapes(*cell);
   for (SceneObject* cell : gridBackground->children()) removeShapes(*cell);
-  PreferenceStore& prefs = engine().prefs();
-  if (prefs.getInt("Completed") < currentlevel) {
+  if (firstWin_) {
     Ref<GameManager> self(this);
     for (float delay : {0.5f, 1.5f, 2.0f, 2.5f})
-      Utils::Invoke(delay, [self] { self->SpawnDiamond(); });
+      Utils::Invoke(delay, [self] {
+        if (self) self->SpawnDiamond();
+      });
+    diamondsLaunched_ = true;
   }
-  // Raised in the store itself: another copy of the game may have gone further meanwhile.
-  prefs.raiseInt("Completed", currentlevel);
   co_await waitSeconds(3.0f);
 
   // Step 1: the board breaks away.
@@ -73,8 +98,9 @@ Routine GameManager::SetCompletedActions() {
 }
 
 void GameManager::SpawnDiamond() {
-  // The UI canvas is laid out in reference pixels: the screen is this many of them wide.
-  const int w = int(engine().camera().visibleCanvas().w);
+  // The width of the portrait layout in reference pixels, not of the window: on a wide window
+  // the layout stands centred and the diamonds must still rise from above its board.
+  const int w = int(Camera::kCanvasWidth);
   const float rx = engine().random().range(-10.75f, 10.75f);
   const float ry = engine().random().range(-5.25f, 5.25f);
   SceneObject& counter = *diamondUICounterPos;
@@ -82,11 +108,11 @@ void GameManager::SpawnDiamond() {
   diamond.setLocalRotation(0);
   diamond.setLocalPosition({rx + float(w / 2), ry - 335.0f, 0});
   ObjectRef counterRef(counter), diamondRef(diamond);
-  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([counterRef, diamondRef] {
+  Ref<GameManager> self(this);
+  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([self, counterRef, diamondRef] {
     SceneObject& c = *counterRef;
-    PreferenceStore& prefs = c.scene().engine().prefs();
-    const int earned = prefs.addInt("DiamonEarned", 1);
-    if (auto* label = c.getComponentInChildren<TextLabel>()) label->text = std::to_string(earned);
+    // Stored when the board was filled; the counter counts up as each diamond lands.
+    if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));
     tweens::scale(c, c.localScale() * 1.1f, 0.3f).setLoopPingPong(1).setOnComplete([counterRef] {
       if (SceneObject* o = counterRef.get()) o->setLocalScale({1, 1, 1});
     });
@@ -94,8 +120,14 @@ void GameManager::SpawnDiamond() {
   });
 }
 
+void GameManager::showDiamonds(int count) {
+  diamondsShown_ = count;
+  if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>(true))
+    label->text = std::to_string(count);
+}
+
 void GameManager::RatingClick(int val) {
-  if (val != 0) {
+  if (val != 0 && !storeUrl.empty()) {
     engine().prefs().setInt("Rate", 1);
     RatePanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
     if (storeUrl.rfind("https://", 0) == 0)

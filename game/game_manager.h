@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/kept_level.h"
+#include "game/store_page.h"
 #include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
@@ -45,8 +46,9 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   ObjectRef diamondUITemplate;
   ObjectRef diamondUICounterPos;
   bool completed = false;
-  // The store page that the rate panel opens; only an https address is ever opened.
-  std::string storeUrl = "https://trigon.example/store";
+  // The store page that the rate panel opens; only an https address is ever opened. Empty
+  // (a build without one): the panel never comes up and "Rate" is never stored.
+  std::string storeUrl = kStorePage;
 
   void awake() override;
   void start() override;
@@ -97,6 +99,13 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
   // the fresh board, nor slide the level-complete panel over it.
   void cancelCompletion();
+  // Stores the progress and the reward of the level just filled.
+  void storeWin();
+  // The diamond counter shows `count`.
+  void showDiamonds(int count);
+  bool firstWin_ = false;          // the level filled now pays its diamonds
+  bool diamondsLaunched_ = false;  // the celebration has sent them flying
+  int diamondsShown_ = 0;          // what the counter shows while they land
   tween::TweenId panelSlide_ = 0;
   // The level's tiles in the order of its tile list, as they were spawned into the tray.
   std::vector<ObjectRef> levelTiles_;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "analytics/attribution_client.h"
 #include "tests/support/game_fixture.h"
@@ -57,8 +59,11 @@ TEST_F(Completion, AFirstCompletionPaysFourDiamondsAndAReplayNone) {
   bootIntoLevel(scenarioResources(), 2);
   prefs().setInt("Completed", 1);
   prefs().setInt("DiamonEarned", 10);
+  const std::string shownBefore = get("Count").getComponent<TextLabel>()->text;
   fillLevelTwo();
-  host.run(5.0);
+  host.run(1.0);
+  EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, shownBefore) << "counts as they land";
+  host.run(4.0);
   EXPECT_EQ(prefs().getInt("DiamonEarned"), 14);
   EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, "14");
   EXPECT_EQ(gm().diamondUICounterPos->localScale(), (Vec3{1, 1, 1}));
@@ -126,6 +131,82 @@ TEST_F(Completion, ASecondCompletedLevelIsIgnored) {
   EXPECT_EQ(events.size(), hintEvents) << "no second hint-usage event";
   EXPECT_EQ(prefs().getInt("DiamonEarned"), 4);
 }
+
+// What the player does right after the winning drop; the level stays won and paid once.
+struct AfterTheWin {
+  const char* name;
+  double after;         // seconds after the drop
+  const char* control;  // pressed then; none: the app is killed then (nothing more runs)
+};
+
+void PrintTo(const AfterTheWin& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WinKept : public Completion, public ::testing::WithParamInterface<AfterTheWin> {};
+
+TEST_P(WinKept, ProgressAndDiamondsAreStoredWhenTheBoardIsFilled) {
+  bootIntoLevel(scenarioResources(), 2);
+  prefs().setInt("Completed", 1);
+  prefs().setInt("DiamonEarned", 10);
+  const double t0 = fillLevelTwo();
+  host.run(t0 + GetParam().after - engine().time());
+  EXPECT_EQ(prefs().getInt("Completed"), 2);
+  EXPECT_EQ(prefs().getInt("DiamonEarned"), 14);
+  if (!GetParam().control) return;
+
+  tapControl(get(GetParam().control));
+  host.run(6.0);
+  EXPECT_EQ(prefs().getInt("Completed"), 2);
+  EXPECT_EQ(prefs().getInt("DiamonEarned"), 14) << "paid once";
+  EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, "14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WinKept,
+    ::testing::Values(AfterTheWin{"RestartBeforeTheCelebration", 0.3, "RestartButton"},
+                      AfterTheWin{"RestartWhileDiamondsFly", 2.0, "RestartButton"},
+                      AfterTheWin{"ReloadBeforeTheCelebration", 0.3, "ReloadButton"},
+                      AfterTheWin{"HomeWhileDiamondsFly", 1.5, "HomeButton"},
+                      AfterTheWin{"KilledAtOnce", 0.02, nullptr},
+                      AfterTheWin{"KilledWhileDiamondsFly", 2.0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Window {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const Window& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DiamondStart : public Completion, public ::testing::WithParamInterface<Window> {};
+
+// The diamonds rise from above the board, wherever the centred layout lies in the window.
+TEST_P(DiamondStart, IsOverTheBoardOnAnyWindow) {
+  engine().camera().setScreen(GetParam().width, GetParam().height);
+  bootIntoLevel(scenarioResources(), 2);
+  const Camera& camera = engine().camera();
+  const Vec2 board = camera.screenToCanvas(worldToScreen(cellCentre(1, 0)));
+  fillLevelTwo();
+  SceneObject* diamond = nullptr;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        for (SceneObject* c : gm().diamondUICounterPos->children())
+          if (c->name() == "FlyingDiamond") diamond = c;
+        return diamond != nullptr;
+      },
+      2.0));
+  const Vec2 start = diamond->position().xy();
+  EXPECT_LT(std::fabs(start.x - board.x), 300) << "x " << start.x << ", board at " << board.x;
+  EXPECT_LT(std::fabs(start.y - board.y), 300) << "y " << start.y << ", board at " << board.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DiamondStart,
+                         ::testing::Values(Window{"Portrait", 1080, 1920},
+                                           Window{"Wide", 1920, 1080}, Window{"Phone", 390, 844}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trigon::testing
