@@ -62,7 +62,8 @@ void GameManager::start() {
 }
 
 void GameManager::onDestroy() {
-  if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->droppedNotify.unsubscribe(serial());
+  if (PickAndDrop* handler = PickAndDrop::Instance.get())
+    handler->droppedNotify.unsubscribe(serial());
 }
 
 void GameManager::LoadLevel() {
@@ -73,7 +74,8 @@ void GameManager::LoadLevel() {
   HintBtn->object().setActive(true);
   if (!JustStarted) {
     JustStarted = true;
-  } else if ((currentlevel - 1) % 10 == 0 && engine().prefs().getInt("Rate") == 0) {
+  } else if ((currentlevel - 1) % 10 == 0 && engine().prefs().getInt("Rate") == 0 &&
+             !storeUrl.empty()) {
     tweens::moveLocalX(*RatePanel, 0, 0.7f).setEaseInBack();
   }
   levelText->text = "Level " + std::to_string(currentlevel);

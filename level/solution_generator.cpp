@@ -62,6 +62,10 @@ void SolutionGenerator::ShowNextLevel(int levelToShow) {
   SceneObject& tray = *TilesBackground;
   for (SceneObject* tile : tray.children()) tile->destroy();
   const TilesPerLevel& record = recordOf(levelToShow);
+  // The board still shows, so that a designer sees which level it is.
+  if (record.Tiles.empty())
+    log::error("level " + std::to_string(levelToShow) +
+               " has no tiles in \"SolutionData\": it can never be won");
   for (const TilesInLevel& e : record.Tiles) {
     SceneObject& tile = placement->SetTileConfig(e.coord, e.color, rotationOf(e.InitRot));
     tile.setParent(&tray, true);

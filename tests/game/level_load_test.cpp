@@ -20,6 +20,7 @@ struct RateCase {
   int firstLevel;                          // the level the scene opens on
   std::vector<std::pair<Step, int>> then;  // further loads (Play: that level)
   bool panel;
+  const char* address = "https://store.example/trigon";
 };
 
 void PrintTo(const RateCase& c, std::ostream* os) {
@@ -36,6 +37,7 @@ TEST_P(RatePanel, SlidesInOnlyWhenTheRuleSaysSo) {
   const RateCase& c = GetParam();
   prefs().setInt("Rate", c.rate);
   bootIntoLevel({}, c.firstLevel);
+  gm().storeUrl = c.address;
   for (auto [step, level] : c.then) {
     if (step == Step::Play) gm().PlayLevel(level);
     if (step == Step::Restart) gm().Restart();
@@ -57,13 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"NeverOnceRated", 1, 10, {{Step::Next, 0}}, false},
         RateCase{"RestartOnTwentyOne", 0, 20, {{Step::Play, 21}, {Step::Restart, 0}}, true},
         RateCase{"RestartAfterTheFirstLoad", 0, 21, {{Step::Restart, 0}}, false},
-        RateCase{"LevelTwelve", 0, 3, {{Step::Play, 12}}, false}),
+        RateCase{"LevelTwelve", 0, 3, {{Step::Play, 12}}, false},
+        RateCase{"NeverWithoutAStorePage", 0, 10, {{Step::Next, 0}}, false, ""}),
     rateName);
 
 class RatePanelDismissal : public GameFixture {};
 
 TEST_F(RatePanelDismissal, NotNowBringsItBackAtTheNextQualifyingLoadAndRateNeverAgain) {
   bootIntoLevel({}, 10);
+  gm().storeUrl = "https://store.example/trigon";
   gm().PlayLevel(11);
   host.run(1);
   tapControl(get("LaterButton"));
@@ -88,7 +92,7 @@ TEST_F(RatePanelDismissal, RateOpensTheStorePageOnlyAtAnHttpsAddress) {
   bootIntoLevel({}, 1);
   for (const Case& c :
        {Case{"https://store.example/trigon", true}, Case{"http://store.example/trigon", false},
-        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"", false}}) {
+        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}}) {
     SCOPED_TRACE(c.address);
     host.clearOpenedUrls();
     logged.clear();
@@ -101,6 +105,15 @@ TEST_F(RatePanelDismissal, RateOpensTheStorePageOnlyAtAnHttpsAddress) {
     EXPECT_EQ(logged.errorCount(), c.opened ? 0 : 1);
     EXPECT_EQ(prefs().getInt("Rate"), 1);
   }
+}
+
+TEST_F(RatePanelDismissal, WithoutAStorePageRateStoresNothingAndOpensNothing) {
+  bootIntoLevel({}, 1);
+  ASSERT_EQ(gm().storeUrl, "") << "a build without a store page";
+  gm().RatingClick(1);
+  EXPECT_EQ(prefs().getInt("Rate"), 0);
+  EXPECT_TRUE(host.openedUrls().empty());
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
 class LevelLoad : public GameFixture {
@@ -130,6 +143,16 @@ TEST_F(LevelLoad, TheNewBoardIsCountedHalfASecondAfterTheLoad) {
   EXPECT_EQ(handler().GridSlotsCount, 11) << "counted before its half second";
   host.run(0.1);
   EXPECT_EQ(handler().GridSlotsCount, 12);
+}
+
+TEST_F(LevelLoad, ALevelWithoutTilesShowsItsBoardAndSaysSoOnce) {
+  bootIntoLevel(writeResources(kScenarioLevels, R"([{"levelNo":1,"Tiles":[]},)"
+                                                R"({"levelNo":2,"Tiles":[]}])"),
+                2);
+  EXPECT_EQ(board().childCount(), 12);
+  EXPECT_EQ(tray().childCount(), 0);
+  ASSERT_EQ(logged.errorCount(), 1) << logged.text();
+  EXPECT_NE(logged.text().find("level 2 has no tiles"), std::string::npos) << logged.text();
 }
 
 struct LoadFault {

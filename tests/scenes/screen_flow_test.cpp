@@ -79,7 +79,8 @@ TEST_F(ScreenFlow, ReloadOnLevelElevenComesBackIntoElevenWithoutTheRatePanelAndC
   const float restX = ratePanelX();
   host.run(1.0);
   EXPECT_FLOAT_EQ(ratePanelX(), restX) << "the scene's first load showed the rate panel";
-  // A second load of level 11 in the same scene asks for a rating.
+  // A second load of level 11 in the same scene asks for a rating (in a build with a store page).
+  gm().storeUrl = "https://store.example/trigon";
   gm().PlayLevel(11);
   host.run(1.0);
   ASSERT_NEAR(ratePanelX(), 0, 1);
