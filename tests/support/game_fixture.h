@@ -2,6 +2,7 @@
 // with small level files written for a test, and drives it as a player does.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -61,7 +62,10 @@ class GameFixture : public ::testing::Test {
       std::string name = std::string(info->test_suite_name()) + "_" + info->name();
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      resourcesDir_ = (std::filesystem::temp_directory_path() / ("trigon_" + name)).string();
+      // The process id keeps test runs of other checkouts on this machine out of the way.
+      resourcesDir_ = (std::filesystem::temp_directory_path() /
+                       ("trigon_" + std::to_string(::getpid()) + "_" + name))
+                          .string();
     }
     std::filesystem::remove_all(resourcesDir_);
     std::filesystem::create_directories(resourcesDir_);
