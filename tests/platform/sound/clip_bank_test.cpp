@@ -2,6 +2,7 @@
 #include "platform/sound/clip_bank.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -97,8 +98,9 @@ TEST(ClipBank, AnUnknownNameIsAMissingKey) {
 }
 
 TEST(ClipBank, RendersAClipToAWavFile) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "trigon-clip-bank-test-click.wav").string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("trigon-clip-bank-test-click-" + std::to_string(::getpid()) + ".wav"))
+                               .string();
   ASSERT_TRUE(renderClipToWav("click", path));
   EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * gameClip("click").samples.size());
   std::filesystem::remove(path);

@@ -2,6 +2,7 @@
 #include "platform/sound/recording_sink.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -98,7 +99,8 @@ TEST(RecordingSink, RendersWhatWouldBeHeardInStepWithGameTime) {
   for (int i = 0; i < 1000; ++i) ASSERT_FLOAT_EQ(heard[i], clip->samples[i]) << i;
   for (std::size_t i = 1000; i < heard.size(); ++i) ASSERT_EQ(heard[i], 0.0f) << i;
 
-  const auto path = std::filesystem::temp_directory_path() / "trigon-recording-sink-test.wav";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("trigon-recording-sink-test-" + std::to_string(::getpid()) + ".wav");
   ASSERT_TRUE(sink.writeWav(path.string()));
   EXPECT_EQ(std::filesystem::file_size(path), 44u + 2u * kSampleRate);
   std::filesystem::remove(path);
