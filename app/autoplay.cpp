@@ -73,6 +73,31 @@ class Autoplayer {
     return failed == 0 ? 0 : 1;
   }
 
+  // The extra level on the game screen at start, played to its end; it pays nothing.
+  int opened(std::ostream& out) {
+    const double started = engine_.time();
+    std::string name = "opened level";
+    int tiles = 0;
+    std::string result = "passed";
+    try {
+      require(waitFor([&] { return currentLevel() > 0; }, 5), "no level opened on the game screen");
+      GameManager& gm = *GameManager::Instance;
+      require(gm.playingExtra(), "the level on the game screen is not the one asked for");
+      name = gm.extraLevel()->name;
+      tiles = playLevel(gm.currentlevel, true);
+    } catch (const LevelFailure& f) {
+      result = "FAILED: " + f.why;
+    } catch (const std::exception& e) {
+      result = std::string("FAILED: ") + e.what();
+    }
+    char secs[32];
+    std::snprintf(secs, sizeof secs, "%.1f", engine_.time() - started);
+    const bool passed = result == "passed";
+    out << name << ": " << tiles << " tiles, " << secs << " s, " << result << "\n";
+    out << "autoplay: " << (passed ? 1 : 0) << " passed, " << (passed ? 0 : 1) << " failed\n";
+    return passed ? 0 : 1;
+  }
+
   // Menu, stage, level 1 played to the end, the next-level control, home, and the stage
   // again, which must now show level 2 open. The pauses are a person looking at each screen
   // (and the moments a replay of these gestures takes its screenshots).
@@ -371,7 +396,9 @@ class Autoplayer {
     return byTile;
   }
 
-  int playLevel(int level) {
+  // `extra`: a level outside the hundred, which must leave "Completed" and the diamonds as
+  // they were.
+  int playLevel(int level, bool extra = false) {
     GameManager& gm = *GameManager::Instance;
     PreferenceStore& prefs = engine_.prefs();
     host_.run(0.6);  // the board's cells are counted half a second after it is built
@@ -403,8 +430,11 @@ class Autoplayer {
     }
     require(waitFor([&] { return std::fabs(gm.CompletedPanel->localPosition().x) < 0.5f; }, 9),
             "the level-complete panel did not come");
-    require(prefs.getInt("Completed") >= level, "\"Completed\" was not raised");
-    const int expected = completedBefore < level ? 4 : 0;
+    if (extra)
+      require(prefs.getInt("Completed") == completedBefore, "\"Completed\" was changed");
+    else
+      require(prefs.getInt("Completed") >= level, "\"Completed\" was not raised");
+    const int expected = !extra && completedBefore < level ? 4 : 0;
     const int got = prefs.getInt("DiamonEarned") - diamondsBefore;
     require(got == expected,
             std::to_string(got) + " diamonds instead of " + std::to_string(expected));
@@ -431,6 +461,11 @@ int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream&
   return player.run(firstLevel, lastLevel, out);
 }
 
+int runAutoplayOpened(HeadlessHost& host, std::ostream& out, std::ostream* gestures) {
+  Autoplayer player(host, gestures);
+  return player.opened(out);
+}
+
 int runRoundTrip(HeadlessHost& host, std::ostream& out, std::ostream* gestures) {
   Autoplayer player(host, gestures);
   return player.roundTrip(out);
@@ -449,6 +484,7 @@ int runScripted(HeadlessHost& host, const app::Options& options, std::ostream& o
   }
   std::ostream* gestures = file.is_open() ? &file : nullptr;
   if (!options.route.empty()) return runRoundTrip(host, out, gestures);
+  if (options.autoplayOne) return runAutoplayOpened(host, out, gestures);
   return runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures);
 }
 

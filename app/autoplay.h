@@ -13,6 +13,9 @@ class HeadlessHost;
 // With `gestures`, every pointer event is written there (see --gestures).
 int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out,
                 std::ostream* gestures = nullptr);
+// The level the game opened on (the daily puzzle, a level from a code) played to its end:
+// one line for it, then "autoplay: N passed, M failed". Returns 0 when it passed.
+int runAutoplayOpened(HeadlessHost& host, std::ostream& out, std::ostream* gestures = nullptr);
 // Menu, stage, level 1 to its end, next level, home, stage; then "roundtrip: passed" or
 // "roundtrip: FAILED: why". Returns 0 when it passed.
 int runRoundTrip(HeadlessHost& host, std::ostream& out, std::ostream* gestures = nullptr);

@@ -11,6 +11,8 @@ inline GameSetup gameSetupFor(const Options& options) {
   setup.startLevel = options.level;
   setup.author = options.author;
   setup.drawingTest = options.drawingTest;
+  setup.daily = options.daily;
+  if (!options.dailyDate.empty()) setup.dailyDate = CalendarDate::parse(options.dailyDate);
   return setup;
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(options.dataDir, ec);
   if (!ec) log::setFile(options.dataDir + "/trigon.log");
 
-  if (options.headless || options.autoplayFirst > 0 || options.hintTemplate)
+  if (options.headless || options.autoplayFirst > 0 || options.autoplayOne || options.hintTemplate)
     return app::runHeadless(options);
 #ifdef TRIGON_HAS_WINDOW
   return app::runWindow(options);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "platform/services/calendar_date.h"
+
 namespace trigon::app {
 namespace {
 
@@ -27,7 +29,9 @@ std::string usage() {
          "  --resources DIR         read DIR/Levels.json and DIR/SolutionData.json instead of\n"
          "                          the built-in levels\n"
          "  --autoplay A-B          play levels A to B through the pointer as a player would;\n"
-         "                          exit status 0 only when all passed\n"
+         "                          exit status 0 only when all passed; without A-B (with\n"
+         "                          --daily or --open) it plays that one level\n"
+         "  --daily [YYYY-MM-DD]    open the daily puzzle of that date (default: today)\n"
          "  --route roundtrip       headless: menu, stage, level 1 played to the end, next level,\n"
          "                          home, stage (level 2 now open), through the pointer\n"
          "  --gestures FILE         with --autoplay or --route: write every pointer event made,\n"
@@ -93,6 +97,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
           !toInt(v->substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
           o.height > 8192)
         return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
+    } else if (a == "--autoplay" && (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)) {
+      o.autoplayOne = true;
+    } else if (a == "--daily") {
+      o.daily = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+        o.dailyDate = args[++i];
+        if (!CalendarDate::parse(o.dailyDate))
+          return fail("--daily: '" + o.dailyDate + "' is not a day written YYYY-MM-DD");
+      }
     } else if (a == "--autoplay") {
       const std::string* v = value();
       auto dash = v ? v->find('-') : std::string::npos;
@@ -116,8 +129,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
-  if (!o.gesturesFile.empty() && o.autoplayFirst == 0 && o.route.empty())
+  if (!o.gesturesFile.empty() && o.autoplayFirst == 0 && !o.autoplayOne && o.route.empty())
     return fail("--gestures records the pointer of --autoplay or --route");
+  if (o.autoplayOne && !o.daily)
+    return fail("--autoplay needs a range of levels A-B, or --daily to play that one level");
+  if (o.daily && (o.level > 0 || o.autoplayFirst > 0 || o.author || !o.route.empty()))
+    return fail("--daily opens one level: give it without --level, --author, --route or a range");
   if (!o.route.empty() && o.autoplayFirst > 0)
     return fail("--route and --autoplay are two different runs: give one of them");
   return {o, ""};

@@ -14,6 +14,9 @@ struct Options {
   std::string dataDir;
   std::string resourcesDir;
   int autoplayFirst = 0, autoplayLast = 0;
+  bool autoplayOne = false;  // --autoplay without a range: the level --daily or --open opens
+  bool daily = false;        // open the daily puzzle of dailyDate ("": today)
+  std::string dailyDate;     // YYYY-MM-DD, checked
   std::string route;         // a scripted walk through the screens instead of --autoplay
   std::string gesturesFile;  // where the autoplayer writes every pointer event it makes
   bool author = false;

@@ -66,7 +66,7 @@ int runHeadless(const Options& options) {
     if (options.frames <= 0) frames = int(std::ceil(clip->seconds() / HeadlessHost::kFrameTime));
     host.frames(frames);
     host.audio().stop(music ? sound::Output::Music : sound::Output::Effect);
-  } else if (options.autoplayFirst > 0 || !options.route.empty()) {
+  } else if (options.autoplayFirst > 0 || options.autoplayOne || !options.route.empty()) {
     // A scripted run: the picture and the sound are those of its end.
     startGame(host.engine(), setup);
     status = runScripted(host, options, std::cout);

@@ -4,6 +4,7 @@
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
+#include "game/daily_puzzle.h"
 #include "game/game_manager.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
@@ -35,7 +36,7 @@ constexpr int kDiamondsPerLevel = 4;
 void GameManager::CompletedLevel() {
   if (completed) return;
   AudioManager::PlaySound(Sounds::blockexplode);
-  AnalyticsManager::LogHintUsage(currentlevel, UsedHint);
+  if (!playingExtra()) AnalyticsManager::LogHintUsage(currentlevel, UsedHint);
   HintBtn->object().setActive(false);
   // On the controller itself, so that cancelling its routines cancels this too.
   invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
@@ -49,8 +50,14 @@ void GameManager::storeWin() {
   // progress and reward are stored together now, and the celebration only shows them. The
   // reward goes first, so that an end between the two writes can only pay twice, never lose.
   PreferenceStore& prefs = engine().prefs();
-  firstWin_ = prefs.getInt("Completed") < currentlevel;
   diamondsShown_ = prefs.getInt("DiamonEarned");
+  if (const ExtraLevel* extra = extraLevel()) {
+    // No diamonds and no progress for a level outside the hundred; a daily marks its day.
+    firstWin_ = false;
+    if (extra->kind == ExtraLevel::Kind::Daily) markDailySolved(prefs, extra->date, engine().today());
+    return;
+  }
+  firstWin_ = prefs.getInt("Completed") < currentlevel;
   if (!firstWin_) return;
   // Applied by the store to what it holds: another copy of the game may have gone further.
   prefs.addInt("DiamonEarned", kDiamondsPerLevel);

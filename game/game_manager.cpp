@@ -75,10 +75,10 @@ void GameManager::LoadLevel() {
   if (!JustStarted) {
     JustStarted = true;
   } else if ((currentlevel - 1) % 10 == 0 && engine().prefs().getInt("Rate") == 0 &&
-             !storeUrl.empty()) {
+             !storeUrl.empty() && !playingExtra()) {
     tweens::moveLocalX(*RatePanel, 0, 0.7f).setEaseInBack();
   }
-  levelText->text = "Level " + std::to_string(currentlevel);
+  levelText->text = playingExtra() ? extra_->caption : "Level " + std::to_string(currentlevel);
   for (SceneObject* tile : gridTilesBG->children()) tile->destroy();
   // A drop's count test may still be pending: it must not count the tiles just removed.
   if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->TilesInSlotsCount = 0;
@@ -98,6 +98,7 @@ void GameManager::LoadLevel() {
 }
 
 void GameManager::PlayLevel(int levelToPlay) {
+  if (levelToPlay != extraSlot_) extra_.reset();
   currentlevel = levelToPlay;
   LoadLevel();
 }
@@ -106,7 +107,7 @@ void GameManager::NextLevel() {
   completed = false;
   EffectManager::StopEffect(EffectType::Confetti);
   CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
-  if (maxlevel == float(currentlevel)) {
+  if (maxlevel == float(currentlevel) || playingExtra()) {
     GotoMenu();
     return;
   }
@@ -125,6 +126,8 @@ void GameManager::Restart() {
 }
 
 void GameManager::RestartCurrentLevel() {
+  // An extra level is not in the tables a reloaded scene reads: it restarts in place.
+  if (playingExtra()) return Restart();
   clearKeptLevel(engine().prefs());
   engine().prefs().setInt("Restart", currentlevel);
   engine().loadScene(1);

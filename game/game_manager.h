@@ -1,9 +1,11 @@
 // The hub of the main scene: loads levels and moves between them, runs the completion and its
 // rewards, the hints and the background choice, and shows the sound setting.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/extra_level.h"
 #include "game/kept_level.h"
 #include "game/store_page.h"
 #include "interaction/play_field.h"
@@ -95,6 +97,16 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // The identity under which the level in play is kept; 0: it is not kept.
   int keptIdentity() const;
 
+  // Levels outside the hundred (see extra_level.h): shown on the game screen like any other,
+  // under a level number just past the loaded tables.
+  void PlayExtraLevel(ExtraLevel level);
+  // Today's daily puzzle; false (after one log line) when it cannot be made.
+  bool PlayDaily();
+  bool PlayDaily(const CalendarDate& date);
+  // The level in play is an extra one.
+  bool playingExtra() const { return extra_.has_value() && currentlevel == extraSlot_; }
+  const ExtraLevel* extraLevel() const { return playingExtra() ? &*extra_ : nullptr; }
+
  private:
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
   // the fresh board, nor slide the level-complete panel over it.
@@ -111,6 +123,8 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   std::vector<ObjectRef> levelTiles_;
   std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
   bool keptWritten_ = false;
+  std::optional<ExtraLevel> extra_;
+  int extraSlot_ = 0;
 };
 
 }  // namespace trigon

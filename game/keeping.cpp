@@ -34,6 +34,9 @@ LevelData levelData(const GameManager& gm) {
 }  // namespace
 
 int GameManager::keptIdentity() const {
+  // A daily puzzle is kept under its day (as a negative number); a level from a code is not.
+  if (const ExtraLevel* extra = extraLevel())
+    return extra->kind == ExtraLevel::Kind::Daily ? -extra->date.key() : 0;
   return currentlevel;
 }
 

@@ -5,8 +5,10 @@
 
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
+#include "game/daily_puzzle.h"
 #include "game/game_manager.h"
 #include "game/sound_setting.h"
+#include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/tweens.h"
@@ -27,7 +29,39 @@ void UIManager::GotoMenu() {
   Game->setActive(false);
   MenuBackground->setActive(true);
   Menu->setActive(true);
-  if (SceneObject* next = ContinueButton.get()) next->setActive(ContinueLevel() > 0);
+  refreshMenuControls();
+}
+
+void UIManager::refreshMenuControls() {
+  SceneObject* next = ContinueButton.get();
+  if (next) next->setActive(ContinueLevel() > 0);
+  // The daily control stands beside Continue, or alone in the middle before there is one.
+  if (SceneObject* daily = DailyButton.get()) {
+    const Vec3 at = daily->localPosition();
+    const float x = next && next->activeSelf() ? -next->localPosition().x : 0.0f;
+    daily->setLocalPosition({x, at.y, at.z});
+    if (TextLabel* status = DailyStatus.get()) {
+      status->text = DailyStatusText();
+      SceneObject& line = status->object();
+      line.setLocalPosition({x, line.localPosition().y, 0});
+    }
+  }
+}
+
+std::string UIManager::DailyStatusText() const {
+  const PreferenceStore& prefs = engine().prefs();
+  const CalendarDate today = engine().today();
+  const int streak = dailyStreak(prefs, today);
+  const std::string days = std::to_string(streak) + (streak == 1 ? " day" : " days");
+  if (dailySolvedOn(prefs, today)) return "Solved today - streak " + days;
+  if (streak > 0) return "Streak " + days + " - keep it going";
+  return "A new puzzle every day";
+}
+
+void UIManager::PlayDaily() {
+  PlayClick();
+  ShowGame();
+  if (!GameManager::Instance->PlayDaily()) GotoMenu();
 }
 
 void UIManager::PlayGame() {
@@ -40,11 +74,15 @@ void UIManager::PlayGame() {
   Stage->setActive(true);
 }
 
-void UIManager::SelectLevel(int t) {
+void UIManager::ShowGame() {
   MenuBackground->setActive(false);
   Stage->setActive(false);
   Game->setActive(true);
   GameBackground->setActive(true);
+}
+
+void UIManager::SelectLevel(int t) {
+  ShowGame();
   GameManager::Instance->PlayLevel(t);
 }
 

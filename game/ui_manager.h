@@ -2,7 +2,13 @@
 // menu's sound button and the pulse of the start control.
 #pragma once
 #include "levelselect/level_opener.h"
+#include <string>
+
 #include "platform/scene/component.h"
+
+namespace trigon {
+class TextLabel;
+}
 
 namespace trigon {
 
@@ -19,6 +25,9 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   ObjectRef SoundBtn;
   // The menu's way straight back into play: shown once any level is completed.
   ObjectRef ContinueButton;
+  // The daily puzzle's control and the line under it: solved today, and the streak of days.
+  ObjectRef DailyButton;
+  Ref<TextLabel> DailyStatus;
 
   void awake() override { GotoMenu(); }
   void start() override;
@@ -36,6 +45,16 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   void Continue();
   // The level Continue opens, or 0 while no level is completed.
   int ContinueLevel() const;
+  // Opens today's daily puzzle on the game screen.
+  void PlayDaily();
+  // What the daily control's line says today.
+  std::string DailyStatusText() const;
+
+ // The game screen, with no level loaded by this call.
+  void ShowGame();
+
+ private:
+  void refreshMenuControls();
 };
 
 }  // namespace trigon

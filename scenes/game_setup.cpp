@@ -29,12 +29,14 @@ void setupGame(Engine& engine, const GameSetup& setup) {
   engine.registerScene(0, buildBootScene);
   engine.registerScene(kDrawingTestScene, buildDrawingTestScene);
   // The level to open directly is used by the first load only; later reloads open the menu.
-  auto firstLevel = std::make_shared<int>(setup.startLevel);
-  engine.registerScene(1, [firstLevel](Scene& scene) {
+  auto first = std::make_shared<MainSceneOptions>();
+  first->startLevel = setup.startLevel;
+  first->daily = setup.daily;
+  first->dailyDate = setup.dailyDate;
+  first->openLevel = setup.openLevel;
+  engine.registerScene(1, [first](Scene& scene) {
     ensureSoundPlayer(scene);
-    MainSceneOptions options;
-    options.startLevel = std::exchange(*firstLevel, 0);
-    buildMainScene(scene, options);
+    buildMainScene(scene, std::exchange(*first, MainSceneOptions{}));
   });
   const int authorLevel = setup.startLevel > 0 ? setup.startLevel : 1;  // --author [--level N]
   engine.registerScene(kAuthorScene, [authorLevel](Scene& s) { buildAuthorScene(s, authorLevel); });
@@ -46,7 +48,7 @@ void startGame(Engine& engine, const GameSetup& setup) {
     engine.loadSceneNow(kDrawingTestScene);
     return;
   }
-  engine.loadSceneNow(setup.startLevel > 0 ? 1 : 0);
+  engine.loadSceneNow(setup.opensALevel() ? 1 : 0);
 }
 
 }  // namespace trigon

@@ -1,6 +1,9 @@
 // Everything the game registers with an engine: its resources, its scenes and the camera.
 #pragma once
+#include <optional>
 #include <string>
+
+#include "game/extra_level.h"
 
 namespace trigon {
 
@@ -11,6 +14,14 @@ struct GameSetup {
   int startLevel = 0;        // open straight into this level
   bool author = false;       // the authoring scene instead of the game
   bool drawingTest = false;  // the small drawing check scene instead of the game
+  // Open straight into the daily puzzle of this date (none: today's).
+  bool daily = false;
+  std::optional<CalendarDate> dailyDate;
+  // Open straight into this level (one read from a level code).
+  std::optional<ExtraLevel> openLevel;
+
+  // Something is opened on the game screen at once, without the boot scene.
+  bool opensALevel() const { return startLevel > 0 || daily || openLevel.has_value(); }
 };
 
 // Registers scenes 0 (boot), 1 (main) and 2 (authoring) and the UI system.

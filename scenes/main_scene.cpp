@@ -23,21 +23,29 @@
 namespace trigon {
 namespace {
 
-// Opens a level directly (the --level option), after the controller's own start.
+// Opens a level directly (--level, --daily, --open), after the controller's own start.
 class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
  public:
   TRIGON_COMPONENT(OpenLevelAtStart)
-  explicit OpenLevelAtStart(int level = 0) : level(level) {}
+  explicit OpenLevelAtStart(MainSceneOptions what = {}) : what(std::move(what)) {}
   int startOrder() const override { return 10; }
   void start() override {
-    if (level > 0 && GameManager::Instance && GameManager::Instance->currentlevel == 0) {
-      // Not through the start control: no player pressed it, so no first play is reported.
-      UIManager& screens = *GameManager::Instance->manager;
-      screens.Menu->setActive(false);
-      screens.SelectLevel(level);
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || gm->currentlevel != 0) return;
+    // Not through the start control: no player pressed it, so no first play is reported.
+    UIManager& screens = *gm->manager;
+    screens.Menu->setActive(false);
+    if (what.openLevel) {
+      screens.ShowGame();
+      gm->PlayExtraLevel(std::move(*what.openLevel));
+    } else if (what.daily) {
+      screens.ShowGame();
+      if (!(what.dailyDate ? gm->PlayDaily(*what.dailyDate) : gm->PlayDaily())) screens.GotoMenu();
+    } else if (what.startLevel > 0) {
+      screens.SelectLevel(what.startLevel);
     }
   }
-  int level;
+  MainSceneOptions what;
 };
 
 }  // namespace
@@ -103,7 +111,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   if (auto* glass = effects.child(int(EffectType::Glassbreak)).getComponent<GlassbreakEffect>())
     glass->breakObjects = {board, placed};
 
-  if (options.startLevel > 0) systems.addComponent<OpenLevelAtStart>(options.startLevel);
+  if (options.startLevel > 0 || options.daily || options.openLevel)
+    systems.addComponent<OpenLevelAtStart>(options);
 }
 
 }  // namespace trigon

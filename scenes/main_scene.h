@@ -1,6 +1,9 @@
 // The main scene (build index 1): the menu, the stage and the game screen, the board, tiles and
 // tray, and the components that run the game.
 #pragma once
+#include <optional>
+
+#include "game/extra_level.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -11,6 +14,10 @@ class UIManager;
 struct MainSceneOptions {
   // Open straight into this level on the game screen (0: the menu).
   int startLevel = 0;
+  // Or into the daily puzzle of this date (none: today's), or into a level read from a code.
+  bool daily = false;
+  std::optional<CalendarDate> dailyDate;
+  std::optional<ExtraLevel> openLevel;
 };
 
 // What the screen builders fill in and the controllers are wired to.

@@ -1,5 +1,5 @@
-// The menu: the game's title, the pulsing start control, the way back into play, the sound
-// switch, and a line when progress cannot be saved.
+// The menu: the game's title, the pulsing start control, the way back into play, the daily
+// puzzle, the sound switch, and a line when progress cannot be saved.
 #include "artwork/icons.h"
 #include "game/ui_manager.h"
 #include "platform/engine/engine.h"
@@ -32,15 +32,21 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
       scene, &menu, "StartButton", {0, -290}, {580, 190}, "Play", ui::colours::kAccent,
       [ui = Ref<UIManager>(ui)] { ui->PlayGame(); }, int(draw::IconId::Play));
   ui.Startbutton = start;
-  // Straight back into the level the player is on; shown once a level is completed.
+  // Straight back into the level the player is on, shown once a level is completed; beside it
+  // the day's puzzle, with the line that tells whether it is solved and how long the streak is.
   ui.ContinueButton = ui::textButton(
-      scene, &menu, "ContinueButton", {0, -500}, {580, 150}, "Continue", ui::colours::kGood,
+      scene, &menu, "ContinueButton", {-250, -490}, {470, 130}, "Continue", ui::colours::kGood,
       [ui = Ref<UIManager>(ui)] { ui->Continue(); }, int(draw::IconId::Play));
+  ui.DailyButton = ui::textButton(
+      scene, &menu, "DailyButton", {250, -490}, {470, 130}, "Daily", ui::colours::kButton,
+      [ui = Ref<UIManager>(ui)] { ui->PlayDaily(); }, int(draw::IconId::Star));
+  SceneObject& dailyLine = ui::object(scene, &menu, "DailyStatus", {250, -592});
+  ui.DailyStatus = ui::label(dailyLine, "", 38, ui::colours::kSoftText);
 
-  ui.SoundBtn = ui::soundSwitch(scene, &menu, "SoundButton", {0, -700}, 150,
+  ui.SoundBtn = ui::soundSwitch(scene, &menu, "SoundButton", {0, -730}, 150,
                                 [ui = Ref<UIManager>(ui)] { ui->SoundToogle(); });
   // The player hears of a store that cannot be written before playing, not after losing levels.
-  SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -850});
+  SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -865});
   ui::label(notice, "Progress cannot be saved right now", 44, ui::colours::kSoftText);
   notice.setActive(!scene.engine().prefs().saving());
   ui.Menu = menu;

@@ -91,6 +91,12 @@ WallTime Engine::wallTime() const {
   return services_.wallClock ? services_.wallClock() : std::chrono::system_clock::now();
 }
 
+CalendarDate Engine::today() const {
+  if (services_.localDate) return services_.localDate();
+  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(wallTime())};
+  return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+}
+
 void Engine::openUrl(const std::string& url) {
   if (services_.openUrl)
     services_.openUrl(url);

@@ -20,6 +20,7 @@
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/services/calendar_date.h"
 #include "platform/services/culture_formats.h"
 #include "platform/tween/tween.h"
 
@@ -49,6 +50,8 @@ struct Services {
   AppendFiles* files = nullptr;
   TaskRunner* tasks = nullptr;
   std::function<WallTime()> wallClock;
+  // The device's local date (its time zone applied); unset: the date of the wall clock in UTC.
+  std::function<CalendarDate()> localDate;
 };
 
 // What a frame tells its host about the next one.
@@ -88,6 +91,8 @@ class Engine {
   AppendFiles* files() { return services_.files; }
   TaskRunner& tasks();
   WallTime wallTime() const;
+  // Today on the device's calendar.
+  CalendarDate today() const;
   // Tests swap a service after the engine is built (a fixed culture or time).
   Services& services() { return services_; }
 

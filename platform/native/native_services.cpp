@@ -1,6 +1,8 @@
 // The native services, opened on one data folder.
 #include "platform/native/native_services.h"
 
+#include <ctime>
+
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -27,6 +29,12 @@ Services NativeServices::services(sound::AudioSink* audio,
   s.files = files_.get();
   s.tasks = &tasks_;
   s.wallClock = [] { return std::chrono::system_clock::now(); };
+  s.localDate = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!::localtime_r(&now, &local)) return CalendarDate{1970, 1, 1};
+    return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  };
   return s;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "level/puzzle/level_files.h"
-#include "tools/levelgen/level_maker.h"
-#include "tools/levelgen/level_plan.h"
+#include "level/generator/level_maker.h"
+#include "level/generator/level_plan.h"
 
 namespace {
 

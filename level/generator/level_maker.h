@@ -6,8 +6,8 @@
 
 #include "level/puzzle/layout.h"
 #include "level/puzzle/records.h"
-#include "tools/levelgen/level_plan.h"
-#include "tools/levelgen/random.h"
+#include "level/generator/level_plan.h"
+#include "level/generator/random.h"
 
 namespace trigon::levelgen {
 
@@ -20,8 +20,9 @@ struct MadeLevel {
 // The teaching level every player starts on.
 MadeLevel firstLevel();
 
-// `avoid` names the outlines of the last levels, so neighbours look different.
+// `avoid` names the outlines of the last levels, so neighbours look different. Of the first
+// `candidates` cuts that fit the plan, the one the solver finds hardest is kept.
 std::optional<MadeLevel> makeLevel(const LevelPlan& plan, const std::vector<std::string>& avoid,
-                                   Random& random);
+                                   Random& random, int candidates = 4);
 
 }  // namespace trigon::levelgen

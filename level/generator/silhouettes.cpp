@@ -1,6 +1,6 @@
 // Board outlines: each is drawn as spans of columns per row, most of them mirror-symmetric
 // about column 0 (a mirror keeps every cell's orientation on this lattice).
-#include "tools/levelgen/silhouettes.h"
+#include "level/generator/silhouettes.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Pieces grow one at a time from the lowest free cell, so every piece's lowest row holds its
 // seed and nothing below it is still free; a cut that strands a fragment is abandoned.
-#include "tools/levelgen/partition.h"
+#include "level/generator/partition.h"
 
 #include <algorithm>
 #include <cstdlib>

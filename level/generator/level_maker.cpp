@@ -1,6 +1,6 @@
 // Tries outlines in random order; for each, sizes the board to the plan, cuts it many times and
 // keeps the cut the solver finds hardest among the first few that have a single solution.
-#include "tools/levelgen/level_maker.h"
+#include "level/generator/level_maker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 #include "level/puzzle/board.h"
 #include "level/puzzle/hint_place.h"
 #include "level/puzzle/solver.h"
-#include "tools/levelgen/partition.h"
-#include "tools/levelgen/silhouettes.h"
+#include "level/generator/partition.h"
+#include "level/generator/silhouettes.h"
 
 namespace trigon::levelgen {
 namespace {
@@ -20,8 +20,6 @@ using puzzle::LevelRecord;
 using puzzle::TileRecord;
 using puzzle::TileShape;
 
-constexpr int kCutsPerOutline = 4000;
-constexpr int kCandidates = 4;
 
 TileRecord tileFor(const Piece& piece) {
   TileRecord tile;
@@ -88,7 +86,7 @@ MadeLevel firstLevel() {
 }
 
 std::optional<MadeLevel> makeLevel(const LevelPlan& plan, const std::vector<std::string>& avoid,
-                                   Random& random) {
+                                   Random& random, int candidates) {
   std::vector<const Silhouette*> outlines;
   for (const Silhouette& outline : silhouettes()) {
     if (plan.rows < outline.minRows || plan.rows > outline.maxRows) continue;
@@ -104,7 +102,7 @@ std::optional<MadeLevel> makeLevel(const LevelPlan& plan, const std::vector<std:
     if (!layout) continue;
     const Board board(*layout);
     std::vector<Candidate> found;
-    for (int cut = 0; cut < kCutsPerOutline && static_cast<int>(found.size()) < kCandidates;
+    for (int cut = 0; cut < plan.cutsPerOutline && static_cast<int>(found.size()) < candidates;
          ++cut) {
       auto pieces = cutBoard(board, sizes, random);
       if (!pieces) continue;

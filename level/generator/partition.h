@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/puzzle/board.h"
-#include "tools/levelgen/random.h"
+#include "level/generator/random.h"
 
 namespace trigon::levelgen {
 

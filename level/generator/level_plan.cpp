@@ -1,7 +1,7 @@
 // The first ten levels teach with two or three small tiles; after that the tile count, board
 // height and tile size climb towards seven tiles on five rows, with an easier level opening
 // each ten so the player gets a breather.
-#include "tools/levelgen/level_plan.h"
+#include "level/generator/level_plan.h"
 
 #include <algorithm>
 

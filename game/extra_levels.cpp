@@ -1,0 +1,45 @@
+// The game controller's levels outside the hundred: the daily puzzle and levels from codes.
+#include "game/daily_puzzle.h"
+#include "game/game_manager.h"
+#include "level/levels_generator.h"
+#include "level/solution_generator.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/scene/error.h"
+
+namespace trigon {
+
+void GameManager::PlayExtraLevel(ExtraLevel level) {
+  if (!solution->TotalData1 || !levelGen->Leveldata)
+    throw MissingError("no level tables are loaded for an extra level");
+  SolutionTable& records = *solution->TotalData1;
+  // One place just past the shipped levels, reused by every extra level of this scene.
+  if (extraSlot_ == 0 || size_t(extraSlot_) != records.size()) {
+    records.push_back(level.record);
+    extraSlot_ = int(records.size());
+  } else {
+    records.back() = level.record;
+  }
+  levelGen->Leveldata->insert_or_assign(std::to_string(extraSlot_), level.layout);
+  extra_ = std::move(level);
+  completed = false;
+  currentlevel = extraSlot_;
+  LoadLevel();
+  UsedHint = false;
+}
+
+bool GameManager::PlayDaily() {
+  return PlayDaily(engine().today());
+}
+
+bool GameManager::PlayDaily(const CalendarDate& date) {
+  std::optional<ExtraLevel> daily = dailyPuzzle(date);
+  if (!daily) {
+    log::error("the daily puzzle of " + date.text() + " could not be made");
+    return false;
+  }
+  PlayExtraLevel(std::move(*daily));
+  return true;
+}
+
+}  // namespace trigon

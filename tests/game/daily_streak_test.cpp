@@ -1,0 +1,58 @@
+// The days the daily puzzle was solved: only a day's own puzzle counts, solving it twice on one
+// day counts once, consecutive days make a streak and a missed day ends it.
+#include <gtest/gtest.h>
+
+#include "game/daily_puzzle.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon::testing {
+namespace {
+
+CalendarDate day(int n) {
+  return CalendarDate::fromDayNumber(CalendarDate{2027, 2, 26}.dayNumber() + n);
+}
+
+struct Solve {
+  int puzzleDay;  // whose daily was solved
+  int onDay;      // on which day
+};
+
+struct StreakCase {
+  const char* what;
+  std::vector<Solve> solves;
+  int today;
+  int streak;
+  bool solvedToday;
+};
+
+TEST(DailyStreak, CountsConsecutiveDaysOfSolvingThatDaysPuzzle) {
+  const std::vector<StreakCase> cases = {
+      {"never solved", {}, 0, 0, false},
+      {"solved today", {{0, 0}}, 0, 1, true},
+      {"solved twice today", {{0, 0}, {0, 0}}, 0, 1, true},
+      {"three days running, across the end of February", {{0, 0}, {1, 1}, {2, 2}}, 2, 3, true},
+      {"yesterday's streak still shows today", {{0, 0}, {1, 1}}, 2, 2, false},
+      {"a missed day ends it", {{0, 0}, {1, 1}}, 3, 0, false},
+      {"a new start after a missed day", {{0, 0}, {1, 1}, {3, 3}}, 3, 1, true},
+      {"an old day's puzzle solved later does not count", {{-5, 0}}, 0, 0, false},
+      {"the clock set back", {{4, 4}}, 2, 0, false},
+  };
+  for (const StreakCase& c : cases) {
+    MemoryPreferenceStore prefs;
+    for (const Solve& s : c.solves) markDailySolved(prefs, day(s.puzzleDay), day(s.onDay));
+    EXPECT_EQ(dailyStreak(prefs, day(c.today)), c.streak) << c.what;
+    EXPECT_EQ(dailySolvedOn(prefs, day(c.today)), c.solvedToday) << c.what;
+  }
+}
+
+TEST(DailyStreak, ADamagedStoreReadsAsNoStreak) {
+  MemoryPreferenceStore prefs;
+  prefs.setInt("DailySolved", 20271345);  // no such day
+  prefs.setInt("DailyStreak", 9);
+  EXPECT_EQ(dailyStreak(prefs, day(0)), 0);
+  markDailySolved(prefs, day(0), day(0));
+  EXPECT_EQ(dailyStreak(prefs, day(0)), 1);
+}
+
+}  // namespace
+}  // namespace trigon::testing

@@ -1,0 +1,77 @@
+// The daily puzzle from the menu: it opens on the game screen, plays like any level, pays no
+// diamonds and leaves "Completed" alone, and the menu then shows it solved with the streak.
+#include "game/ui_manager.h"
+#include "platform/draw/picture.h"
+#include "tests/scenes/screen_fixture.h"
+#include "level/puzzle/geometry.h"
+#include "tests/scenes/tile_drags.h"
+
+namespace trigon::testing {
+namespace {
+
+class DailyFromTheMenu : public ScreenFixture {
+ protected:
+  DailyFromTheMenu() {
+    engine().services().localDate = [this] { return today; };
+  }
+  std::string statusLine() {
+    return get("Canvas/Menu/DailyStatus").getComponent<TextLabel>()->text;
+  }
+  CalendarDate today{2027, 3, 1};
+};
+
+TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheStreak) {
+  prefs().setInt("Completed", 6);
+  prefs().setInt("DailySolved", CalendarDate{2027, 2, 28}.key());  // yesterday's was solved
+  prefs().setInt("DailyStreak", 4);
+  launchToMenu();
+  EXPECT_EQ(statusLine(), "Streak 4 days - keep it going");
+
+  tap("Canvas/Menu/DailyButton");
+  ASSERT_TRUE(shown("Game"));
+  ASSERT_TRUE(gm().playingExtra());
+  EXPECT_EQ(gm().levelText->text, "Daily puzzle");
+  host.run(0.6);
+  const LevelInPlay level = levelInPlay();
+  ASSERT_GE(level.tiles.size(), 5u);
+  ASSERT_LE(level.tiles.size(), 7u);
+  ASSERT_EQ(level.places.size(), level.tiles.size());
+
+  const int diamonds = prefs().getInt("DiamonEarned");
+  for (size_t i = 0; i < level.tiles.size(); ++i) {
+    // Tiles past the screen's edge are brought in by scrolling the tray, as a player does.
+    SceneObject* tile = tileOfColour(*gm().TileBackground, level.tiles[i].color);
+    ASSERT_NE(tile, nullptr);
+    const RectF view = engine().camera().visibleWorld();
+    while (tile->position().x > view.x + view.w - 1.1f) {
+      const Vec2 from{view.x + view.w / 2 + 1.5f, geometry::kTrayY - 0.5f};
+      host.drag(engine().camera().worldToScreen(from),
+                engine().camera().worldToScreen(from - Vec2{3, 0}), 10);
+      host.run(0.4);
+    }
+    dragTileToItsPlace(host, level, i);
+    host.run(0.6);
+  }
+  ASSERT_TRUE(runUntil([&] { return std::abs(gm().CompletedPanel->localPosition().x) < 1; }, 9));
+  host.run(3);
+  EXPECT_EQ(prefs().getInt("DiamonEarned"), diamonds) << "the daily pays no diamonds";
+  EXPECT_EQ(prefs().getInt("Completed"), 6);
+  EXPECT_EQ(prefs().getInt("DailySolved"), today.key());
+  EXPECT_EQ(prefs().getInt("DailyStreak"), 5);
+
+  tap("Canvas/Game/CompletedPanel/NextButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3)) << "after the daily comes the menu";
+  host.frames(2);
+  EXPECT_EQ(statusLine(), "Solved today - streak 5 days");
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
+TEST_F(DailyFromTheMenu, TheDailyStandsAloneInTheMiddleBeforeAnyLevelIsCompleted) {
+  launchToMenu();
+  EXPECT_FALSE(shown("ContinueButton"));
+  EXPECT_FLOAT_EQ(get("Canvas/Menu/DailyButton").localPosition().x, 0);
+  EXPECT_EQ(statusLine(), "A new puzzle every day");
+}
+
+}  // namespace
+}  // namespace trigon::testing
