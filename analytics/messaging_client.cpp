@@ -1,10 +1,9 @@
 // Status names, parameter texts and each engine's default messaging client.
 #include "analytics/messaging_client.h"
 
-#include <charconv>
-
 #include "analytics/local_messaging_client.h"
 #include "platform/engine/engine.h"
+#include "platform/math/shortest_number.h"
 
 namespace trigon::messaging {
 
@@ -37,9 +36,7 @@ std::string formatValue(const ParameterValue& value) {
         if constexpr (std::is_same_v<T, std::string>) {
           return v;
         } else {
-          char buffer[32];
-          const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-          return std::string(buffer, result.ptr);
+          return shortestText(v);
         }
       },
       value);

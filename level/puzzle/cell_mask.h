@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <compare>
 #include <cstdint>
 
 namespace trigon::puzzle {
@@ -36,7 +37,10 @@ class CellMask {
   }
 
   bool operator==(const CellMask&) const = default;
-  auto operator<=>(const CellMask&) const = default;
+  std::strong_ordering operator<=>(const CellMask& o) const {
+    if (const auto c = words_[0] <=> o.words_[0]; c != 0) return c;
+    return words_[1] <=> o.words_[1];
+  }
 
  private:
   std::array<std::uint64_t, 2> words_{};

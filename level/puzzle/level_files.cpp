@@ -2,13 +2,14 @@
 // number text and line breaks stay exactly as designed.
 #include "level/puzzle/level_files.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/math/shortest_number.h"
 
 namespace trigon::puzzle {
 namespace {
@@ -173,9 +174,7 @@ std::string writeSolutionData(const std::vector<LevelRecord>& records) {
 }
 
 std::string formatFloat(float value) {
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, error == std::errc{} ? end : buffer);
+  std::string text = shortestText(value);
   // "nan" and "inf" are words, not whole numbers.
   if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
   return text;
