@@ -27,6 +27,19 @@ TEST_F(SoundPlayback, MusicStartsWithThePlayerAndKeepsLooping) {
   EXPECT_TRUE(sink().isPlaying(Output::Music));
 }
 
+TEST_F(SoundPlayback, TheFirstFrameDoesNotWaitForTheClipsAndTheMusicStartsInTheNext) {
+  host.engine().registerScene(1, [](Scene& s) { buildSoundPlayer(s); });
+  host.engine().loadSceneNow(1);
+  host.frames(1);
+  EXPECT_TRUE(AudioManager::instance->audios.empty());
+  EXPECT_TRUE(music().empty());
+  AudioManager::PlaySound(Sounds::click);  // too early: nothing to play yet, and no error
+  EXPECT_TRUE(effects().empty());
+  host.frames(1);
+  EXPECT_EQ(AudioManager::instance->audios.size(), sound::kEffectClipNames.size());
+  EXPECT_EQ(music(), Strings{"start music"});
+}
+
 struct ToggleCase {
   int before;
   int after;  // stored and returned
