@@ -23,18 +23,24 @@ Color towardsWhite(Color c, float t) {
 
 }  // namespace
 
-void drawAppIcon(draw::Canvas& canvas, int size) {
+void drawAppIcon(draw::Canvas& canvas, int size, bool maskable) {
   const float s = float(size);
-  canvas.clear(Color{0, 0, 0, 0});
-  // The tile: a darker rim below a lighter face, so it sits on the desktop like a game piece.
-  const float inset = s * 0.04f, radius = s * 0.2f;
-  canvas.fillPolygon(draw::roundedRect(inset, inset, s - 2 * inset, s - 2 * inset, radius),
-                     kTileBottom);
-  canvas.fillPolygon(
-      draw::roundedRect(inset, inset, s - 2 * inset, s - 2 * inset - s * 0.05f, radius), kTileTop);
+  float side = s * 0.7f;
+  if (maskable) {
+    canvas.clear(kTileTop);
+    side = s * 0.56f;
+  } else {
+    canvas.clear(Color{0, 0, 0, 0});
+    // The tile: a darker rim below a lighter face, so it sits on the desktop like a game piece.
+    const float inset = s * 0.04f, radius = s * 0.2f;
+    canvas.fillPolygon(draw::roundedRect(inset, inset, s - 2 * inset, s - 2 * inset, radius),
+                       kTileBottom);
+    canvas.fillPolygon(
+        draw::roundedRect(inset, inset, s - 2 * inset, s - 2 * inset - s * 0.05f, radius),
+        kTileTop);
+  }
 
   // The mark, centred on the face; canvas pixels run y down, the mark's corners y up.
-  const float side = s * 0.7f;
   const Vec2 centre{s / 2, s / 2 - s * 0.02f};
   for (const mark::MarkCell& cell : mark::markCells(side)) {
     std::vector<Vec2> px;

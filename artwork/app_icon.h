@@ -4,7 +4,9 @@
 
 namespace trigon {
 
-// Draws the icon filling a `size` x `size` canvas with a transparent surround.
-void drawAppIcon(draw::Canvas& canvas, int size);
+// Draws the icon filling a `size` x `size` canvas with a transparent surround. The maskable
+// form (a web app's) fills every pixel with the tile's face and keeps the mark inside the
+// middle 80 %, which any launcher's mask leaves whole.
+void drawAppIcon(draw::Canvas& canvas, int size, bool maskable = false);
 
 }  // namespace trigon

@@ -1,0 +1,114 @@
+// The probe's answers, built from the scene and the loaded tables.
+#include "app/page_probe.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "game/game_manager.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/solver.h"
+#include "level/solution_generator.h"
+#include "level/tile_placement.h"
+#include "platform/engine/engine.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/button.h"
+
+namespace trigon {
+namespace {
+
+using nlohmann::json;
+
+SceneObject* shown(Engine& engine, const std::string& name) {
+  SceneObject* o = engine.scene().find(name);
+  return o && o->shown() ? o : nullptr;
+}
+
+json point(Vec2 p) {
+  return json::array({p.x, p.y});
+}
+
+SceneObject* levelButton(Engine& engine, int level) {
+  SceneObject* stage = shown(engine, "Stage");
+  if (!stage) return nullptr;
+  const std::string name = std::to_string(level);
+  std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
+    if (o.name() == name && o.getComponent<Button>()) return &o;
+    for (SceneObject* c : o.children())
+      if (SceneObject* f = walk(*c)) return f;
+    return nullptr;
+  };
+  return walk(*stage);
+}
+
+json state(Engine& engine) {
+  const char* screen = "Boot";
+  for (const char* s : {"Game", "Stage", "Menu"})
+    if (shown(engine, s)) {
+      screen = s;
+      break;
+    }
+  json out = {{"screen", screen}};
+  PreferenceStore& prefs = engine.prefs();
+  out["completed"] = prefs.getInt("Completed");
+  out["diamonds"] = prefs.getInt("DiamonEarned");
+  GameManager* gm = GameManager::Instance.get();
+  out["level"] = gm ? gm->currentlevel : 0;
+  out["levelComplete"] = gm && gm->CompletedPanel && gm->CompletedPanel->shown() &&
+                         std::abs(gm->CompletedPanel->localPosition().x) < 0.5f;
+  int tray = 0;
+  if (gm && gm->TileBackground)
+    for (SceneObject* t : gm->TileBackground->children())
+      if (!t->destroying()) ++tray;
+  out["trayTiles"] = tray;
+  return out;
+}
+
+// For every tile still in the tray: the screen point of its reference cell and of the board
+// cell the solver puts it on.
+json plan(Engine& engine) {
+  GameManager* gm = GameManager::Instance.get();
+  if (!gm || !shown(engine, "Game")) return nullptr;
+  const int level = gm->currentlevel;
+  const LevelLayout& layout = gm->levelGen->layoutOf(level);
+  const int startOffset = LevelsGenerator::GetYStartNew(layout);
+  const std::vector<puzzle::TileRecord> tiles = puzzleTilesOf(gm->solution->recordOf(level));
+  const auto solution = puzzle::solveLevel(layout, tiles);
+  if (!solution) return nullptr;
+  json moves = json::array();
+  const TilePlacement& placement = *gm->levelGen->placement;
+  for (size_t i = 0; i < tiles.size(); ++i)
+    for (SceneObject* t : gm->TileBackground->children()) {
+      if (t->destroying() || TilePlacement::tileColour(*t) != tiles[i].color) continue;
+      const Vec2 target =
+          placement.cellPosition((*solution)[i].row, (*solution)[i].col, startOffset);
+      moves.push_back({{"from", point(engine.camera().worldToScreen(t->position().xy()))},
+                       {"to", point(engine.camera().worldToScreen(target))}});
+    }
+  return moves;
+}
+
+}  // namespace
+
+std::string probeGame(Engine& engine, std::string_view query) {
+  json answer = nullptr;
+  try {
+    if (query == "state") {
+      answer = state(engine);
+    } else if (query == "plan") {
+      answer = plan(engine);
+    } else if (query.substr(0, 8) == "control ") {
+      if (SceneObject* o = shown(engine, std::string(query.substr(8))))
+        answer = point(engine.camera().canvasToScreen(o->position().xy()));
+    } else if (query.substr(0, 13) == "level-button ") {
+      const int level = std::atoi(std::string(query.substr(13)).c_str());
+      if (SceneObject* b = levelButton(engine, level))
+        answer = {{"at", point(engine.camera().canvasToScreen(b->position().xy()))},
+                  {"locked", b->childCount() > 1 && b->child(1).shown()}};
+    }
+  } catch (const std::exception& e) {
+    answer = {{"error", e.what()}};
+  }
+  return answer.dump();
+}
+
+}  // namespace trigon

@@ -1,0 +1,17 @@
+# The browser build (em++): the game, the browser host and the page probe, built for size.
+# scripts/web adds the page, the web font, the icons and the service worker around it.
+file(GLOB_RECURSE BROWSER_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/hosts/browser/*.cpp)
+add_executable(trigon_web ${PROJECT_SOURCE_DIR}/app/browser_main.cpp
+                          ${PROJECT_SOURCE_DIR}/app/page_probe.cpp ${BROWSER_SRC})
+set_target_properties(trigon_web PROPERTIES OUTPUT_NAME trigon SUFFIX ".js")
+target_link_libraries(trigon_web PRIVATE trigon_game)
+target_link_options(trigon_web PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=33554432
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sINCOMING_MODULE_JS_API=canvas,onFirstFrame,print,printErr
+  --no-heap-copy)

@@ -1,0 +1,195 @@
+// The page's events, the animation-frame loop and the test probe.
+#include "platform/hosts/browser/browser_host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/log/log.h"
+
+namespace trigon {
+namespace {
+
+enum PointerKind { kPress = 0, kMove = 1, kRelease = 2, kCancel = 3 };
+
+// clang-format off
+// Pointer events of the canvas in device pixels; resize, rotation and safe-area changes; the
+// web font arriving; the probe. No scroll, zoom, selection or context menu reaches the page
+// (the page's style and these handlers stop them).
+EM_JS(void, js_host_listen, (void* host), {
+  const canvas = Module.canvas;
+  const send = function(kind, e) {
+    const r = canvas.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    _trigon_host_pointer(host, kind, (e.clientX - r.left) * dpr, (e.clientY - r.top) * dpr, e.pointerId);
+  };
+  canvas.addEventListener("pointerdown", function(e) {
+    e.preventDefault();
+    if (e.isPrimary === false) return;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+    send(0, e);
+  });
+  canvas.addEventListener("pointermove", function(e) { e.preventDefault(); send(1, e); });
+  canvas.addEventListener("pointerup", function(e) { e.preventDefault(); send(2, e); });
+  canvas.addEventListener("pointercancel", function(e) { send(3, e); });
+  for (const type of ["touchstart", "touchmove", "touchend", "gesturestart", "dblclick"])
+    canvas.addEventListener(type, function(e) { e.preventDefault(); }, {passive: false});
+  document.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+  document.addEventListener("selectstart", function(e) { e.preventDefault(); });
+
+  const safe = document.getElementById("safe-area");
+  const measure = function() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(window.innerWidth * dpr));
+    const h = Math.max(1, Math.round(window.innerHeight * dpr));
+    let top = 0, bottom = 0;
+    if (safe) {
+      const s = getComputedStyle(safe);
+      top = (parseFloat(s.paddingTop) || 0) * dpr;
+      bottom = (parseFloat(s.paddingBottom) || 0) * dpr;
+    }
+    canvas.style.width = window.innerWidth + "px";
+    canvas.style.height = window.innerHeight + "px";
+    _trigon_host_resize(host, w, h, top, bottom);
+  };
+  window.addEventListener("resize", measure);
+  window.addEventListener("orientationchange", measure);
+  measure();
+  if (document.fonts) {
+    document.fonts.addEventListener("loadingdone", function() { _trigon_host_redraw(host); });
+    document.fonts.ready.then(function() { _trigon_host_redraw(host); });
+  }
+
+  window.trigonTest = {
+    query: function(text) {
+      const n = lengthBytesUTF8(text) + 1;
+      const p = _malloc(n);
+      stringToUTF8(text, p, n);
+      const out = _trigon_host_probe(host, p);
+      _free(p);
+      const answer = UTF8ToString(out);
+      _free(out);
+      return JSON.parse(answer);
+    },
+  };
+});
+
+EM_JS(void, js_first_frame, (), {
+  Module.firstFrameMs = performance.now();
+  if (performance.mark) performance.mark("trigon-first-frame");
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// Only https addresses, in a new tab that cannot reach back to this page.
+EM_JS(void, js_open_url, (const char* url), {
+  const u = UTF8ToString(url);
+  if (!u.toLowerCase().startsWith("https:" + "//")) return;
+  window.open(u, "_blank", "noopener,noreferrer");
+});
+// clang-format on
+
+EM_BOOL animationFrame(double nowMs, void* host) {
+  return static_cast<BrowserHost*>(host)->frame(nowMs) ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void trigon_host_pointer(void* host, int kind, float x, float y, int id) {
+  static_cast<BrowserHost*>(host)->pointer(kind, x, y, id);
+}
+EMSCRIPTEN_KEEPALIVE void trigon_host_resize(void* host, int w, int h, float top, float bottom) {
+  static_cast<BrowserHost*>(host)->resize(w, h, top, bottom);
+}
+EMSCRIPTEN_KEEPALIVE void trigon_host_redraw(void* host) {
+  static_cast<BrowserHost*>(host)->redraw();
+}
+// The answer is a new C string; the page frees it.
+EMSCRIPTEN_KEEPALIVE char* trigon_host_probe(void* host, const char* query) {
+  const std::string answer = static_cast<BrowserHost*>(host)->probe(query);
+  char* out = static_cast<char*>(std::malloc(answer.size() + 1));
+  std::memcpy(out, answer.c_str(), answer.size() + 1);
+  return out;
+}
+}
+
+BrowserHost& BrowserHost::open() {
+  static BrowserHost* host = new BrowserHost();  // never freed: the page ends it
+  return *host;
+}
+
+BrowserHost::BrowserHost() {
+  Services s;
+  s.prefs = &prefs_;
+  s.audio = &audio_;
+  s.openUrl = [](const std::string& url) { js_open_url(url.c_str()); };
+  s.culture = &culture_;
+  s.files = &files_;
+  s.tasks = &tasks_;
+  s.wallClock = [] {
+    return WallTime(std::chrono::milliseconds(static_cast<long long>(emscripten_date_now())));
+  };
+  engine_ = std::make_unique<Engine>(std::move(s));
+  const double started = emscripten_get_now();
+  engine_->setRealtimeClock([started] { return (emscripten_get_now() - started) / 1000.0; });
+  list_.setMeasurer(&canvas_);
+  shown_.setMeasurer(&canvas_);
+}
+
+void BrowserHost::run() {
+  js_host_listen(this);
+  emscripten_request_animation_frame_loop(animationFrame, this);
+}
+
+void BrowserHost::pointer(int kind, float x, float y, int id) {
+  const Vec2 px{x, y};
+  Pointer& p = engine_->pointer();
+  switch (kind) {
+    case kPress:
+      p.press(px, id);
+      break;
+    case kMove:
+      p.move(px, id);
+      break;
+    case kRelease:
+      p.release(px, id);
+      break;
+    default:
+      p.cancel(id);
+      break;
+  }
+}
+
+void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx) {
+  canvas_.setSize(widthPx, heightPx);
+  engine_->camera().setScreen(widthPx, heightPx, safeTopPx, safeBottomPx);
+  dirty_ = true;
+}
+
+bool BrowserHost::frame(double nowMs) {
+  const double dt = lastMs_ < 0 ? 1.0 / 60.0 : (nowMs - lastMs_) / 1000.0;
+  lastMs_ = nowMs;
+  engine_->frame(dt);
+  tasks_.runPending();
+
+  list_.reset(canvas_.width(), canvas_.height());
+  engine_->render(list_);
+  if (dirty_ || !(list_ == shown_)) {
+    list_.replay(canvas_);
+    std::swap(list_, shown_);
+    dirty_ = false;
+    if (!firstFrameShown_) {
+      firstFrameShown_ = true;
+      js_first_frame();
+    }
+  }
+  return true;
+}
+
+std::string BrowserHost::probe(std::string_view query) const {
+  return probe_ ? probe_(query) : std::string("null");
+}
+
+}  // namespace trigon

@@ -1,0 +1,62 @@
+// The browser host: the page's canvas sized to the device pixel ratio, pointer events (first
+// touch only), WebAudio, localStorage, Intl, and the engine's frame on the page's animation
+// frames, redrawn only when the picture changed. Built with Emscripten only.
+//
+//   BrowserHost& host = BrowserHost::open();
+//   setupGame(host.engine(), setup);
+//   startGame(host.engine(), setup);
+//   host.run();  // returns at once; the page keeps calling frames
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/draw/draw_list.h"
+#include "platform/engine/engine.h"
+#include "platform/hosts/browser/canvas_2d.h"
+#include "platform/hosts/browser/intl_culture.h"
+#include "platform/hosts/browser/local_storage.h"
+#include "platform/hosts/browser/web_audio_sink.h"
+#include "platform/services/task_runner.h"
+
+namespace trigon {
+
+class BrowserHost {
+ public:
+  // The page's one host; it lives as long as the page.
+  static BrowserHost& open();
+
+  Engine& engine() { return *engine_; }
+  // A read-only view of the game for the page's end-to-end tests: `query` in, JSON text out.
+  // The page offers it as trigonTest.query(text).
+  void setProbe(std::function<std::string(std::string_view query)> probe) {
+    probe_ = std::move(probe);
+  }
+  void run();
+
+  // Page callbacks.
+  void pointer(int kind, float x, float y, int id);
+  void resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx);
+  void redraw() { dirty_ = true; }
+  bool frame(double nowMs);
+  std::string probe(std::string_view query) const;
+
+ private:
+  BrowserHost();
+
+  LocalStoragePreferenceStore prefs_;
+  LocalStorageAppendFiles files_;
+  sound::WebAudioSink audio_;
+  IntlCultureFormats culture_;
+  MainLoopTaskRunner tasks_;
+  std::unique_ptr<Engine> engine_;
+  draw::Canvas2D canvas_;
+  draw::DrawList list_, shown_;
+  std::function<std::string(std::string_view)> probe_;
+  double lastMs_ = -1;
+  bool dirty_ = true;
+  bool firstFrameShown_ = false;
+};
+
+}  // namespace trigon

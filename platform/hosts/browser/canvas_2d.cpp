@@ -1,0 +1,142 @@
+// Canvas commands as small calls into the page's CanvasRenderingContext2D.
+#include "platform/hosts/browser/canvas_2d.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace trigon::draw {
+namespace {
+
+// DejaVu Sans line metrics (of the em): the line box is centred on a text's anchor.
+constexpr float kAscent = 0.928f;
+constexpr float kDescent = 0.236f;
+
+// clang-format off
+EM_JS(void, js_canvas_size, (int w, int h), {
+  const c = Module.canvas;
+  if (c.width !== w) c.width = w;
+  if (c.height !== h) c.height = h;
+  const g = c.getContext("2d", {alpha: false});
+  g.lineJoin = "round";
+  g.lineCap = "round";
+  Module.g2d = g;
+});
+
+EM_JS(void, js_clear, (float r, float g, float b, float a), {
+  const x = Module.g2d;
+  x.save();
+  x.setTransform(1, 0, 0, 1, 0, 0);
+  x.globalCompositeOperation = "copy";
+  x.fillStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+  x.fillRect(0, 0, x.canvas.width, x.canvas.height);
+  x.restore();
+});
+
+EM_JS(void, js_path, (const float* points, int count, int closed), {
+  const x = Module.g2d;
+  const p = HEAPF32.subarray(points >> 2, (points >> 2) + count * 2);
+  x.beginPath();
+  x.moveTo(p[0], p[1]);
+  for (let i = 2; i < p.length; i += 2) x.lineTo(p[i], p[i + 1]);
+  if (closed) x.closePath();
+});
+
+EM_JS(void, js_fill, (float r, float g, float b, float a), {
+  const x = Module.g2d;
+  x.fillStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+  x.fill();
+});
+
+EM_JS(void, js_stroke, (float r, float g, float b, float a, float width), {
+  const x = Module.g2d;
+  x.strokeStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+  x.lineWidth = width;
+  x.stroke();
+});
+
+EM_JS(void, js_font, (float size, int bold), {
+  Module.g2d.font = (bold ? "bold " : "") + size + "px TrigonSans, 'DejaVu Sans', sans-serif";
+});
+
+EM_JS(void, js_text, (const char* text, int length, float x, float y, float r, float g, float b, float a), {
+  const c = Module.g2d;
+  c.fillStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
+  c.textBaseline = "alphabetic";
+  c.textAlign = "left";
+  c.fillText(UTF8ToString(text, length), x, y);
+});
+
+EM_JS(float, js_measure, (const char* text, int length), {
+  return Module.g2d.measureText(UTF8ToString(text, length)).width;
+});
+
+EM_JS(void, js_push_clip, (float x, float y, float w, float h), {
+  const c = Module.g2d;
+  c.save();
+  c.beginPath();
+  c.rect(x, y, w, h);
+  c.clip();
+});
+
+EM_JS(void, js_pop_clip, (), {
+  Module.g2d.restore();
+});
+// clang-format on
+
+}  // namespace
+
+void Canvas2D::setSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  js_canvas_size(width_, height_);
+}
+
+void Canvas2D::clear(Color c) {
+  js_clear(c.r, c.g, c.b, c.a);
+}
+
+void Canvas2D::fillPolygon(std::span<const Vec2> points, Color c) {
+  if (points.size() < 3 || c.a <= 0) return;
+  js_path(&points[0].x, int(points.size()), 1);
+  js_fill(c.r, c.g, c.b, c.a);
+}
+
+void Canvas2D::strokePolygon(std::span<const Vec2> points, Color c, float widthPx, bool closed) {
+  if (points.size() < 2 || c.a <= 0 || widthPx <= 0) return;
+  js_path(&points[0].x, int(points.size()), closed ? 1 : 0);
+  js_stroke(c.r, c.g, c.b, c.a, widthPx);
+}
+
+void Canvas2D::drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
+  if (utf8.empty() || style.color.a <= 0) return;
+  const float size = std::max(style.sizePx, 0.01f);
+  js_font(size, style.bold ? 1 : 0);
+  const float advance = js_measure(utf8.data(), int(utf8.size()));
+  float x = anchor.x;
+  if (style.align == HAlign::Center) x -= advance / 2;
+  if (style.align == HAlign::Right) x -= advance;
+  const float baseline = anchor.y + (kAscent - kDescent) * size / 2;
+  const Color& c = style.color;
+  js_text(utf8.data(), int(utf8.size()), x, baseline, c.r, c.g, c.b, c.a);
+}
+
+Vec2 Canvas2D::measureText(std::string_view utf8, const TextStyle& style) {
+  const float size = std::max(style.sizePx, 0.01f);
+  js_font(size, style.bold ? 1 : 0);
+  const float advance = utf8.empty() ? 0.0f : js_measure(utf8.data(), int(utf8.size()));
+  return {advance, (kAscent + kDescent) * size};
+}
+
+void Canvas2D::pushClip(RectPx r) {
+  js_push_clip(r.x, r.y, std::max(0.0f, r.w), std::max(0.0f, r.h));
+  ++clipDepth_;
+}
+
+void Canvas2D::popClip() {
+  if (clipDepth_ == 0) return;
+  js_pop_clip();
+  --clipDepth_;
+}
+
+}  // namespace trigon::draw

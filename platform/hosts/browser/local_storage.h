@@ -1,0 +1,33 @@
+// Saved progress and the analytics outbox in the page's localStorage, under a "trigon." prefix.
+// Every change is written at once, so a closed tab loses nothing; a full or refused storage is
+// logged once and the game plays on with what it has in memory.
+#pragma once
+#include <string>
+
+#include "platform/services/append_files.h"
+#include "platform/store/preference_store.h"
+
+namespace trigon {
+
+class LocalStoragePreferenceStore final : public PreferenceStore {
+ public:
+  LocalStoragePreferenceStore();
+  int getInt(std::string_view key) const override;
+  void setInt(std::string_view key, int value) override;
+
+ private:
+  PreferenceValues values_;
+  bool reportedFailure_ = false;
+};
+
+// Each file is one localStorage item; past `limitBytes` the oldest lines make room.
+class LocalStorageAppendFiles final : public AppendFiles {
+ public:
+  explicit LocalStorageAppendFiles(size_t limitBytes = 64 * 1024) : limit_(limitBytes) {}
+  bool append(std::string_view name, std::string_view text, std::string& error) override;
+
+ private:
+  size_t limit_;
+};
+
+}  // namespace trigon
