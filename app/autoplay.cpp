@@ -360,8 +360,10 @@ class Autoplayer {
   // Tiles already on the board (a level kept from an earlier run) stay where they lie; the
   // others are placed around them. `toPlace` receives the tiles still in the tray; the
   // result holds a reference cell for each of them, by tile index.
+  // `exhausted` tells a search that gave up from one that found no way.
   std::optional<std::vector<puzzle::Cell>> solveAroundPlacedTiles(const Tables& t,
-                                                                  std::vector<size_t>& toPlace) {
+                                                                  std::vector<size_t>& toPlace,
+                                                                  bool& exhausted) {
     GameManager& gm = *GameManager::Instance;
     std::vector<bool> placed(t.tiles.size(), false);
     std::set<puzzle::Cell> covered;
@@ -373,14 +375,13 @@ class Autoplayer {
         if (placed[i] || t.tiles[i].color != colour || !cell) continue;
         placed[i] = true;
         const puzzle::TileShape shape = t.tiles[i].shape();
-        for (puzzle::Cell o : shape.cells())
-          covered.insert({cell->row + o.row, cell->col + o.col});
+        for (puzzle::Cell o : shape.cells()) covered.insert({cell->row + o.row, cell->col + o.col});
         break;
       }
     }
     for (size_t i = 0; i < t.tiles.size(); ++i)
       if (!placed[i]) toPlace.push_back(i);
-    if (covered.empty()) return puzzle::solveLevel(t.layout, t.tiles);
+    if (covered.empty()) return puzzle::solveLevel(t.layout, t.tiles, &exhausted);
     puzzle::Layout rest;
     for (size_t r = 0; r < t.layout.size(); ++r) {
       rest.emplace_back();
@@ -389,7 +390,9 @@ class Autoplayer {
     }
     std::vector<puzzle::TileShape> shapes;
     for (size_t i : toPlace) shapes.push_back(t.tiles[i].shape());
-    const auto found = puzzle::solve(puzzle::Board(rest), shapes).references;
+    const puzzle::SolveResult result = puzzle::solve(puzzle::Board(rest), shapes);
+    exhausted = result.exhausted;
+    const auto& found = result.references;
     if (!found) return std::nullopt;
     std::vector<puzzle::Cell> byTile(t.tiles.size());
     for (size_t k = 0; k < toPlace.size(); ++k) byTile[toPlace[k]] = (*found)[k];
@@ -406,7 +409,11 @@ class Autoplayer {
     const int diamondsBefore = prefs.getInt("DiamonEarned");
     Tables t = tablesOf(level);
     std::vector<size_t> toPlace;
-    const auto solution = solveAroundPlacedTiles(t, toPlace);
+    bool exhausted = false;
+    const auto solution = solveAroundPlacedTiles(t, toPlace, exhausted);
+    require(!exhausted,
+            "cannot be decided: the search for a way to cover the board gave up after " +
+                std::to_string(puzzle::kSearchBudget) + " steps");
     require(solution.has_value(), "the tiles cannot cover the board");
     if (level % 5 == 0) checkHint(t);
 

@@ -13,6 +13,7 @@
 #include "platform/sound/recording_sink.h"
 #include "platform/store/preference_store.h"
 #include "scenes/game_setup.h"
+#include "tools/hint_template.h"
 #include "tools/json_writer.h"
 
 namespace trigon::app {
@@ -35,7 +36,9 @@ int writeHintTemplateScene(const Options& options) {
   });
   engine.loadSceneNow(0);
   engine.frame(1.0 / 60.0);
-  return writer && writer->written() ? 0 : 1;
+  if (writer && writer->written()) return 0;
+  // A bad count or name is a bad value on the command line; a failed write is not.
+  return hintTemplateRefusal(options.hintName, options.hintCount).empty() ? 1 : 2;
 }
 }  // namespace
 

@@ -38,22 +38,20 @@ std::string hintTemplateText(int levelCount) {
   return out;
 }
 
+std::string hintTemplateRefusal(const std::string& name, int levelCount) {
+  if (levelCount % 5 != 0) return "LevelCount not multiple of 5";
+  if (levelCount < 0) return "LevelCount must not be negative";
+  if (levelCount > kMaxHintTemplateLevels)
+    return "LevelCount must be at most " + std::to_string(kMaxHintTemplateLevels);
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    return "the hint template name must be a plain file name";
+  return {};
+}
+
 bool writeHintTemplate(const std::string& dir, const std::string& name, int levelCount,
                        std::string* writtenPath) {
-  if (levelCount % 5 != 0) {
-    log::error("LevelCount not multiple of 5");
-    return false;
-  }
-  if (levelCount < 0) {
-    log::error("LevelCount must not be negative");
-    return false;
-  }
-  if (levelCount > kMaxHintTemplateLevels) {
-    log::error("LevelCount must be at most " + std::to_string(kMaxHintTemplateLevels));
-    return false;
-  }
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-    log::error("the hint template name must be a plain file name");
+  if (const std::string refusal = hintTemplateRefusal(name, levelCount); !refusal.empty()) {
+    log::error(refusal);
     return false;
   }
   const std::string path = dir + "/" + name + ".json";

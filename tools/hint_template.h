@@ -14,6 +14,8 @@ nlohmann::ordered_json hintEntries(int levelCount);
 nlohmann::ordered_json hintTemplateDocument(int levelCount);
 // The document as compact JSON text.
 std::string hintTemplateText(int levelCount);
+// Why a name or count is refused before anything is written; empty when both are fine.
+std::string hintTemplateRefusal(const std::string& name, int levelCount);
 // Writes DIR/NAME.json (replacing any file there) and logs "data Put!"; a count that is not a
 // multiple of 5 logs "LevelCount not multiple of 5" and writes nothing. Returns success.
 bool writeHintTemplate(const std::string& dir, const std::string& name, int levelCount,

@@ -129,25 +129,41 @@ std::vector<std::string> checkLevel(int levelNo, const Layout& layout, const Lev
   }
 
   SolveResult solution;
+  std::int64_t largestSearch = 0;
+  // A search that runs out of budget decides nothing: one line says so, and the level fails.
+  auto gaveUp = [&](std::int64_t nodes, bool exhausted, const std::string& question) {
+    largestSearch = std::max(largestSearch, nodes);
+    if (exhausted) {
+      problems.push_back("cannot be decided: the search for " + question + " gave up after " +
+                         std::to_string(nodes) + " steps");
+    }
+    return exhausted;
+  };
   if (solvable && !shapes.empty()) {
     solution = solve(board, shapes);
-    if (!solution.references) {
+    if (gaveUp(solution.nodes, solution.exhausted, "a way to cover the board")) {
+    } else if (!solution.references) {
       problems.push_back("tiles cannot cover the board");
     } else {
       const TileRecord& first = record.tiles.front();
       const HintPlace hint{first.hintX, first.hintY};
       const auto hintAt = hintCell(layout, hint);
+      SolveResult pinned;
       if (!hintAt) {
         problems.push_back("hint place (" + formatFloat(hint.x) + ", " + formatFloat(hint.y) +
                            ") is not on a board cell");
-      } else if (auto pinned = solve(board, shapes, *hintAt).references) {
-        solution.references = pinned;
+      } else if (pinned = solve(board, shapes, *hintAt);
+                 gaveUp(pinned.nodes, pinned.exhausted, "a solution from the hint place")) {
+      } else if (pinned.references) {
+        solution.references = pinned.references;
       } else {
         problems.push_back("the first tile at its hint place " + cellText(*hintAt) +
                            " belongs to no full solution");
       }
       if (levelNo >= options.uniqueFrom) {
-        if (countSolutions(board, shapes, 2).count > 1) {
+        const CountResult count = countSolutions(board, shapes, 2);
+        if (gaveUp(count.nodes, count.exhausted && count.count < 2, "a second solution")) {
+        } else if (count.count > 1) {
           problems.push_back("has more than one solution");
         }
       }
@@ -159,6 +175,7 @@ std::vector<std::string> checkLevel(int levelNo, const Layout& layout, const Lev
     stats->tiles = static_cast<int>(record.tiles.size());
     stats->cells = board.size();
     stats->searchNodes = solution.nodes;
+    stats->largestSearch = largestSearch;
     stats->solution = solution.references;
   }
   for (std::string& line : problems) line = "level " + std::to_string(levelNo) + ": " + line;

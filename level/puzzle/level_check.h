@@ -23,6 +23,7 @@ struct LevelStats {
   int tiles = 0;
   int cells = 0;
   std::int64_t searchNodes = 0;
+  std::int64_t largestSearch = 0;             // the most steps any one of its searches took
   std::optional<std::vector<Cell>> solution;  // reference cell per tile
 };
 

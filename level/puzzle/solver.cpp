@@ -72,8 +72,9 @@ class Search {
     return false;
   }
 
-  std::int64_t run(std::int64_t limit, bool keepFirst) {
+  std::int64_t run(std::int64_t limit, bool keepFirst, std::int64_t budget) {
     limit_ = limit;
+    budget_ = budget;
     keepFirst_ = keepFirst;
     if (!board_.fitsMask() || board_.farCell() || cellsInTiles_ != board_.size()) {
       nodes_ = 1;
@@ -88,6 +89,7 @@ class Search {
   }
 
   std::int64_t nodes() const { return nodes_; }
+  bool exhausted() const { return exhausted_; }
 
   std::vector<Cell> references() const {
     std::vector<Cell> out(tileCount_);
@@ -111,6 +113,10 @@ class Search {
   };
 
   void visit(const CellMask& covered) {
+    if (nodes_ >= budget_) {
+      exhausted_ = true;
+      return;
+    }
     ++nodes_;
     if (covered == full_) {
       if (++found_ == 1 && keepFirst_) {
@@ -131,7 +137,7 @@ class Search {
         visit(next);
         kind.used.pop_back();
         ++kind.left;
-        if (found_ >= limit_) return;
+        if (found_ >= limit_ || exhausted_) return;
       }
     }
   }
@@ -143,6 +149,8 @@ class Search {
   CellMask covered_;
   CellMask full_;
   std::int64_t limit_ = 1;
+  std::int64_t budget_ = kSearchBudget;
+  bool exhausted_ = false;
   bool keepFirst_ = false;
   std::int64_t found_ = 0;
   std::int64_t nodes_ = 0;
@@ -159,35 +167,41 @@ std::vector<Cell> placements(const Board& board, const TileShape& tile) {
 }
 
 SolveResult solve(const Board& board, const std::vector<TileShape>& tiles,
-                  std::optional<Cell> firstAt) {
+                  std::optional<Cell> firstAt, std::int64_t budget) {
   Search search(board, tiles);
   SolveResult result;
   if (firstAt && (tiles.empty() || !search.pin(0, *firstAt))) return result;
-  if (search.run(1, true) > 0) result.references = search.references();
+  if (search.run(1, true, budget) > 0) result.references = search.references();
   result.nodes = search.nodes();
+  result.exhausted = search.exhausted();
   return result;
 }
 
 CountResult countSolutions(const Board& board, const std::vector<TileShape>& tiles,
-                           std::int64_t limit) {
+                           std::int64_t limit, std::int64_t budget) {
   Search search(board, tiles);
   CountResult result;
-  result.count = search.run(limit, false);
+  result.count = search.run(limit, false, budget);
   result.nodes = search.nodes();
+  result.exhausted = search.exhausted();
   return result;
 }
 
 std::optional<std::vector<Cell>> solveLevel(const Layout& layout,
-                                            const std::vector<TileRecord>& tiles) {
+                                            const std::vector<TileRecord>& tiles, bool* exhausted) {
   const Board board(layout);
   std::vector<TileShape> shapes;
   for (const TileRecord& tile : tiles) shapes.push_back(tile.shape());
+  if (exhausted) *exhausted = false;
   if (!tiles.empty()) {
     if (auto hint = hintCell(layout, {tiles.front().hintX, tiles.front().hintY})) {
-      if (auto pinned = solve(board, shapes, *hint).references) return pinned;
+      SolveResult pinned = solve(board, shapes, *hint);
+      if (pinned.references) return pinned.references;
     }
   }
-  return solve(board, shapes).references;
+  SolveResult any = solve(board, shapes);
+  if (exhausted) *exhausted = any.exhausted;
+  return any.references;
 }
 
 }  // namespace trigon::puzzle

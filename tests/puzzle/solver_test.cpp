@@ -51,6 +51,28 @@ TEST(Solve, NeverJoinsCellsAcrossTheEndsOfTheIntegers) {
   EXPECT_FALSE(solveLevel(ends, {tile(1, {{0, 1}}, 180)}));
 }
 
+TEST(Solve, GivesUpAtItsBudgetAndSaysSoInsteadOfAnswering) {
+  const Board board(kTwinBoard);
+  const auto tiles = shapes({{kTwinA, true}, {kTwinB, false}, {kTwinC, true}});
+  const SolveResult whole = solve(board, tiles);
+  ASSERT_TRUE(whole.references);
+  EXPECT_FALSE(whole.exhausted);
+
+  const SolveResult cut = solve(board, tiles, std::nullopt, whole.nodes - 1);
+  EXPECT_TRUE(cut.exhausted);
+  EXPECT_FALSE(cut.references) << "a search cut short has no answer";
+  EXPECT_EQ(cut.nodes, whole.nodes - 1);
+  const CountResult counted = countSolutions(board, tiles, 10, 3);
+  EXPECT_TRUE(counted.exhausted);
+  EXPECT_LT(counted.count, 2);
+  EXPECT_FALSE(countSolutions(board, tiles, 10).exhausted);
+
+  // A level that cannot be covered at all is told apart from one the search gave up on.
+  bool exhausted = true;
+  EXPECT_FALSE(solveLevel(kFirstBoard, {tile(1, kHook, 0)}, &exhausted));
+  EXPECT_FALSE(exhausted);
+}
+
 TEST(CountSolutions, FindsBothCoversOfTheTwinBoardAndStopsAtTheLimit) {
   const Board board(kTwinBoard);
   const auto tiles = shapes({{kTwinA, true}, {kTwinB, false}, {kTwinC, true}});

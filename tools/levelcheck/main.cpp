@@ -1,10 +1,12 @@
 // levelcheck: validates a level file and its solution file, optionally drawing a report sheet.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "level/puzzle/level_check.h"
+#include "level/puzzle/solver.h"
 #include "tools/levelcheck/report_sheet.h"
 
 namespace {
@@ -57,6 +59,18 @@ int main(int argc, char** argv) {
   const auto read = puzzle::readLevelFolder(folder, options, report);
   if (read) report = puzzle::checkLevelSet(read->levels, read->records, options);
   for (const std::string& problem : report.problems) std::cout << problem << "\n";
+  // How close the hardest level comes to the point where the search gives up.
+  const puzzle::LevelStats* hardest = nullptr;
+  for (const puzzle::LevelStats& level : report.stats)
+    if (!hardest || level.largestSearch > hardest->largestSearch) hardest = &level;
+  if (hardest && hardest->largestSearch > 0) {
+    char share[32];
+    std::snprintf(share, sizeof share, "%.3f",
+                  100.0 * double(hardest->largestSearch) / double(puzzle::kSearchBudget));
+    std::cout << "search: at most " << hardest->largestSearch << " steps (level "
+              << hardest->levelNo << "), " << share << "% of the " << puzzle::kSearchBudget
+              << " a search may take\n";
+  }
   std::cout << "levels: " << report.passed << " passed, " << report.failed << " failed\n";
 
   if (!reportPath.empty()) {
