@@ -37,6 +37,10 @@ std::string usage() {
          "  --gestures FILE         with --autoplay or --route: write every pointer event made,\n"
          "                          one a line: press|move|release X Y GAME-SECONDS (whole\n"
          "                          screen pixels), and mark lines for the screens reached\n"
+         "  --replay FILE           play back the pointer events of FILE (as --gestures writes\n"
+         "                          them) from the screen the other options open, then run\n"
+         "                          on to --frames or a second past its last line; a bad\n"
+         "                          line is refused with its number (exit status 2)\n"
          "  --author                the authoring scene (debug stepping, solution recorder);\n"
          "                          with --level N it opens on level N\n"
          "  --hint-template DIR NAME COUNT\n"
@@ -81,7 +85,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--level") {
       if (auto e = intValue(o.level, 1); !e.empty()) return fail(e);
     } else if (a == "--screenshot" || a == "--data-dir" || a == "--resources" ||
-               a == "--audio-out" || a == "--sound" || a == "--gestures") {
+               a == "--audio-out" || a == "--sound" || a == "--gestures" || a == "--replay") {
       const std::string* v = value();
       if (!v || v->empty()) return fail(a + " needs a path");
       if (a == "--screenshot") o.screenshot = *v;
@@ -90,6 +94,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (a == "--audio-out") o.audioOut = *v;
       if (a == "--sound") o.sound = *v;
       if (a == "--gestures") o.gesturesFile = *v;
+      if (a == "--replay") o.replayFile = *v;
     } else if (a == "--size") {
       const std::string* v = value();
       auto x = v ? v->find('x') : std::string::npos;
@@ -137,6 +142,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return fail("--daily opens one level: give it without --level, --author, --route or a range");
   if (!o.route.empty() && o.autoplayFirst > 0)
     return fail("--route and --autoplay are two different runs: give one of them");
+  if (!o.replayFile.empty() && (o.autoplayFirst > 0 || !o.route.empty()))
+    return fail("--replay plays a recorded run: it does not go with --autoplay or --route");
   return {o, ""};
 }
 

@@ -19,6 +19,7 @@ struct Options {
   std::string dailyDate;     // YYYY-MM-DD, checked
   std::string route;         // a scripted walk through the screens instead of --autoplay
   std::string gesturesFile;  // where the autoplayer writes every pointer event it makes
+  std::string replayFile;    // pointer events to play back, as --gestures writes them
   bool author = false;
   bool hintTemplate = false;
   std::string hintDir, hintName;

@@ -6,6 +6,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_options.h"
+#include "app/replay_option.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
@@ -42,8 +43,11 @@ int writeHintTemplateScene(const Options& options) {
 }
 }  // namespace
 
-int runHeadless(const Options& options) {
-  if (options.hintTemplate) return writeHintTemplateScene(options);
+int runHeadless(const Options& given) {
+  if (given.hintTemplate) return writeHintTemplateScene(given);
+  Options options = given;
+  auto replay = replayFor(options);
+  if (!replay) return 2;
   HeadlessConfig config;
   if (options.width > 0) {
     config.width = options.width;
@@ -73,6 +77,14 @@ int runHeadless(const Options& options) {
     // A scripted run: the picture and the sound are those of its end.
     startGame(host.engine(), setup);
     status = runScripted(host, options, std::cout);
+  } else if (!options.replayFile.empty()) {
+    startGame(host.engine(), setup);
+    const double end = replay->lastTime + 1.0;
+    playPointerScript(host.engine(), std::move(*replay));
+    if (options.frames > 0)
+      host.frames(options.frames);
+    else
+      host.run(end - host.engine().time());
   } else {
     startGame(host.engine(), setup);
     host.frames(frames);

@@ -3,6 +3,7 @@
 #include "app/run_window.h"
 
 #include "app/game_options.h"
+#include "app/replay_option.h"
 #include "artwork/app_icon.h"
 #include "platform/draw/cairo_canvas.h"
 #include "platform/engine/engine.h"
@@ -15,7 +16,10 @@ namespace {
 constexpr int kWindowIconSize = 64;
 }  // namespace
 
-int runWindow(const Options& options) {
+int runWindow(const Options& given) {
+  Options options = given;
+  auto replay = replayFor(options);
+  if (!replay) return 2;
   WindowConfig config;
   if (options.width > 0) {
     config.width = options.width;
@@ -36,6 +40,11 @@ int runWindow(const Options& options) {
   const GameSetup setup = gameSetupFor(options);
   setupGame(engine, setup);
   startGame(engine, setup);
+  if (!options.replayFile.empty()) {
+    const double end = replay->lastTime + 1.0;
+    playPointerScript(engine, std::move(*replay));
+    if (options.frames <= 0) host.stopWhen([&engine, end] { return engine.time() >= end; });
+  }
   return host.run(engine);
 }
 

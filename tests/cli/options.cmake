@@ -5,7 +5,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "trigon --help exited ${status}:\n${out}${err}")
 endif()
 foreach(option --headless --frames --level --screenshot --size --data-dir --resources --autoplay
-               --route --author --hint-template --audio-out --sound --gestures --verbose --help)
+               --route --author --hint-template --audio-out --sound --gestures --replay --verbose
+               --help)
   if(NOT out MATCHES "(^|\n) *${option}[ \n]")
     message(FATAL_ERROR "trigon --help does not list ${option}:\n${out}")
   endif()

@@ -226,6 +226,7 @@ int WindowHost::Impl::run(Engine& engine) {
     }
 
     if (config.frames > 0 && frames >= config.frames) break;
+    if (config.stopWhen && config.stopWhen()) break;
 
     if (next.wantsFrame) {
       // A present that came back far sooner than a refresh did not wait for vsync, whatever
@@ -244,6 +245,10 @@ int WindowHost::Impl::run(Engine& engine) {
     if (!writeScreenshot(shown, config.screenshot)) return 1;
   }
   return 0;
+}
+
+void WindowHost::stopWhen(std::function<bool()> done) {
+  impl_->config.stopWhen = std::move(done);
 }
 
 WindowHost::WindowHost(WindowConfig config) : impl_(std::make_unique<Impl>()) {

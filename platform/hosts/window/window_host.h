@@ -2,6 +2,7 @@
 // the engine's frame function from its event loop and redraws only when the picture changed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct WindowConfig {
   std::string title = "Trigon";
   // Stop after this many frames; -1 runs until the window closes.
   int frames = -1;
+  // Stop after the first frame at which this says so (a replay that has run its course).
+  std::function<bool()> stopWhen;
   // Written as PNG from the last frame before run returns.
   std::string screenshot;
   // The window's icon: iconSize x iconSize pixels, RGBA with straight alpha; empty: none.
@@ -45,6 +48,8 @@ class WindowHost {
   bool ok() const;
   // The default audio device, silent (but still keeping time) on a machine without sound.
   sound::AudioSink& audioSink();
+  // Also stop after the first frame at which `done` says so.
+  void stopWhen(std::function<bool()> done);
   // Opens an address in the desktop's browser.
   void openUrl(const std::string& url);
 

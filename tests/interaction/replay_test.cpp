@@ -1,0 +1,53 @@
+// A recorded drag played back through the pointer, on the screen it was made on and on one of
+// twice the size (a high-density window), lands the tile where the recording did.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "platform/input/pointer_script.h"
+#include "tests/support/game_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+class Replay : public GameFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
+};
+
+TEST_P(Replay, ADragRecordedOnOneScreenPlacesTheTileOnAny) {
+  const int scale = GetParam();
+  engine().camera().setScreen(540 * scale, 960 * scale);
+  bootIntoLevel(scenarioResources(), 1);
+  // Where the player's finger went, in the pixels of a 540 x 960 screen.
+  const Vec2 from = worldToScreen(trayTile(1)->position().xy()) * (1.0f / float(scale));
+  const Vec2 to = worldToScreen(cellCentre(0, -2)) * (1.0f / float(scale));
+  const double t = engine().time();
+  std::ostringstream text;
+  text << "# trigon gestures: screen 540x960\n";
+  auto line = [&](const char* kind, Vec2 px, double at) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s %.0f %.0f %.3f\n", kind, px.x, px.y, at);
+    text << buf;
+  };
+  line("press", from, t + 0.1);
+  for (int i = 1; i <= 6; ++i)
+    line("move", from + (to - from) * (float(i) / 6), t + 0.1 + 0.03 * i);
+  line("release", to, t + 0.4);
+  std::istringstream in(text.str());
+  std::string error;
+  auto script = parsePointerScript(in, error);
+  ASSERT_TRUE(script) << error;
+  playPointerScript(engine(), std::move(*script));
+  host.run(0.3);
+  EXPECT_EQ(trayTile(1)->parent(), &tray()) << "not yet let go";
+  host.run(0.2);
+  ASSERT_NE(placedTile(1), nullptr);
+  EXPECT_NEAR(placedTile(1)->position().x, cellCentre(0, -2).x, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Replay, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace trigon::testing
