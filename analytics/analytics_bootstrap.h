@@ -19,7 +19,7 @@ class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
   // A removed bootstrap waits for its continuation, which writes `app` and uses `client`.
   ~AnalyticsBootstrap() override { waitForCheck(); }
 
-  // The client to start; the process-wide default client when the scene sets none.
+  // The client to start; the engine's default client when the scene sets none.
   std::shared_ptr<messaging::Client> client;
   // The client's default app, set by the check's continuation (on a worker thread natively);
   // read it only after waitForCheck().

@@ -69,9 +69,8 @@ std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& original,
   for (auto& c : original.components_) {
     std::unique_ptr<Component> cc = c->clone();
     cc->object_ = copy.get();
-    cc->serial_ = registry::nextSerial();
+    cc->serial_ = registry_.add(cc.get());
     cc->enabled_ = c->enabled_;
-    registry::add(cc->serial_, cc.get());
     made.push_back(cc.get());
     copy->components_.push_back(std::move(cc));
   }
@@ -272,7 +271,7 @@ void Scene::flushRemovals() {
       // Out of the lists before it is freed: a later component may reuse its address.
       std::erase(live_, c);
       std::erase(toStart_, c);
-      registry::removeComponent(s);
+      registry_.remove(s);
       auto& list = o->components_;
       list.erase(std::remove_if(list.begin(), list.end(),
                                 [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/registry.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
 
@@ -23,6 +24,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+  // The ids of this engine's objects and components.
+  Registry& registry() { return registry_; }
 
   SceneObject& create(std::string name, SceneObject* parent = nullptr);
   // A template is kept out of the live hierarchy: never shown, started, stepped or drawn.
@@ -114,6 +117,8 @@ class Scene {
   };
 
   Engine* engine_;
+  // Before the objects: it must outlive them, as they leave it when they are freed.
+  Registry registry_;
   std::unordered_map<uint64_t, std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> live_;

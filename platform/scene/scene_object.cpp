@@ -9,13 +9,12 @@
 namespace trigon {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), serial_(registry::nextSerial()) {
-  registry::add(serial_, this);
-}
+    : scene_(&scene), name_(std::move(name)), serial_(scene.registry().add(this)) {}
 
 SceneObject::~SceneObject() {
-  for (auto& c : components_) registry::removeComponent(c->serial_);
-  registry::removeObject(serial_);
+  Registry& ids = scene_->registry();
+  for (auto& c : components_) ids.remove(c->serial_);
+  ids.remove(serial_);
 }
 
 std::string SceneObject::path() const {
@@ -129,8 +128,7 @@ void SceneObject::markTemplate() {
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
-  c->serial_ = registry::nextSerial();
-  registry::add(c->serial_, c.get());
+  c->serial_ = scene_->registry().add(c.get());
   Component& ref = *c;
   components_.push_back(std::move(c));
   if (!template_) scene_->onComponentAttached(ref);
