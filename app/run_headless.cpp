@@ -7,10 +7,10 @@
 #include "app/autoplay.h"
 #include "app/game_options.h"
 #include "app/replay_option.h"
+#include "audio/sounds/game_clips.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/log/log.h"
-#include "platform/sound/clip_bank.h"
 #include "platform/sound/recording_sink.h"
 #include "platform/store/preference_store.h"
 #include "scenes/game_setup.h"
@@ -63,12 +63,12 @@ int runHeadless(const Options& given) {
   int frames = options.frames > 0 ? options.frames : 120;
   if (!options.sound.empty()) {
     // One clip alone, from its first sample to its last (music: one pass of its loop).
-    auto clip = sound::sharedGameClip(options.sound);
+    auto clip = makeGameClipBank()->find(options.sound);
     if (!clip) {
       std::cerr << "trigon: --sound: no clip named '" << options.sound << "'\n";
       return 2;
     }
-    const bool music = options.sound == sound::kMusicClipName;
+    const bool music = options.sound == kMusicClipName;
     host.audio().start(music ? sound::Output::Music : sound::Output::Effect, clip);
     if (options.frames <= 0) frames = int(std::ceil(clip->seconds() / HeadlessHost::kFrameTime));
     host.frames(frames);

@@ -13,8 +13,14 @@ void AudioManager::PlaySound(Sounds s) {
   const auto index = size_t(s);
   if (index >= self->audios.size() || !self->audios[index]) return;
   AudioSource& out = *self->GeneralSoundSource;
-  out.clip = self->audios[index];
+  out.clip = self->audios[index].get();
   out.Play();
+}
+
+void AudioManager::update() {
+  // The first frame shows as soon as it can; the clips follow, one a frame, before most are
+  // first wanted.
+  if (clipBank && engine().frameCount() > 1) clipBank->prepareNext();
 }
 
 void AudioManager::TryPlayBackgroundClip() {

@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/sound/audio_source.h"
+#include "platform/sound/clip_bank.h"
 
 namespace trigon {
 
@@ -27,11 +28,14 @@ class AudioManager : public ComponentOf<AudioManager> {
 
   Ref<AudioSource> BackgroundSource;
   Ref<AudioSource> GeneralSoundSource;
-  // One clip per Sounds value, at the position of the value.
-  std::vector<std::shared_ptr<const sound::Clip>> audios;
+  // One clip per Sounds value, at the position of the value, made when first played.
+  std::vector<sound::ClipSlot> audios;
+  // Where the clips come from; the player makes what is missing one a frame after its first.
+  std::shared_ptr<sound::ClipBank> clipBank;
 
   void awake() override { instance = this; }
   void start() override { TryPlayBackgroundClip(); }
+  void update() override;
 
   static void PlaySound(Sounds s);
   static void TryPlayBackgroundClip();

@@ -6,8 +6,8 @@
 namespace trigon {
 
 // A root object "SoundPlayer" with children "Music" (the looping tune) and "Effects" (one
-// effect sound at a time). The clips are made in the object's second frame, and the music
-// starts then unless sound is muted.
+// effect sound at a time). The music starts with the object unless sound is muted; it is made
+// as it plays, and the effects after the first frame or when first played.
 SceneObject& buildSoundPlayer(Scene& scene);
 
 }  // namespace trigon

@@ -1,49 +1,56 @@
-// The game's sound bank: the background tune and the eight effects, synthesized on first use.
+// Clips made from their recipes on first use or ahead of time.
 #include "platform/sound/clip_bank.h"
 
 #include "platform/scene/error.h"
-#include "platform/sound/effect_clips.h"
-#include "platform/sound/music_clip.h"
 #include "platform/sound/wav.h"
 
 namespace trigon::sound {
 
-ClipBank::ClipBank() {
-  for (Clip (*make)() : {makeMusic, makeClick, makeScrub, makeFireworks, makeBlockPlace,
-                         makeBlockWrong, makeBlockExplode, makeElectric, makeGlassBreak}) {
-    clips_.push_back(std::make_shared<const Clip>(make()));
-  }
+void ClipBank::add(std::string name, Recipe recipe) {
+  entries_.push_back({std::move(name), std::move(recipe), nullptr});
 }
 
-const ClipBank& ClipBank::game() {
-  static const ClipBank bank;
-  return bank;
-}
-
-std::shared_ptr<const Clip> ClipBank::find(std::string_view name) const {
-  for (const auto& clip : clips_) {
-    if (clip->name == name) return clip;
-  }
+ClipBank::Entry* ClipBank::entry(std::string_view name) {
+  for (Entry& e : entries_)
+    if (e.name == name) return &e;
   return nullptr;
 }
 
-const Clip& ClipBank::get(std::string_view name) const {
+std::shared_ptr<const Clip> ClipBank::find(std::string_view name) {
+  Entry* e = entry(name);
+  if (!e) return nullptr;
+  if (!e->clip) e->clip = std::make_shared<const Clip>(e->recipe());
+  return e->clip;
+}
+
+const Clip& ClipBank::get(std::string_view name) {
   const auto clip = find(name);
   if (!clip) throw MissingKeyError("no sound clip named \"" + std::string(name) + "\"");
   return *clip;
 }
 
-const Clip& gameClip(std::string_view name) {
-  return ClipBank::game().get(name);
+bool ClipBank::prepareNext() {
+  while (prepared_ < entries_.size() && entries_[prepared_].clip) ++prepared_;
+  if (prepared_ == entries_.size()) return false;
+  find(entries_[prepared_].name);
+  ++prepared_;
+  return true;
 }
 
-std::shared_ptr<const Clip> sharedGameClip(std::string_view name) {
-  return ClipBank::game().find(name);
+bool ClipBank::made(std::string_view name) const {
+  for (const Entry& e : entries_)
+    if (e.name == name) return e.clip != nullptr;
+  return false;
 }
 
-bool renderClipToWav(std::string_view name, const std::string& path) {
-  const auto clip = ClipBank::game().find(name);
-  return clip && writeWav(path, clip->samples, 1, kSampleRate);
+std::vector<std::string> ClipBank::names() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries_) out.push_back(e.name);
+  return out;
+}
+
+bool writeClipWav(const Clip& clip, const std::string& path) {
+  return !clip.empty() && writeWav(path, renderClip(clip, clip.frames()), 1, kSampleRate);
 }
 
 }  // namespace trigon::sound

@@ -1,6 +1,7 @@
-// The game's sound bank: the background tune and the eight effects, synthesized on first use.
+// A bank of named clips made from recipes when first asked for, or ahead of time one by one,
+// so that nothing is synthesized before it is needed.
 #pragma once
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,35 +11,49 @@
 
 namespace trigon::sound {
 
-inline constexpr std::string_view kMusicClipName = "music";
-// The effects in the order of the game's sound table.
-inline constexpr std::array<std::string_view, 8> kEffectClipNames = {
-    "click",      "scrub",        "fireworks", "blockPlace",
-    "blockWrong", "blockexplode", "electric",  "Glassbreak"};
-
+// Main thread only: what a bank hands out is finished and may go to the audio thread.
 class ClipBank {
  public:
-  // Synthesizes every clip now; most code wants the shared bank from game() instead.
-  ClipBank();
-  // Built once, on first use, safely from any thread.
-  static const ClipBank& game();
+  using Recipe = std::function<Clip()>;
 
-  // Empty when there is no clip of that name.
-  std::shared_ptr<const Clip> find(std::string_view name) const;
+  void add(std::string name, Recipe recipe);
+  // Made now if it was not made yet; empty when there is no clip of that name.
+  std::shared_ptr<const Clip> find(std::string_view name);
   // Throws MissingKeyError when there is no clip of that name.
-  const Clip& get(std::string_view name) const;
-  const std::vector<std::shared_ptr<const Clip>>& clips() const { return clips_; }
+  const Clip& get(std::string_view name);
+  // Makes the first clip (in the order added) not made yet. False when every clip is made.
+  bool prepareNext();
+  bool made(std::string_view name) const;
+  std::vector<std::string> names() const;
 
  private:
-  std::vector<std::shared_ptr<const Clip>> clips_;
+  struct Entry {
+    std::string name;
+    Recipe recipe;
+    std::shared_ptr<const Clip> clip;
+  };
+  Entry* entry(std::string_view name);
+  std::vector<Entry> entries_;
+  std::size_t prepared_ = 0;  // entries before this one are made
 };
 
-const Clip& gameClip(std::string_view name);
-// The same clip as gameClip, shared, as an AudioSink takes it.
-std::shared_ptr<const Clip> sharedGameClip(std::string_view name);
+// One clip of a bank, made when first played.
+class ClipSlot {
+ public:
+  ClipSlot() = default;
+  ClipSlot(std::shared_ptr<ClipBank> bank, std::string name)
+      : bank_(std::move(bank)), name_(std::move(name)) {}
+  std::shared_ptr<const Clip> get() const { return bank_ ? bank_->find(name_) : nullptr; }
+  explicit operator bool() const { return bank_ != nullptr; }
+  const std::string& name() const { return name_; }
 
-// Writes the named clip, as stored (before its playback volume), as a mono 16-bit WAV file.
-// False when there is no such clip or the file cannot be written.
-bool renderClipToWav(std::string_view name, const std::string& path);
+ private:
+  std::shared_ptr<ClipBank> bank_;
+  std::string name_;
+};
+
+// Writes one pass of the clip (before its playback volume) as a mono 16-bit WAV file. False
+// when the clip is empty or the file cannot be written.
+bool writeClipWav(const Clip& clip, const std::string& path);
 
 }  // namespace trigon::sound

@@ -28,9 +28,15 @@ void Mixer::start(Output output, std::shared_ptr<const Clip> clip) {
   std::lock_guard lock(mutex_);
   Channel& channel = channels_[indexOf(output)];
   cutOff(channel);
-  if (!clip || clip->samples.empty()) return;
-  const bool silentStart = std::abs(clip->samples.front()) < kSilence;
-  channel.current = Voice{std::move(clip), 0, silentStart ? kFadeFrames : 0, kFadeFrames};
+  if (!clip || clip->empty()) return;
+  // A stream's first sample is not known before it plays; it fades in to be safe.
+  const bool silentStart = !clip->stream && std::abs(clip->samples.front()) < kSilence;
+  Voice voice;
+  if (clip->stream) voice.stream = clip->stream();
+  voice.clip = std::move(clip);
+  voice.level = silentStart ? kFadeFrames : 0;
+  voice.target = kFadeFrames;
+  channel.current = std::move(voice);
 }
 
 void Mixer::stop(Output output) {
@@ -59,16 +65,28 @@ void Mixer::cutOff(Channel& channel) {
 
 float Mixer::next(Voice& voice) {
   const Clip& clip = *voice.clip;
-  const float sample = clip.samples[voice.position] * clip.volume * float(voice.level) * kFadeStep;
+  float raw;
+  if (voice.stream) {
+    if (voice.blockAt == voice.blockEnd) {
+      voice.stream->render(voice.block.data(), int(voice.block.size()));
+      voice.blockAt = 0;
+      voice.blockEnd = int(voice.block.size());
+    }
+    raw = voice.block[std::size_t(voice.blockAt++)];
+  } else {
+    raw = clip.samples[voice.position];
+  }
+  const float sample = raw * clip.volume * float(voice.level) * kFadeStep;
   if (voice.level < voice.target) {
     ++voice.level;
   } else if (voice.level > voice.target) {
     --voice.level;
   }
-  if (++voice.position == clip.samples.size()) {
+  if (++voice.position == clip.frames()) {
     if (clip.loop) {
-      voice.position = 0;
+      voice.position = 0;  // a stream goes round by itself
     } else {
+      voice.stream.reset();
       voice.clip.reset();
     }
   }

@@ -23,6 +23,7 @@ class Mixer {
 
   // Plays `clip` from its beginning on `output`; what that output played fades out meanwhile.
   // A looping clip wraps round until stopped; any other ends by itself. An empty clip stops.
+  // A streamed clip is made as it plays, here, on the thread that renders.
   void start(Output output, std::shared_ptr<const Clip> clip);
   void stop(Output output);
   bool isPlaying(Output output) const;
@@ -34,6 +35,9 @@ class Mixer {
  private:
   struct Voice {
     std::shared_ptr<const Clip> clip;
+    std::unique_ptr<Stream> stream;  // for a streamed clip: its samples, a block at a time
+    std::array<float, 256> block{};
+    int blockAt = 0, blockEnd = 0;
     std::size_t position = 0;
     // Fade steps taken, 0 (silent) to kFadeFrames (full); counted in whole steps so a fade
     // ends on exact silence.

@@ -32,7 +32,7 @@ void RecordingSink::stop(Output output) {
 
 bool RecordingSink::isPlaying(Output output) const {
   const Playing& p = playing(output);
-  if (!p.clip || p.clip->samples.empty()) return false;
+  if (!p.clip || p.clip->empty()) return false;
   return p.clip->loop || now_ - p.since < p.clip->seconds();
 }
 

@@ -256,77 +256,56 @@ void mixInto(Buffer& dst, const Buffer& src, double atSeconds, float g, bool wra
   }
 }
 
-void echo(Buffer& b, double delay, float feedback, float mix, bool wrap) {
-  const int d = std::max(1, frames(delay));
-  Buffer ring(d, 0.0f);
-  const Buffer dry = b;
-  float damp = 0;  // a soft lowpass in the loop so repeats grow darker, like a room
-  int p = 0;
-  for (int pass = wrap ? 0 : 1; pass < 2; ++pass) {
-    for (std::size_t i = 0; i < dry.size(); ++i) {
-      const float delayed = ring[p];
-      damp += 0.35f * (delayed - damp);
-      if (pass == 1) b[i] = dry[i] + mix * damp;
-      ring[p] = dry[i] + feedback * damp;
-      p = (p + 1) % d;
-    }
-  }
+Echo::Echo(double delay, float feedback, float mix)
+    : ring_(std::size_t(std::max(1, frames(delay))), 0.0f), feedback_(feedback), mix_(mix) {}
+
+float Echo::process(float x) {
+  const float delayed = ring_[p_];
+  damp_ += 0.35f * (delayed - damp_);  // a soft lowpass in the loop: repeats grow darker
+  ring_[p_] = x + feedback_ * damp_;
+  p_ = (p_ + 1) % ring_.size();
+  return x + mix_ * damp_;
 }
 
-namespace {
+void echo(Buffer& b, double delay, float feedback, float mix, bool wrap) {
+  Echo e(delay, feedback, mix);
+  if (wrap)
+    for (float x : b) e.process(x);
+  for (float& x : b) x = e.process(x);
+}
 
-// A Schroeder-style room: parallel damped combs into series allpasses.
-class Room {
- public:
-  explicit Room(float size) {
-    constexpr std::array<int, 4> kCombs = {1116, 1188, 1277, 1356};
-    constexpr std::array<int, 2> kAllpasses = {556, 441};
-    for (int i = 0; i < 4; ++i) combs_[i].line.assign(kCombs[i], 0.0f);
-    for (int i = 0; i < 2; ++i) allpasses_[i].line.assign(kAllpasses[i], 0.0f);
-    feedback_ = 0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f);
+Room::Room(float size) {
+  constexpr std::array<int, 4> kCombs = {1116, 1188, 1277, 1356};
+  constexpr std::array<int, 2> kAllpasses = {556, 441};
+  for (int i = 0; i < 4; ++i) combs_[i].line.assign(kCombs[i], 0.0f);
+  for (int i = 0; i < 2; ++i) allpasses_[i].line.assign(kAllpasses[i], 0.0f);
+  feedback_ = 0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f);
+}
+
+float Room::process(float x) {
+  float wet = 0;
+  for (Line& c : combs_) {
+    const float y = c.line[c.p];
+    c.store = y * 0.8f + c.store * 0.2f;
+    c.line[c.p] = x + feedback_ * c.store;
+    c.p = (c.p + 1) % int(c.line.size());
+    wet += y;
   }
-
-  float process(float x) {
-    float wet = 0;
-    for (Comb& c : combs_) {
-      const float y = c.line[c.p];
-      c.store = y * 0.8f + c.store * 0.2f;
-      c.line[c.p] = x + feedback_ * c.store;
-      c.p = (c.p + 1) % int(c.line.size());
-      wet += y;
-    }
-    wet *= 0.25f;
-    for (Comb& a : allpasses_) {
-      const float y = a.line[a.p];
-      a.line[a.p] = wet + 0.5f * y;
-      a.p = (a.p + 1) % int(a.line.size());
-      wet = y - 0.5f * wet;
-    }
-    return wet;
+  wet *= 0.25f;
+  for (Line& a : allpasses_) {
+    const float y = a.line[a.p];
+    a.line[a.p] = wet + 0.5f * y;
+    a.p = (a.p + 1) % int(a.line.size());
+    wet = y - 0.5f * wet;
   }
-
- private:
-  struct Comb {
-    Buffer line;
-    float store = 0;
-    int p = 0;
-  };
-  std::array<Comb, 4> combs_;
-  std::array<Comb, 2> allpasses_;
-  float feedback_;
-};
-
-}  // namespace
+  return wet;
+}
 
 void reverb(Buffer& b, float room, float mix, bool wrap) {
   Room r(room);
-  const Buffer dry = b;
-  for (int pass = wrap ? 0 : 1; pass < 2; ++pass) {
-    for (std::size_t i = 0; i < dry.size(); ++i) {
-      const float wet = r.process(dry[i]);
-      if (pass == 1) b[i] = dry[i] + mix * wet;
-    }
-  }
+  if (wrap)
+    for (float x : b) r.process(x);
+  for (float& x : b) x = x + mix * r.process(x);
 }
 
 void finish(Buffer& b, float peak, double fadeIn, double fadeOut) {

@@ -1,5 +1,7 @@
 // The game's own small synthesizer: oscillators, envelopes, noise, filters and room effects.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -70,8 +72,39 @@ void saturate(Buffer& b, float drive);
 // start, which is how a looping tune lets its last notes ring into its first bar.
 void mixInto(Buffer& dst, const Buffer& src, double atSeconds, float g = 1, bool wrap = false);
 
-// Room effects. With `wrap` the buffer is treated as a loop: the effect runs over it twice and
-// keeps the second pass, so the echoes of the end already sound at the start.
+// Room effects, a sample at a time, for sound made as it plays.
+// A feedback echo whose repeats grow darker; returns the input with its echoes.
+class Echo {
+ public:
+  Echo(double delay, float feedback, float mix);
+  float process(float x);
+
+ private:
+  Buffer ring_;
+  std::size_t p_ = 0;
+  float damp_ = 0;
+  float feedback_, mix_;
+};
+
+// A Schroeder-style room: parallel damped combs into series allpasses; returns the wet part.
+class Room {
+ public:
+  explicit Room(float size);
+  float process(float x);
+
+ private:
+  struct Line {
+    Buffer line;
+    float store = 0;
+    int p = 0;
+  };
+  std::array<Line, 4> combs_;
+  std::array<Line, 2> allpasses_;
+  float feedback_;
+};
+
+// The same over whole buffers. With `wrap` the buffer is treated as a loop: the effect runs over it
+// twice and keeps the second pass, so the echoes of the end already sound at the start.
 void echo(Buffer& b, double delay, float feedback, float mix, bool wrap = false);
 void reverb(Buffer& b, float room, float mix, bool wrap = false);
 

@@ -17,8 +17,7 @@ namespace trigon::testing {
 
 class SoundSceneFixture : public ::testing::Test {
  protected:
-  // Builds the scene with "Sound" holding `sound` beforehand, and runs its first two frames
-  // (the clips are made in the second).
+  // Builds the scene with "Sound" holding `sound` beforehand, and runs its first frame.
   void open(int sound, bool withEffects = false) {
     host.prefs().setInt("Sound", sound);
     host.engine().registerScene(1, [withEffects](Scene& s) {
@@ -26,7 +25,7 @@ class SoundSceneFixture : public ::testing::Test {
       if (withEffects) buildEffectPlayer(s, nullptr);
     });
     host.engine().loadSceneNow(1);
-    host.frames(2);
+    host.frames(1);
   }
   sound::RecordingSink& sink() { return host.audio(); }
   int stored() { return host.prefs().getInt("Sound"); }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_manager.h"
-#include "platform/sound/clip_bank.h"
+#include "audio/sounds/game_clips.h"
 #include "tests/audio/audio_test_support.h"
 
 namespace trigon {
@@ -25,19 +25,6 @@ TEST_F(SoundPlayback, MusicStartsWithThePlayerAndKeepsLooping) {
   EXPECT_EQ(music(), Strings{"start music"});
   host.run(60);
   EXPECT_TRUE(sink().isPlaying(Output::Music));
-}
-
-TEST_F(SoundPlayback, TheFirstFrameDoesNotWaitForTheClipsAndTheMusicStartsInTheNext) {
-  host.engine().registerScene(1, [](Scene& s) { buildSoundPlayer(s); });
-  host.engine().loadSceneNow(1);
-  host.frames(1);
-  EXPECT_TRUE(AudioManager::instance->audios.empty());
-  EXPECT_TRUE(music().empty());
-  AudioManager::PlaySound(Sounds::click);  // too early: nothing to play yet, and no error
-  EXPECT_TRUE(effects().empty());
-  host.frames(1);
-  EXPECT_EQ(AudioManager::instance->audios.size(), sound::kEffectClipNames.size());
-  EXPECT_EQ(music(), Strings{"start music"});
 }
 
 struct ToggleCase {
@@ -123,7 +110,7 @@ TEST_F(SoundPlayback, ASecondEffectSoundCutsOffTheFirstAndLeavesTheMusic) {
   EXPECT_EQ(effects(), (Strings{"start electric", "start Glassbreak"}));
   EXPECT_EQ(music(), Strings{"start music"});
   // The effect output now plays the second clip for its own length, not the first's.
-  const double glass = sound::gameClip("Glassbreak").seconds();
+  const double glass = AudioManager::instance->audios[size_t(Sounds::Glassbreak)].get()->seconds();
   host.run(glass - 0.05);
   EXPECT_TRUE(sink().isPlaying(Output::Effect));
   host.run(0.1);
@@ -154,6 +141,27 @@ TEST_F(SoundPlayback, PlaySoundWithoutAPlayerDoesNothing) {
   AudioManager::PlaySound(Sounds::click);
   host.frames(1);
   EXPECT_TRUE(sink().events().empty());
+}
+
+}  // namespace
+}  // namespace trigon
+
+namespace trigon {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(SoundPlayback, TheEffectsAreMadeAfterTheFirstFrameOneAFrameOrWhenFirstPlayed) {
+  open(0);  // runs the first frame
+  sound::ClipBank& bank = *AudioManager::instance->clipBank;
+  for (std::string_view name : kEffectClipNames) EXPECT_FALSE(bank.made(name)) << name;
+  // Played before its turn: made there and then, and heard at once.
+  AudioManager::PlaySound(Sounds::Glassbreak);
+  EXPECT_EQ(effects(), Strings{"start Glassbreak"});
+  EXPECT_TRUE(bank.made("Glassbreak"));
+  EXPECT_FALSE(bank.made("click"));
+  host.frames(int(kEffectClipNames.size()) + 1);
+  for (std::string_view name : kEffectClipNames) EXPECT_TRUE(bank.made(name)) << name;
 }
 
 }  // namespace

@@ -124,3 +124,51 @@ TEST(Mixer, HoldsTheSumWithinFullScale) {
 
 }  // namespace
 }  // namespace trigon::sound
+
+namespace trigon::sound {
+namespace {
+
+// Counts its samples out: 0.001, 0.002, ... so a skipped or repeated one shows.
+class CountingStream : public Stream {
+ public:
+  void render(float* out, int frames) override {
+    for (int i = 0; i < frames; ++i) out[i] = 0.001f * float(++made_ % 500);
+  }
+
+ private:
+  int made_ = 0;
+};
+
+std::shared_ptr<const Clip> streamedClip(std::size_t frames, bool loop) {
+  auto clip = std::make_shared<Clip>();
+  clip->name = "streamed";
+  clip->loop = loop;
+  clip->streamFrames = frames;
+  clip->stream = [] { return std::make_unique<CountingStream>(); };
+  return clip;
+}
+
+TEST(Mixer, AStreamedClipPlaysItsSamplesInOrderFromAFreshStreamEachStart) {
+  Mixer mixer;
+  for (int start = 0; start < 2; ++start) {
+    mixer.start(Output::Music, streamedClip(3000, true));
+    const std::vector<float> out = render(mixer, 4000);  // past one pass: it loops on
+    // It fades in (its first sample is not known ahead), then every sample follows in order.
+    for (int i = Mixer::kFadeFrames; i < 4000; ++i)
+      ASSERT_FLOAT_EQ(out[size_t(i)], 0.001f * float((i + 1) % 500))
+          << "start " << start << " at " << i;
+    EXPECT_TRUE(mixer.isPlaying(Output::Music));
+  }
+}
+
+TEST(Mixer, AStreamedEffectEndsAfterOnePass) {
+  Mixer mixer;
+  mixer.start(Output::Effect, streamedClip(1000, false));
+  const std::vector<float> out = render(mixer, 1500);
+  EXPECT_FLOAT_EQ(out[998], 0.499f);  // its last sample but one
+  for (int i = 1000; i < 1500; ++i) ASSERT_EQ(out[size_t(i)], 0.0f) << i;
+  EXPECT_FALSE(mixer.isPlaying(Output::Effect));
+}
+
+}  // namespace
+}  // namespace trigon::sound

@@ -1,5 +1,5 @@
 // The game's eight effect sounds, each synthesized from scratch.
-#include "platform/sound/effect_clips.h"
+#include "audio/sounds/effect_clips.h"
 
 #include <algorithm>
 #include <cmath>

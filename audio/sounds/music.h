@@ -1,4 +1,4 @@
-// The looping background tune.
+// The looping background tune, a streamed clip: it is synthesized as it plays.
 #pragma once
 #include "platform/sound/clip.h"
 
