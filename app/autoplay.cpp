@@ -295,7 +295,9 @@ class Autoplayer {
       const float x = tile.position().x;
       const float margin = 1.1f;
       if (x >= view.x + margin && x <= view.x + view.w - margin) return;
-      const float y = geometry::kTrayY - 0.5f;  // below the tiles' lowest row
+      // Below the tiles' lowest row and out of a finger's reach of them (a press that near
+      // takes the tile).
+      const float y = geometry::kTrayY - 1.0f;
       const float dx = x < view.x + margin ? std::min(view.x + view.w / 2 - x, 3.0f)
                                            : -std::min(x - (view.x + view.w / 2), 3.0f);
       const Vec2 from{view.x + view.w / 2 - dx / 2, y};

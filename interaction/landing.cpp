@@ -49,10 +49,11 @@ const SceneObject* referenceCell(const SceneObject& tile) {
   return nullptr;
 }
 
-std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
-                                    const SceneObject& placed, float snapDistance) {
+LandingCheck checkLanding(const SceneObject& tile, const SceneObject& board,
+                          const SceneObject& placed, float snapDistance) {
+  LandingCheck check;
   const SceneObject* reference = referenceCell(tile);
-  if (!reference) return std::nullopt;
+  if (!reference) return check;
   const Vec2 from = reference->position().xy();
 
   // The nearest board cell of the reference cell's orientation within reach.
@@ -67,9 +68,11 @@ std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& 
       nearest = cell;
     }
   }
-  if (!nearest) return std::nullopt;
+  if (!nearest) return check;
   const Vec2 center = nearest->position().xy();
   const Vec2 shift = center - from;
+  check.place = Landing{ObjectRef(nearest), center};
+  check.shift = shift;
 
   std::vector<Vec2> covered;
   for (const SceneObject* other : placed.children()) {
@@ -86,11 +89,25 @@ std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& 
         break;
       }
     }
-    if (!fits) return std::nullopt;
     for (Vec2 c : covered)
-      if (distanceSquared(c, at) < same) return std::nullopt;
+      if (fits && distanceSquared(c, at) < same) fits = false;
+    check.fits.push_back(fits);
   }
-  return Landing{ObjectRef(nearest), center};
+  return check;
+}
+
+bool LandingCheck::allFit() const {
+  if (!place) return false;
+  for (bool f : fits)
+    if (!f) return false;
+  return true;
+}
+
+std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
+                                    const SceneObject& placed, float snapDistance) {
+  LandingCheck check = checkLanding(tile, board, placed, snapDistance);
+  if (!check.allFit()) return std::nullopt;
+  return check.place;
 }
 
 }  // namespace trigon

@@ -3,6 +3,7 @@
 // orientation there.
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/math/vec.h"
 #include "platform/scene/ref.h"
@@ -29,6 +30,18 @@ struct Landing {
 // checked, and only that one.
 std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
                                     const SceneObject& placed, float snapDistance = kSnapDistance);
+
+// The nearest place in reach and, cell by cell (in sibling order), whether each cell of the
+// tile finds a free board cell of its orientation there: what the drop rule decides on, and
+// what the landing outline and a refused drop's tint show.
+struct LandingCheck {
+  std::optional<Landing> place;  // the nearest candidate, whether or not the tile fits there
+  Vec2 shift{};                  // from where the tile is to that place
+  std::vector<bool> fits;        // one per cell; empty when there is no candidate
+  bool allFit() const;
+};
+LandingCheck checkLanding(const SceneObject& tile, const SceneObject& board,
+                          const SceneObject& placed, float snapDistance = kSnapDistance);
 
 // Whether a tile cell is its tile's reference cell: the one at the tile's own origin.
 bool isReferenceCell(const SceneObject& cell);

@@ -1,6 +1,10 @@
 // Picking and carrying tiles, the tray layout and the two board fill tests.
 #include "interaction/pick_and_drop.h"
 
+#include <algorithm>
+
+#include "interaction/grab.h"
+#include "interaction/landing.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
 #include "platform/engine/engine.h"
@@ -17,20 +21,33 @@ void PickAndDrop::Pick() {
     const Vec2 p = pointer.position();
     if (UiSystem* ui = UiSystem::of(engine()); ui && ui->takesPointer(camera.screenToCanvas(p)))
       return;
-    const Ray ray = camera.screenPointToRay(p);
-    Collider* hit = engine().physics().raycast(ray.origin.xy(), ray.direction.xy());
-    if (!hit) return;
-    TileInstance* tile = hit->object().getComponentInParent<TileInstance>();
-    if (!tile || !tile->enabled() || tile->destroying()) return;
-    Picked = hit->object().parent();
+    // The cell under the press, or the nearest one within a finger's reach.
     const Vec2 w = camera.screenToWorld(p);
+    SceneObject* cell = tileCellToTake(engine(), w);
+    if (!cell) return;
+    Picked = cell->parent();
     const Vec3 at = Picked->position();
     startDiff = {at.x - w.x, at.y - w.y};
+    lifting_ = pointer.touch();
+    lift_ = 0;
     ToogleCol(false);
     Picked->getComponent<TileInstance>()->SetTileSortingOrder(1);
+    look_.begin(*Picked, playField.get());
   } else if (pointer.wentUp()) {
+    SceneObject* tile = Picked.get();
+    PlayField* field = playField.get();
+    LandingCheck atRelease;
+    Vec2 releasedAt{};
+    if (tile && field) {
+      atRelease = checkLanding(*tile, field->boardCells(), field->placedTiles());
+      releasedAt = tile->position().xy();
+    }
     ToogleCol(true);
     if (!droppedNotify.empty()) droppedNotify.raise();
+    if (tile && field) {
+      if (tile->parent() == &field->placedTiles()) engine().hapticTick();
+      look_.end(*tile, releasedAt, atRelease);
+    }
     Picked = ObjectRef();
   }
 }
@@ -39,7 +56,15 @@ void PickAndDrop::Move() {
   SceneObject* tile = Picked.get();
   if (!tile) return;
   const Vec2 w = engine().camera().screenToWorld(engine().pointer().position());
-  tile->setPosition({w.x + startDiff.x, w.y + startDiff.y, 0});
+  // Not in the frame of the press: the tile does not jump as it is taken.
+  if (lifting_ && !engine().pointer().wentDown())
+    lift_ = std::min(kTouchLift, lift_ + deltaTime() * kTouchLift / kLiftSeconds);
+  tile->setPosition({w.x + startDiff.x, w.y + startDiff.y + lift_, 0});
+  look_.follow(*tile, playField.get());
+}
+
+float PickAndDrop::deltaTime() const {
+  return engine().deltaTime();
 }
 
 void PickAndDrop::ToogleCol(bool value) {

@@ -1,6 +1,7 @@
 // The pointer handler: takes the tile under a press, carries it, lets it go and raises the
 // release event; also lays out the tray and checks whether the board is full.
 #pragma once
+#include "interaction/carry_look.h"
 #include "interaction/event.h"
 #include "interaction/play_field.h"
 #include "platform/math/vec.h"
@@ -22,6 +23,8 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
 
   void awake() override { Instance = this; }
   void update() override {
+    // Pictures first, so that a tile let go this frame is still drawn where it was let go.
+    look_.animate(deltaTime());
     Pick();
     Move();
   }
@@ -35,6 +38,18 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
   void CheckSolutionNew();
   void CheckSolution();
   bool Allfilled();
+
+  // A finger hides what it holds: a tile taken by touch rises this far (world units, about one
+  // and a half cells) above the point gripped, over the first moments of the carry.
+  static constexpr float kTouchLift = 0.75f;
+  static constexpr float kLiftSeconds = 0.1f;
+  const CarryLook& look() const { return look_; }
+
+ private:
+  float deltaTime() const;
+  CarryLook look_;
+  bool lifting_ = false;
+  float lift_ = 0;
 };
 
 }  // namespace trigon

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interaction/grab.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
@@ -71,8 +72,10 @@ void TrayScroller::update() {
   Vec3 pos = t->localPosition();
   if (p.wentDown()) {
     const Vec2 w = e.camera().screenToWorld(p.position());
-    Collider* hit = e.physics().pointQuery(w);
-    const bool onTile = hit && hit->object().getComponentInParent<TileInstance>();
+    // A press that takes a tile (on it or near it) does not scroll.
+    // (The pointer handler may have taken it already this frame.)
+    const PickAndDrop* handler = PickAndDrop::Instance.get();
+    const bool onTile = (handler && handler->Picked) || tileCellToTake(e, w) != nullptr;
     UiSystem* ui = UiSystem::of(e);
     const bool onUi = ui && ui->takesPointer(e.camera().screenToCanvas(p.position()));
     pressed_ = !onTile && !onUi && w.y >= bandBottom && w.y <= bandTop && lo < hi;

@@ -10,7 +10,7 @@ class TrayScroller : public ComponentOf<TrayScroller> {
  public:
   TRIGON_COMPONENT(TrayScroller)
   ObjectRef tray;            // the tray whose local x is moved
-  float bandBottom = -5.2f;  // world y range in which a press scrolls the tray
+  float bandBottom = -5.9f;  // world y range in which a press scrolls the tray
   float bandTop = -1.6f;
   float margin = 0.25f;  // world units kept free at the screen edges
 

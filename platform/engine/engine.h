@@ -52,6 +52,8 @@ struct Services {
   std::function<WallTime()> wallClock;
   // The device's local date (its time zone applied); unset: the date of the wall clock in UTC.
   std::function<CalendarDate()> localDate;
+  // A light haptic tick of about this many milliseconds; empty where the device has none.
+  std::function<void(int)> vibrate;
 };
 
 // What a frame tells its host about the next one.
@@ -86,6 +88,10 @@ class Engine {
   sound::AudioSink& audio();
   const std::string& dataDir() const { return services_.dataDir; }
   void openUrl(const std::string& url);
+  // A light tick under the finger where the host can give one; nothing elsewhere.
+  void hapticTick() {
+    if (services_.vibrate) services_.vibrate(12);
+  }
   const CultureFormats& culture() const;
   // Null when this host keeps no files.
   AppendFiles* files() { return services_.files; }

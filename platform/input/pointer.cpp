@@ -7,7 +7,7 @@ void Pointer::press(Vec2 px, int id) {
   if (hostDown_) return;  // a second finger while the first is down
   hostDown_ = true;
   activeId_ = id;
-  queue_.push_back({Event::Press, px});
+  queue_.push_back({Event::Press, px, 0, id});
 }
 
 void Pointer::move(Vec2 px, int id) {
@@ -45,6 +45,7 @@ void Pointer::beginFrame() {
       if (e.kind == Event::Press) {
         wentDown_ = true;
         held_ = true;
+        touch_ = e.id != kMouseId;
       } else {
         wentUp_ = true;
         held_ = false;

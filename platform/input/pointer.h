@@ -10,6 +10,8 @@ namespace trigon {
 
 class Pointer {
  public:
+  // The id a host gives the mouse (or a pen); every other id is a finger.
+  static constexpr int kMouseId = 0;
   // Host side. `id` tells touches apart; a later touch is ignored while the first is down.
   void press(Vec2 px, int id = 0);
   void move(Vec2 px, int id = 0);
@@ -24,6 +26,8 @@ class Pointer {
   bool wentUp() const { return wentUp_; }
   bool held() const { return held_; }
   Vec2 position() const { return position_; }
+  // The latest press came from a finger (which hides what it holds), not from the mouse.
+  bool touch() const { return touch_; }
   float wheelSteps() const { return wheel_; }
   bool idle() const { return queue_.empty() && !held_; }
 
@@ -32,6 +36,7 @@ class Pointer {
     enum Kind { Press, Move, Release, Wheel } kind;
     Vec2 px;
     float wheel = 0;
+    int id = kMouseId;
   };
   std::vector<Event> queue_;
   bool hostDown_ = false;
@@ -39,6 +44,7 @@ class Pointer {
   bool held_ = false;
   bool wentDown_ = false;
   bool wentUp_ = false;
+  bool touch_ = false;
   float wheel_ = 0;
   Vec2 position_{};
 };

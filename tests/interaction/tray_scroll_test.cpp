@@ -29,8 +29,9 @@ class TrayScroll : public GameFixture {
     host.release(to);
     host.frames(1);
   }
-  // Below the tiles' lowest cells, inside the band where the tray takes presses.
-  static constexpr float kEmptyY = -4.95f;
+  // Below the tiles' lowest cells, farther than a finger's reach from them, inside the band
+  // where the tray takes presses.
+  static constexpr float kEmptyY = -5.5f;
 };
 
 TEST_F(TrayScroll, ADragOnTheEmptySpaceScrollsTheTrayAndItSettlesWithinItsEnds) {

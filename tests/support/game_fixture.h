@@ -50,6 +50,7 @@ inline constexpr const char* kScenarioSolutions =
 
 class GameFixture : public ::testing::Test {
  protected:
+  explicit GameFixture(HeadlessConfig config = {}) : host(config) {}
   ~GameFixture() override {
     if (!resourcesDir_.empty()) std::filesystem::remove_all(resourcesDir_);
   }

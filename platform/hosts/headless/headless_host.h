@@ -52,9 +52,17 @@ class HeadlessHost {
   bool runUntil(const std::function<bool()>& condition, double seconds);
 
   // Pointer in screen pixels (y down). Events take effect at the next frame.
-  void press(Vec2 px) { engine_->pointer().press(px); }
-  void move(Vec2 px) { engine_->pointer().move(px); }
-  void release(Vec2 px) { engine_->pointer().release(px); }
+  void press(Vec2 px) {
+    id_ = Pointer::kMouseId;
+    engine_->pointer().press(px, id_);
+  }
+  // A press of a finger rather than the mouse; its moves and release follow with plain calls.
+  void pressFinger(Vec2 px) {
+    id_ = kFingerId;
+    engine_->pointer().press(px, id_);
+  }
+  void move(Vec2 px) { engine_->pointer().move(px, id_); }
+  void release(Vec2 px) { engine_->pointer().release(px, id_); }
   // Press, several moves over several frames, a short hold, release: as a player drags.
   void drag(Vec2 from, Vec2 to, int steps = 8);
   void tap(Vec2 px);
@@ -65,6 +73,8 @@ class HeadlessHost {
   void draw(draw::DrawList& list);
 
  private:
+  static constexpr int kFingerId = 1;
+  int id_ = Pointer::kMouseId;  // of the press being made
   HeadlessConfig config_;
   std::unique_ptr<NativeServices> native_;
   std::unique_ptr<sound::RecordingSink> audio_;

@@ -10,7 +10,7 @@ namespace trigon {
 
 class WindowInput {
  public:
-  static constexpr int kMouseId = 0;
+  static constexpr int kMouseId = Pointer::kMouseId;
 
   WindowInput(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 

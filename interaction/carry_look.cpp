@@ -1,0 +1,169 @@
+// The carried tile's drawing, its shadow, the landing outline and the settle after a release.
+#include "interaction/carry_look.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interaction/play_field.h"
+#include "platform/draw/picture.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+
+namespace trigon {
+namespace {
+
+constexpr Vec2 kShadowOffset{0.05f, -0.12f};
+constexpr Color kShadow{0.02f, 0.02f, 0.08f, 0.26f};
+constexpr Color kOutlineFill{1, 1, 1, 0.16f};
+constexpr Color kOutlineEdge{1, 1, 1, 0.92f};
+constexpr Color kTint{1.0f, 0.23f, 0.25f, 0.62f};
+
+Vec2 rotated(Vec2 v, float degrees) {
+  const float r = degrees * 3.14159265358979f / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float easeOut(float t) {
+  const float u = 1 - std::clamp(t, 0.0f, 1.0f);
+  return 1 - u * u * u;
+}
+
+// A fresh object at the world origin beside the tiles, for pictures in world coordinates.
+SceneObject& overlay(SceneObject& besides, const char* name) {
+  SceneObject* parent = besides.parent();
+  SceneObject& o = besides.scene().create(name, parent);
+  o.setPosition({0, 0, 0});
+  return o;
+}
+
+void setPictures(SceneObject& o, const std::vector<std::vector<Vec2>>& shapes, Color fill,
+                 Color edge, float edgeWidth, int order) {
+  std::vector<Picture*> pictures;
+  for (auto& c : o.components())
+    if (auto* p = dynamic_cast<Picture*>(c.get())) pictures.push_back(p);
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    Picture* p = i < pictures.size() ? pictures[i] : &o.addComponent<Picture>();
+    p->points = shapes[i];
+    p->color = fill;
+    p->edgeColor = edge;
+    p->edgeWidth = edgeWidth;
+    p->order = order;
+  }
+  for (size_t i = shapes.size(); i < pictures.size(); ++i) pictures[i]->color.a = 0;
+}
+
+}  // namespace
+
+std::vector<Vec2> cellCorners(const SceneObject& cell, Vec2 shift) {
+  std::vector<Vec2> out;
+  const auto* poly = cell.getComponent<PolygonCollider>();
+  if (!poly) return out;
+  const Affine2 m = cell.worldMatrix();
+  for (Vec2 p : poly->points) out.push_back(m.apply(p) + shift);
+  return out;
+}
+
+void CarryLook::drawAt(SceneObject& tile, Vec2 offset, float scale) {
+  // Each cell's pictures are its children; moving them moves nothing the rules look at.
+  for (SceneObject* cell : tile.children()) {
+    const Vec3 p = cell->localPosition();
+    const Vec2 worldShift = offset + Vec2{p.x, p.y} * (scale - 1);
+    const Vec2 local = rotated(worldShift, -cell->localRotation());
+    for (SceneObject* picture : cell->children()) {
+      picture->setLocalPosition({local.x, local.y, 0});
+      picture->setLocalScale({scale, scale, 1});
+    }
+  }
+}
+
+void CarryLook::clearCarry() {
+  if (SceneObject* s = shadow_.get()) s->destroy();
+  if (SceneObject* o = outline_.get()) o->destroy();
+  shadow_ = outline_ = ObjectRef();
+}
+
+void CarryLook::begin(SceneObject& tile, PlayField* field) {
+  std::erase_if(settling_, [&](const Settle& s) { return s.tile.get() == &tile; });
+  clearCarry();
+  drawAt(tile, {}, kCarryScale);
+  shadow_ = overlay(tile, "CarryShadow");
+  follow(tile, field);
+}
+
+void CarryLook::follow(SceneObject& tile, PlayField* field) {
+  if (SceneObject* s = shadow_.get()) {
+    std::vector<std::vector<Vec2>> shapes;
+    const Vec2 origin = tile.position().xy();
+    for (const SceneObject* cell : tile.children()) {
+      std::vector<Vec2> corners = cellCorners(*cell);
+      for (Vec2& c : corners) c = origin + (c - origin) * kCarryScale + kShadowOffset;
+      shapes.push_back(std::move(corners));
+    }
+    setPictures(*s, shapes, kShadow, {0, 0, 0, 0}, 0, 0);
+  }
+  if (!field) return;
+  const LandingCheck check = checkLanding(tile, field->boardCells(), field->placedTiles());
+  if (!check.allFit()) {
+    if (SceneObject* o = outline_.get()) o->destroy();
+    outline_ = ObjectRef();
+    return;
+  }
+  SceneObject* o = outline_.get();
+  if (!o) {
+    o = &overlay(tile, "LandingOutline");
+    outline_ = *o;
+  }
+  std::vector<std::vector<Vec2>> shapes;
+  for (const SceneObject* cell : tile.children()) shapes.push_back(cellCorners(*cell, check.shift));
+  // Above the board's cells, below every tile.
+  setPictures(*o, shapes, kOutlineFill, kOutlineEdge, 0.035f, -5);
+}
+
+void CarryLook::end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRelease) {
+  clearCarry();
+  const Vec2 now = tile.position().xy();
+  const bool landed = atRelease.allFit();
+  settling_.push_back({ObjectRef(tile), releasedAt - now, kCarryScale,
+                       landed ? kSettleSeconds : kReturnSeconds, 0});
+  drawAt(tile, releasedAt - now, kCarryScale);
+  if (landed || !atRelease.place) return;
+  // Show on the board which cells kept the tile from landing at the nearest place.
+  if (SceneObject* t = tint_.get()) t->destroy();
+  std::vector<std::vector<Vec2>> shapes;
+  for (size_t k = 0; k < atRelease.fits.size() && int(k) < tile.childCount(); ++k) {
+    if (atRelease.fits[k]) continue;
+    const SceneObject& cell = tile.child(int(k));
+    // Where the cell was let go, moved onto the lattice place it was tried at.
+    std::vector<Vec2> corners = cellCorners(cell, releasedAt - now + atRelease.shift);
+    shapes.push_back(std::move(corners));
+  }
+  SceneObject& t = overlay(tile, "MissTint");
+  setPictures(t, shapes, kTint, {0, 0, 0, 0}, 0, 2);
+  tint_ = t;
+  tintElapsed_ = 0;
+}
+
+void CarryLook::animate(float dt) {
+  for (Settle& s : settling_) {
+    SceneObject* tile = s.tile.get();
+    if (!tile) continue;
+    s.elapsed += dt;
+    const float k = easeOut(s.elapsed / s.seconds);
+    drawAt(*tile, s.from * (1 - k), s.scale + (1 - s.scale) * k);
+  }
+  std::erase_if(settling_, [](const Settle& s) { return !s.tile || s.elapsed >= s.seconds; });
+  if (SceneObject* t = tint_.get()) {
+    tintElapsed_ += dt;
+    const float a = kTint.a * (1 - std::clamp(tintElapsed_ / kTintSeconds, 0.0f, 1.0f));
+    for (auto& c : t->components())
+      if (auto* p = dynamic_cast<Picture*>(c.get())) p->color.a = a;
+    if (tintElapsed_ >= kTintSeconds) {
+      t->destroy();
+      tint_ = ObjectRef();
+    }
+  }
+}
+
+}  // namespace trigon

@@ -1,0 +1,56 @@
+// How a carried tile looks and how it comes to rest; pictures only, never where a tile is:
+// while carried it is drawn a little larger over a soft shadow, and the board outlines the
+// cells it would cover if let go now (only when that place is valid). Let go, its drawing
+// settles from the release point into the place the tile already holds, and a refused drop
+// tints the cells that did not fit for a moment.
+#pragma once
+#include <vector>
+
+#include "interaction/landing.h"
+#include "platform/math/vec.h"
+#include "platform/scene/ref.h"
+
+namespace trigon {
+
+class PlayField;
+class Scene;
+class SceneObject;
+
+class CarryLook {
+ public:
+  static constexpr float kCarryScale = 1.08f;
+  static constexpr float kSettleSeconds = 0.12f;  // onto the board
+  static constexpr float kReturnSeconds = 0.2f;   // back to the tray
+  static constexpr float kTintSeconds = 0.35f;
+
+  void begin(SceneObject& tile, PlayField* field);
+  // Each frame after the tile has moved.
+  void follow(SceneObject& tile, PlayField* field);
+  // After the release has been handled; `releasedAt` is where the tile was let go.
+  void end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRelease);
+  void animate(float dt);
+
+  // The outline of the place the carried tile would land on; none while that place is not valid.
+  SceneObject* outline() const { return outline_.get(); }
+  // Cells tinted after a refused drop; none when nothing is tinted.
+  SceneObject* tint() const { return tint_.get(); }
+  bool settling() const { return !settling_.empty(); }
+
+ private:
+  struct Settle {
+    ObjectRef tile;
+    Vec2 from;    // drawing offset at the start
+    float scale;  // drawing scale at the start
+    float seconds, elapsed;
+  };
+  void drawAt(SceneObject& tile, Vec2 offset, float scale);
+  void clearCarry();
+  std::vector<Settle> settling_;
+  ObjectRef shadow_, outline_, tint_;
+  float tintElapsed_ = 0;
+};
+
+// The world corners of a tile cell's outline, moved by `shift`.
+std::vector<Vec2> cellCorners(const SceneObject& cell, Vec2 shift = {});
+
+}  // namespace trigon

@@ -1,0 +1,255 @@
+// How tiles answer a finger: a press near a tile takes it, a finger lifts what it carries, the
+// board outlines where a tile would land exactly when it would, a release near a right place
+// snaps, and a refused drop returns at once while its picture eases back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "interaction/carry_look.h"
+#include "interaction/landing.h"
+#include "level/puzzle/geometry.h"
+#include "tests/support/game_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+// 1: a roomy board and two long tiles that stand 0.2 apart in the tray at their bottom row.
+// 2: the 12-cell board of two rows (columns -2 .. 3) and 2-by-2 tiles, whose upright places
+//    are columns -2, 0 and 2.
+constexpr const char* kLevels =
+    R"({"1":[[-4,-3,-2,-1,0,1,2,3,4],[-4,-3,-2,-1,0,1,2,3,4]],)"
+    R"("2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]]})";
+constexpr const char* kSolutions =
+    R"([{"levelNo":1,"Tiles":[)"
+    R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[-2,-1,0,1,2]]},)"
+    R"({"color":2,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[-2,-1,0,1,2]]}]},)"
+    R"({"levelNo":2,"Tiles":[)"
+    R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":2,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":3,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]}]}])";
+
+class Feel : public GameFixture {
+ protected:
+  // A phone's shape, so that screenshots look like one.
+  Feel() : GameFixture(HeadlessConfig{1170, 2532}) {}
+  void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
+  void open(int level) { bootIntoLevel(writeResources(kLevels, kSolutions), level); }
+
+  // Presses at `at` (world), moves the pointer by `by` over several frames and holds still.
+  void pressAndCarry(Vec2 at, Vec2 by, bool finger = false) {
+    const Vec2 from = worldToScreen(at);
+    if (finger)
+      host.pressFinger(from);
+    else
+      host.press(from);
+    host.frames(2);
+    for (int i = 1; i <= 8; ++i) {
+      host.move(worldToScreen(at + by * (float(i) / 8.0f)));
+      host.frames(1);
+    }
+    host.frames(6);
+  }
+  void letGo() {
+    host.release(engine().pointer().position());
+    host.frames(1);
+  }
+  const CarryLook& look() { return handler().look(); }
+  bool outlineShown() {
+    SceneObject* o = look().outline();
+    return o && o->shown();
+  }
+  // Writes what the player sees when TRIGON_SCREENSHOT_DIR is set (docs/ pictures).
+  void screenshot(const std::string& name) {
+    if (const char* dir = std::getenv("TRIGON_SCREENSHOT_DIR"))
+      host.screenshot(std::string(dir) + "/" + name + ".png");
+  }
+};
+
+TEST_F(Feel, APressNearATileTakesTheTileWhoseNearestCellIsClosest) {
+  open(1);
+  SceneObject& a = tray().child(0);
+  SceneObject& b = tray().child(1);
+  // The lowest row's outer cells are upright: tile a's right end reaches 0.9 right of its
+  // reference cell at the bottom, and b's left end 0.9 left of its own; 0.2 apart.
+  const Vec2 ra = a.position().xy(), rb = b.position().xy();
+  ASSERT_NEAR(rb.x - ra.x, 2.0f, 1e-4f);
+  const float bottom = ra.y - 0.25f;
+  struct Case {
+    const char* what;
+    Vec2 press;
+    SceneObject* takes;
+  };
+  const Case cases[] = {
+      {"on a cell", ra, &a},
+      {"just below a's bottom edge", {ra.x, bottom - 0.05f}, &a},
+      {"0.4 below a's bottom edge", {ra.x, bottom - 0.4f}, &a},
+      {"0.5 below: out of reach", {ra.x, bottom - 0.5f}, nullptr},
+      {"in the gap, nearer a", {ra.x + 0.95f, bottom + 0.01f}, &a},
+      {"in the gap, nearer b", {ra.x + 1.07f, bottom + 0.01f}, &b},
+      {"far above both", {ra.x + 1.0f, ra.y + 1.5f}, nullptr},
+  };
+  for (const Case& c : cases) {
+    host.press(worldToScreen(c.press));
+    host.frames(1);
+    EXPECT_EQ(handler().Picked.get(), c.takes) << c.what;
+    host.release(worldToScreen(c.press));
+    host.frames(20);
+  }
+}
+
+TEST_F(Feel, AFingerLiftsTheTileItCarriesAndTheMouseKeepsItsGrip) {
+  open(2);
+  for (bool finger : {false, true}) {
+    SceneObject& tile = tray().child(0);
+    const Vec2 grip = tile.position().xy() + Vec2{0.1f, 0.05f};
+    const Vec2 offset = tile.position().xy() - grip;
+    pressAndCarry(grip, {0.5f, 1.0f}, finger);
+    const Vec2 finger_at = engine().camera().screenToWorld(engine().pointer().position());
+    const float lift = finger ? PickAndDrop::kTouchLift : 0.0f;
+    EXPECT_NEAR(tile.position().x, finger_at.x + offset.x, 1e-3f) << (finger ? "finger" : "mouse");
+    EXPECT_NEAR(tile.position().y, finger_at.y + offset.y + lift, 1e-3f)
+        << (finger ? "finger" : "mouse");
+    letGo();
+    host.run(0.5);
+  }
+}
+
+TEST_F(Feel, TheOutlineShowsExactlyWhenAReleaseWouldSnapAndWhereTo) {
+  open(2);
+  // One tile placed at column -2 blocks that place for the others.
+  dragTileToCell(tray().child(0), 0, -2);
+  ASSERT_EQ(placed().childCount(), 1);
+  host.run(0.3);
+  int snapped = 0, refused = 0;
+  const Vec2 origin = cellCentre(0, 0);
+  for (float dx = -1.5f; dx <= 1.5f; dx += 0.13f) {
+    for (float dy = -0.6f; dy <= 0.9f; dy += 0.11f) {
+      SceneObject& tile = tray().child(0);
+      const Vec2 target = origin + Vec2{dx, dy};
+      pressAndCarry(tile.position().xy(), target - tile.position().xy());
+      const bool outlined = outlineShown();
+      std::vector<Vec2> outlineCentres;
+      if (outlined)
+        for (const auto& c : look().outline()->components())
+          if (auto* p = dynamic_cast<const Picture*>(c.get())) {
+            Vec2 m{};
+            for (Vec2 q : p->points) m = m + q * (1.0f / float(p->points.size()));
+            outlineCentres.push_back(m);
+          }
+      letGo();
+      const bool landed = tile.parent() == &placed();
+      ASSERT_EQ(outlined, landed) << "release at " << dx << ", " << dy;
+      if (landed) {
+        ++snapped;
+        ASSERT_EQ(outlineCentres.size(), size_t(tile.childCount()));
+        for (int k = 0; k < tile.childCount(); ++k) {
+          std::vector<Vec2> cell = cellCorners(tile.child(k));
+          Vec2 m{};
+          for (Vec2 q : cell) m = m + q * (1.0f / float(cell.size()));
+          EXPECT_NEAR(m.x, outlineCentres[size_t(k)].x, 1e-3f) << "the outline is where it lands";
+          EXPECT_NEAR(m.y, outlineCentres[size_t(k)].y, 1e-3f);
+        }
+        // Back off the board for the next release.
+        dragTile(tile, {0, 6});
+        host.run(0.2);
+      } else {
+        ++refused;
+        host.run(0.3);
+      }
+    }
+  }
+  EXPECT_GT(snapped, 5);
+  EXPECT_GT(refused, 50);
+}
+
+TEST_F(Feel, AReleaseUpToAboutHalfACellFromARightPlaceSnapsThere) {
+  open(2);
+  // Column 2 is the right-most place: no other place lies to its right or below it.
+  const Vec2 place = cellCentre(0, 2);
+  struct Case {
+    Vec2 offset;
+    bool snaps;
+  };
+  const Case cases[] = {
+      {{0.27f, 0}, true},     {{0.36f, 0}, false},   {{0, -0.24f}, true},
+      {{0, -0.33f}, false},   {{0.19f, -0.19f}, true}, {{0.25f, -0.25f}, false},
+  };
+  for (const Case& c : cases) {
+    SceneObject& tile = tray().child(0);
+    dragTile(tile, place + c.offset);
+    EXPECT_EQ(tile.parent() == &placed(), c.snaps) << c.offset.x << ", " << c.offset.y;
+    if (tile.parent() == &placed()) {
+      EXPECT_NEAR(tile.position().x, place.x, 1e-5f);
+      EXPECT_NEAR(tile.position().y, place.y, 1e-5f);
+      dragTile(tile, {0, 6});
+    }
+    host.run(0.3);
+  }
+}
+
+TEST_F(Feel, ALandingTicksUnderTheFingerAndARefusedDropDoesNot) {
+  open(2);
+  int ticks = 0;
+  engine().services().vibrate = [&](int) { ++ticks; };
+  dragTile(tray().child(0), cellCentre(1, 2));  // a turned cell under an upright reference
+  EXPECT_EQ(ticks, 0);
+  host.run(0.3);
+  dragTileToCell(tray().child(0), 0, 0);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Feel, ARefusedDropReturnsAtOnceSilentlyAndItsPictureEasesBack) {
+  open(2);
+  dragTileToCell(tray().child(0), 0, 0);
+  host.run(1.0);  // the tray closes its gap and settles
+  SceneObject& tile = tray().child(0);
+  const int slot = tile.siblingIndex();
+  // Let go a little off the place the first tile holds: none of its four cells fits there.
+  pressAndCarry(tile.position().xy(), cellCentre(0, 0) + Vec2{0.12f, 0.06f} - tile.position().xy());
+  ASSERT_FALSE(outlineShown());
+  screenshot("refused-drop-carried");
+  const Vec2 releasedAt = tile.position().xy();
+  const int sounds = int(host.audio().events().size());
+  letGo();
+  ASSERT_EQ(tile.parent(), &tray());
+  EXPECT_EQ(tile.siblingIndex(), slot);
+  EXPECT_NEAR(tile.localPosition().x, geometry::traySlotX(slot), 1e-5f) << "back at once";
+  EXPECT_EQ(int(host.audio().events().size()), sounds) << "silently";
+
+  // The picture starts where the tile was let go and reaches the tray place in about 0.2 s.
+  const SceneObject& drawn = tile.child(0).child(0);
+  EXPECT_NEAR(drawn.position().x, releasedAt.x, 0.02f);
+  EXPECT_NEAR(drawn.position().y, releasedAt.y, 0.02f);
+  ASSERT_NE(look().tint(), nullptr) << "the cells that did not fit are tinted";
+  int tinted = 0;
+  for (const auto& c : look().tint()->components())
+    if (dynamic_cast<const Picture*>(c.get())) ++tinted;
+  EXPECT_EQ(tinted, 4);
+  host.frames(4);
+  screenshot("refused-drop");
+  host.run(0.25);
+  EXPECT_NEAR(drawn.position().x, tile.child(0).position().x, 1e-4f);
+  EXPECT_NEAR(drawn.position().y, tile.child(0).position().y, 1e-4f);
+  EXPECT_FALSE(look().settling());
+  host.run(0.3);
+  EXPECT_EQ(look().tint(), nullptr) << "the tint is gone after a moment";
+}
+
+TEST_F(Feel, MidDragByFingerWithTheLandingOutline) {
+  open(2);
+  SceneObject& tile = tray().child(1);
+  const Vec2 target = cellCentre(0, 0) + Vec2{0.2f, 0.17f};
+  // The finger stays below the tile it lifts.
+  pressAndCarry(tile.position().xy(),
+                target - Vec2{0, PickAndDrop::kTouchLift} - tile.position().xy(), true);
+  EXPECT_TRUE(outlineShown());
+  screenshot("mid-drag-outline");
+  letGo();
+  EXPECT_EQ(tile.parent(), &placed());
+}
+
+}  // namespace
+}  // namespace trigon::testing
