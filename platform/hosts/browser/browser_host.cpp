@@ -23,7 +23,9 @@ EM_JS(void, js_host_listen, (void* host), {
   const send = function(kind, e) {
     const r = canvas.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
-    _trigon_host_pointer(host, kind, (e.clientX - r.left) * dpr, (e.clientY - r.top) * dpr, e.pointerId);
+    // The mouse is pointer 0; fingers and pens get ids of their own (a finger lifts a tile).
+    const id = e.pointerType === "mouse" ? 0 : 1 + (e.pointerId & 0x3fffffff);
+    _trigon_host_pointer(host, kind, (e.clientX - r.left) * dpr, (e.clientY - r.top) * dpr, id);
   };
   canvas.addEventListener("pointerdown", function(e) {
     e.preventDefault();
@@ -82,6 +84,11 @@ EM_JS(void, js_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// A light tick under the finger where the browser offers one.
+EM_JS(void, js_vibrate, (int ms), {
+  if (navigator.vibrate) navigator.vibrate(ms);
+});
+
 // Only https addresses, in a new tab that cannot reach back to this page.
 EM_JS(void, js_open_url, (const char* url), {
   const u = UTF8ToString(url);
@@ -125,6 +132,7 @@ BrowserHost::BrowserHost() {
   s.prefs = &prefs_;
   s.audio = &audio_;
   s.openUrl = [](const std::string& url) { js_open_url(url.c_str()); };
+  s.vibrate = [](int ms) { js_vibrate(ms); };
   s.culture = &culture_;
   s.files = &files_;
   s.tasks = &tasks_;
