@@ -34,7 +34,7 @@ class BoardLayout : public LevelScene, public ::testing::WithParamInterface<Layo
 TEST_P(BoardLayout, PlacesAndTurnsEveryCellOnTheLattice) {
   build();
   const LayoutCase& c = GetParam();
-  placement->SetLevelWithConfig(c.layout, LevelsGenerator::GetYStartNew(c.layout), board);
+  placement->SetLevelWithConfig(c.layout, LevelsGenerator::GetYStartNew(c.layout), board.get());
   ASSERT_EQ(board->childCount(), int(c.cells.size()));
   for (size_t i = 0; i < c.cells.size(); ++i) {
     const SceneObject& cell = board->child(int(i));

@@ -51,11 +51,11 @@ class LevelScene : public EngineFixture {
     return n;
   }
 
-  TilePlacement* placement = nullptr;
-  LevelsGenerator* levelGen = nullptr;
-  SolutionGenerator* solution = nullptr;
-  SceneObject* board = nullptr;
-  SceneObject* tray = nullptr;
+  Ref<TilePlacement> placement;
+  Ref<LevelsGenerator> levelGen;
+  Ref<SolutionGenerator> solution;
+  ObjectRef board;
+  ObjectRef tray;
 
  private:
   std::string levelsText_, solutionsText_;

@@ -134,7 +134,7 @@ TEST_P(SolutionLoadFault, EmptiesTheTrayLogsOneErrorAndKeepsRunning) {
   EXPECT_EQ(logged.errorCount(), GetParam().errorsAtStart) << logged.text();
   // A tile left from before the load must go all the same.
   SceneObject& old = placement->SetTileConfig({{0}}, 1, 0);
-  old.setParent(tray, true);
+  old.setParent(tray.get(), true);
   frames(1);
   logged.clear();
   EXPECT_FALSE(call([&] { solution->ShowNextLevel(GetParam().level); }));

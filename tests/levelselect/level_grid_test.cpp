@@ -101,8 +101,8 @@ TEST_F(LevelGrid, PressingAnOpenButtonStartsItsLevelAndALockedOneDoesNothing) {
 
 struct MarkCase {
   int completed;
-  int ringed;     // 0: no button is ringed
-  int inView;     // this button must stand wholly inside the view when the stage opens
+  int ringed;  // 0: no button is ringed
+  int inView;  // this button must stand wholly inside the view when the stage opens
   const char* count;
 };
 void PrintTo(const MarkCase& c, std::ostream* os) {
@@ -115,7 +115,7 @@ TEST_P(LevelGridMarks, TicksCompletedLevelsRingsTheNextOneScrollsToItAndCountsPr
   const MarkCase c = GetParam();
   prefs.setInt("Completed", c.completed);
   build(50);  // the game's stage starts its content at this height
-  SceneObject& countHolder = engine.scene().create("Count", stage);
+  SceneObject& countHolder = engine.scene().create("Count", stage.get());
   levels->CountText = countHolder.addComponent<TextLabel>("", 40, Color{});
   // The player left the grid scrolled somewhere else the last time.
   view->setScrollOffset(1e6f);
@@ -132,13 +132,11 @@ TEST_P(LevelGridMarks, TicksCompletedLevelsRingsTheNextOneScrollsToItAndCountsPr
   EXPECT_EQ(levels->CountText->text, c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, LevelGridMarks,
-                         ::testing::Values(MarkCase{-3, 1, 1, "0 / 100"},
-                                           MarkCase{0, 1, 1, "0 / 100"},
-                                           MarkCase{37, 38, 38, "37 / 100"},
-                                           MarkCase{99, 100, 100, "99 / 100"},
-                                           MarkCase{100, 0, 100, "100 / 100"},
-                                           MarkCase{250, 0, 100, "100 / 100"}));
+INSTANTIATE_TEST_SUITE_P(
+    Progress, LevelGridMarks,
+    ::testing::Values(MarkCase{-3, 1, 1, "0 / 100"}, MarkCase{0, 1, 1, "0 / 100"},
+                      MarkCase{37, 38, 38, "37 / 100"}, MarkCase{99, 100, 100, "99 / 100"},
+                      MarkCase{100, 0, 100, "100 / 100"}, MarkCase{250, 0, 100, "100 / 100"}));
 
 }  // namespace
 }  // namespace trigon::testing

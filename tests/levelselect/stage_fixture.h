@@ -37,7 +37,7 @@ class StageFixture : public EngineFixture {
       game = screen("Game");
       stage = screen("Stage");
 
-      SceneObject& scroll = s.create("ScrollRect", stage);
+      SceneObject& scroll = s.create("ScrollRect", stage.get());
       scroll.addComponent<RectSize>(Vec2{1000, kViewHeight});
       scroll.addComponent<ClipRect>(1000.0f, kViewHeight);
       view = &scroll.addComponent<ScrollView>();
@@ -83,12 +83,12 @@ class StageFixture : public EngineFixture {
   SceneObject& button(int level) const { return content->child(level - 1); }
   bool locked(int level) const { return button(level).child(1).activeSelf(); }
 
-  SceneObject* stage = nullptr;
-  SceneObject* game = nullptr;
-  SceneObject* content = nullptr;
-  ScrollView* view = nullptr;
-  LevelManager* levels = nullptr;
-  GameManager* controller = nullptr;
+  ObjectRef stage;
+  ObjectRef game;
+  ObjectRef content;
+  Ref<ScrollView> view;
+  Ref<LevelManager> levels;
+  Ref<GameManager> controller;
 };
 
 }  // namespace trigon::testing

@@ -88,8 +88,8 @@ class AuthorScene : public ::testing::Test {
   TempFolder folder;
   log::Capture logged;
   HeadlessHost host;
-  LevelsGenerator* levels = nullptr;
-  SolutionGenerator* recorder = nullptr;
+  Ref<LevelsGenerator> levels;
+  Ref<SolutionGenerator> recorder;
 };
 
 TEST_F(AuthorScene, OpensOnTheChosenLevelAndStepsToTheNext) {

@@ -152,13 +152,13 @@ class RecorderFixture : public ::testing::Test {
   TempFolder folder;
   log::Capture logged;
   HeadlessHost host;
-  TilePlacement* placement = nullptr;
-  LevelsGenerator* levels = nullptr;
-  SolutionGenerator* recorder = nullptr;
-  SceneObject* board = nullptr;
-  SceneObject* markers = nullptr;
-  SceneObject* tileSet = nullptr;
-  TextLabel* caption = nullptr;
+  Ref<TilePlacement> placement;
+  Ref<LevelsGenerator> levels;
+  Ref<SolutionGenerator> recorder;
+  ObjectRef board;
+  ObjectRef markers;
+  ObjectRef tileSet;
+  Ref<TextLabel> caption;
 };
 
 }  // namespace trigon::testing
