@@ -6,9 +6,10 @@
 #include <map>
 #include <string>
 
-#include "level/puzzle/level_files.h"
 #include "level/generator/level_maker.h"
 #include "level/generator/level_plan.h"
+#include "level/generator/random_pack.h"
+#include "level/puzzle/level_files.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kOutlineMemory = 3;  // levels before an outline may come back
 
 int usage(const std::string& message) {
   std::cerr << "levelgen: " << message << "\n"
-            << "usage: levelgen [--seed N] [--out DIR]\n";
+            << "usage: levelgen [--seed N] [--out DIR] [--random-pack N]\n";
   return 2;
 }
 
@@ -34,11 +35,14 @@ int main(int argc, char** argv) {
   using namespace trigon;
   std::uint64_t seed = kDefaultSeed;
   std::filesystem::path out = "data";
+  int randomPack = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") {
-      std::cout << "usage: levelgen [--seed N] [--out DIR]\n"
-                << "Writes DIR/Levels.json and DIR/SolutionData.json (default DIR: data).\n";
+      std::cout << "usage: levelgen [--seed N] [--out DIR] [--random-pack N]\n"
+                << "Writes DIR/Levels.json and DIR/SolutionData.json (default DIR: data).\n"
+                << "--random-pack N: instead, a random pack of N levels of every kind the\n"
+                << "game takes (levelcheck --count N accepts it), from the seed.\n";
       return 0;
     }
     if (i + 1 >= argc) return usage(arg + " needs a value");
@@ -49,9 +53,26 @@ int main(int argc, char** argv) {
       if (value.empty() || *end != '\0' || value[0] == '-') return usage("bad seed: " + value);
     } else if (arg == "--out") {
       out = value;
+    } else if (arg == "--random-pack") {
+      randomPack = std::atoi(value.c_str());
+      if (randomPack < 1 || randomPack > 10) return usage("--random-pack takes 1 to 10 levels");
     } else {
       return usage("unknown option " + arg);
     }
+  }
+
+  if (randomPack > 0) {
+    const levelgen::RandomPack pack = levelgen::makeRandomPack(seed, randomPack);
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (!writeFile(out / "Levels.json", pack.levelsText()) ||
+        !writeFile(out / "SolutionData.json", pack.solutionText())) {
+      std::cerr << "levelgen: cannot write into " << out << "\n";
+      return 1;
+    }
+    std::cout << "levelgen: wrote a random pack of " << pack.levels.size() << " levels ("
+              << (pack.wrapped ? "wrapped" : "plain") << ") to " << out.string() << "\n";
+    return 0;
   }
 
   levelgen::Random random(seed);
