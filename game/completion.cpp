@@ -6,6 +6,7 @@
 #include "audio/effect_manager.h"
 #include "game/daily_puzzle.h"
 #include "game/game_manager.h"
+#include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/input/camera.h"
@@ -41,6 +42,8 @@ void GameManager::CompletedLevel() {
   // On the controller itself, so that cancelling its routines cancels this too.
   invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
   completed = true;
+  panelIn_ = false;
+  ++celebrationRun_;
   clearKeptLevel(engine().prefs());
   storeWin();
 }
@@ -68,6 +71,7 @@ void GameManager::cancelCompletion() {
   // The diamonds not yet launched never fly: the counter shows what is stored.
   if (firstWin_ && !diamondsLaunched_) showDiamonds(engine().prefs().getInt("DiamonEarned"));
   firstWin_ = diamondsLaunched_ = false;
+  panelIn_ = false;
   stopAllRoutines();
   if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
   EffectManager::StopEffect(EffectType::Confetti);
@@ -83,9 +87,10 @@ Routine GameManager::SetCompletedActions() {
   for (SceneObject* cell : gridBackground->children()) removeShapes(*cell);
   if (firstWin_) {
     Ref<GameManager> self(this);
+    const int run = celebrationRun_;
     for (float delay : {0.5f, 1.5f, 2.0f, 2.5f})
-      Utils::Invoke(delay, [self] {
-        if (self) self->SpawnDiamond();
+      Utils::Invoke(delay, [self, run] {
+        if (self && self->celebrationRun_ == run) self->SpawnDiamond();
       });
     diamondsLaunched_ = true;
   }
@@ -99,8 +104,38 @@ Routine GameManager::SetCompletedActions() {
   co_await waitSeconds(1.0f);
 
   // Step 2: celebration and the level-complete panel.
+  panelIn_ = true;
   EffectManager::PlayEffect(EffectType::Confetti);
   panelSlide_ = tweens::moveLocalX(*CompletedPanel, 0, 0.7f).setEaseInBack().id();
+  AudioManager::PlaySound(Sounds::fireworks);
+}
+
+void GameManager::SkipCelebration() {
+  if (!celebrating()) return;
+  panelIn_ = true;
+  // The rest of the show does not run: not its steps, nor the diamonds still to launch or
+  // landing. What they would show is stored already.
+  stopAllRoutines();
+  ++celebrationRun_;
+  for (ObjectRef& d : flyingDiamonds_)
+    if (SceneObject* o = d.get()) o->destroy();
+  flyingDiamonds_.clear();
+  showDiamonds(engine().prefs().getInt("DiamonEarned"));
+  diamondsLaunched_ = true;
+  if (PickAndDrop* handler = PickAndDrop::Instance.get()) handler->Picked = ObjectRef();
+  // The board as the celebration leaves it: gone.
+  for (SceneObject* tile : gridTilesBG->children()) {
+    for (SceneObject* cell : tile->children()) removeShapes(*cell);
+    tile->destroy();
+  }
+  for (SceneObject* cell : gridBackground->children()) {
+    removeShapes(*cell);
+    cell->destroy();
+  }
+  EffectManager::PlayEffect(EffectType::Confetti);
+  if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
+  const Vec3 at = CompletedPanel->localPosition();
+  CompletedPanel->setLocalPosition({0, at.y, at.z});
   AudioManager::PlaySound(Sounds::fireworks);
 }
 
@@ -115,8 +150,13 @@ void GameManager::SpawnDiamond() {
   diamond.setLocalRotation(0);
   diamond.setLocalPosition({rx + float(w / 2), ry - 335.0f, 0});
   ObjectRef counterRef(counter), diamondRef(diamond);
+  std::erase_if(flyingDiamonds_, [](const ObjectRef& d) { return !d; });
+  flyingDiamonds_.push_back(diamondRef);
   Ref<GameManager> self(this);
-  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([self, counterRef, diamondRef] {
+  const int run = celebrationRun_;
+  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([self, counterRef, diamondRef,
+                                                                  run] {
+    if (!self || self->celebrationRun_ != run) return;
     SceneObject& c = *counterRef;
     // Stored when the board was filled; the counter counts up as each diamond lands.
     if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));

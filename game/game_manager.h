@@ -73,6 +73,11 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   Routine SetCompletedActions();
   void SpawnDiamond();
   void RatingClick(int val);
+  // A tap while the celebration runs goes straight to the level-complete panel, with the same
+  // stored progress and reward; the counter shows the stored count at once.
+  void SkipCelebration();
+  // The celebration of a filled board runs and has not brought the panel in yet.
+  bool celebrating() const { return completed && !panelIn_; }
 
   // Hints.
   void HintClicked();
@@ -119,6 +124,11 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   bool diamondsLaunched_ = false;  // the celebration has sent them flying
   int diamondsShown_ = 0;          // what the counter shows while they land
   tween::TweenId panelSlide_ = 0;
+  bool panelIn_ = false;  // the celebration reached the panel (or was skipped to it)
+  // Counts celebrations: a diamond launched or landing for an earlier one (skipped, cancelled)
+  // does nothing.
+  int celebrationRun_ = 0;
+  std::vector<ObjectRef> flyingDiamonds_;
   // The level's tiles in the order of its tile list, as they were spawned into the tray.
   std::vector<ObjectRef> levelTiles_;
   std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing

@@ -12,7 +12,11 @@ SceneObject& buildEffectPlayer(Scene& scene, SceneObject* parent) {
   SceneObject& player = scene.create("EffectPlayer", parent);
   player.addComponent<EffectManager>();
   // The order of the children is the EffectType numbering.
-  scene.create("Confetti", &player).addComponent<ConfettiEffect>();
+  auto& confetti = scene.create("Confetti", &player).addComponent<ConfettiEffect>();
+  // Over the game screen and the level-complete panel's face (order 20; the player comes later
+  // in the tree), under its star, texts and button.
+  confetti.layer = Layer::Ui;
+  confetti.order = 20;
   scene.create("electric", &player).addComponent<ElectricEffect>();
   scene.create("Glassbreak", &player).addComponent<GlassbreakEffect>();
   for (SceneObject* effect : player.children()) effect->setActive(false);

@@ -7,6 +7,7 @@
 #include "analytics/cloud_messaging.h"
 #include "audio/effect_manager.h"
 #include "audio/visual_effects/glassbreak_effect.h"
+#include "game/celebration_skip.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
@@ -70,6 +71,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   parts.ui = &ui;
   auto& game = systems.addComponent<GameManager>();
   parts.game = &game;
+  systems.addComponent<CelebrationSkip>();
 
   buildBackgrounds(scene, parts);
   buildMenuScreen(scene, parts);
