@@ -1,6 +1,5 @@
-// A small recording scene on the headless host: the board builder with its default settings,
-// debug stepping and the recorder, fed from a levels file written into a temporary folder.
-// Clicks go through the pointer, at the screen pixel of a board cell.
+// The authoring scene on the headless host, fed from a levels file written into a temporary
+// folder. Clicks go through the pointer, at the screen pixel of a board cell.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -76,43 +75,29 @@ class RecorderFixture : public ::testing::Test {
   }
   Engine& engine() { return host.engine(); }
 
-  // Builds the recording scene on the board of `level` and starts it. With `gameGeometry` the
-  // board builder takes the game's own lattice values instead of its defaults.
-  void open(int level, bool gameGeometry = false) {
-    engine().registerScene(1, [=, this](Scene& s) {
-      SceneObject& systems = s.create("Systems");
-      placement = &systems.addComponent<TilePlacement>();
-      if (gameGeometry) {
-        placement->originX = geometry::kOriginX;
-        placement->originY = geometry::kOriginY;
-        placement->xOffset = geometry::kXOffset;
-        placement->yOffset = geometry::kYOffset;
-      }
-      addPlacementTemplates(s, *placement);
-      board = &s.create("Board");
-      markers = &s.create("EditTiles");
-      tileSet = &s.create("TileSet");
-      tileSet->addComponent<TextLabel>("");
-      caption = &s.create("Caption").addComponent<TextLabel>("");
-
-      levels = &systems.addComponent<LevelsGenerator>();
-      levels->placement = *placement;
-      levels->GridBackground = *board;
-      levels->DebugLevels = true;
-      levels->startLevel = level;
-      levels->DebugLevelText = *caption;
-
-      recorder = &systems.addComponent<SolutionGenerator>();
-      recorder->tilePlacement = *placement;
-      recorder->placement = *placement;
-      recorder->DebugLevels = true;
-      recorder->EditTileHoldersParent = *markers;
-      recorder->TileTemplate = makeMarkerTemplate(s);
-      recorder->TileSet = *tileSet;
-      recorder->lvlGen = *levels;
-    });
+  // Opens the authoring scene on the board of `level` and starts it. With `defaultLattice` the
+  // board is built again on the board builder's own default values instead of the game's.
+  void open(int level, bool defaultLattice = false) {
+    engine().registerScene(1, [level](Scene& s) { buildAuthorScene(s, level); });
     engine().loadSceneNow(1);
     host.frames(1);
+    SceneObject& systems = *engine().scene().find("GameSystems");
+    placement = systems.getComponent<TilePlacement>();
+    levels = systems.getComponent<LevelsGenerator>();
+    recorder = systems.getComponent<SolutionGenerator>();
+    board = levels->GridBackground;
+    markers = recorder->EditTileHoldersParent;
+    tileSet = recorder->TileSet;
+    caption = levels->DebugLevelText;
+    if (defaultLattice) {
+      const TilePlacement defaults;
+      placement->originX = defaults.originX;
+      placement->originY = defaults.originY;
+      placement->xOffset = defaults.xOffset;
+      placement->yOffset = defaults.yOffset;
+      levels->ShowNextLevel(level);
+      host.frames(1);
+    }
   }
 
   // The world position of board cell (row, col).

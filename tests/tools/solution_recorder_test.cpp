@@ -61,9 +61,9 @@ TEST_F(SolutionRecorder, RecordsTheExampleLevelFromClicksAndWritesItWrapped) {
 // cells of a five-row board, the second no lower than the first, must give the offsets they
 // stand for, with the rows in between left empty.
 TEST_F(SolutionRecorder, RecordsWholeOffsetsForEveryPairOfCells) {
-  for (bool gameGeometry : {false, true}) {
-    SCOPED_TRACE(gameGeometry ? "game lattice" : "default lattice");
-    open(3, gameGeometry);
+  for (bool defaultLattice : {true, false}) {
+    SCOPED_TRACE(defaultLattice ? "default lattice" : "game lattice");
+    open(3, defaultLattice);
     int wrong = 0;
     for (int r1 = 0; r1 < 5; ++r1)
       for (int c1 = -8; c1 <= 8; ++c1)
