@@ -6,6 +6,10 @@ set -euo pipefail
 rm -rf "$WORK"
 mkdir -p "$WORK"
 data=$WORK/data
+# Nothing this script started may outlive it (a copy left waiting on the pipe would hold the
+# test's output open).
+cleanup() { for p in $(jobs -p); do kill -CONT "$p" 2>/dev/null; kill -KILL "$p" 2>/dev/null; done; }
+trap cleanup EXIT
 fail() { echo "FAILED: $*"; for f in "$WORK"/*.out; do echo "== $f"; cat "$f"; done; exit 1; }
 stored() { sqlite3 "$data/preferences.sqlite3" "SELECT value FROM prefs WHERE key = '$1'"; }
 
@@ -13,14 +17,21 @@ stored() { sqlite3 "$data/preferences.sqlite3" "SELECT value FROM prefs WHERE ke
 "$TRIGON" --headless --data-dir "$data" --autoplay 1-1 >"$WORK/first.out" 2>&1 ||
   fail "the first run failed"
 
-# The first copy writes its gestures into a pipe: opening it waits for this script, after the
-# copy has read the store and before it plays. It is paused the moment it gets through.
+# The first copy writes its gestures into a pipe: opening it waits for a reader, after the copy
+# has read the store and before it plays. It is paused while it waits there.
 mkfifo "$WORK/gestures"
 "$TRIGON" --headless --data-dir "$data" --autoplay 1-3 --gestures "$WORK/gestures" \
   >"$WORK/behind.out" 2>&1 &
 behind=$!
-exec 3<"$WORK/gestures"
+for _ in $(seq 3000); do
+  [[ $(cat "/proc/$behind/wchan" 2>/dev/null) == wait_for_partner ]] && break
+  kill -0 "$behind" 2>/dev/null || fail "the first copy ended early"
+  sleep 0.01
+done
 kill -STOP "$behind"
+# Opened for reading and writing, the pipe opens at once; the paused copy's open goes through
+# when it is resumed.
+exec 3<>"$WORK/gestures"
 cat <&3 >/dev/null &
 [[ $(stored Completed) == 1 ]] || fail "the first copy was paused too late"
 
