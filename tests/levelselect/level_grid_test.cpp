@@ -38,7 +38,9 @@ class LevelGrid : public StageFixture {};
 
 TEST_F(LevelGrid, EachShowingRebuildsExactlyOneHundredButtonsFromTheCurrentProgress) {
   build();
-  const float rows = 20 * kRow;
+  // Each full row of five adds a cell and the top padding; a rebuild starts again at 50.
+  const float rows = 20 * (grid().cellSize.y + float(grid().paddingTop));
+  const float start = contentHeight();
   std::vector<float> heights;
   for (int showing = 1; showing <= 3; ++showing) {
     prefs.setInt("Completed", showing * 10);
@@ -48,7 +50,8 @@ TEST_F(LevelGrid, EachShowingRebuildsExactlyOneHundredButtonsFromTheCurrentProgr
     EXPECT_FALSE(locked(showing * 10 + 1)) << "showing " << showing;
     EXPECT_TRUE(locked(showing * 10 + 2)) << "showing " << showing;
   }
-  EXPECT_FLOAT_EQ(heights[0], 0 + rows - 100) << "the first build grows from the scene's height";
+  EXPECT_FLOAT_EQ(heights[0], start + rows - 100)
+      << "the first build grows from the scene's height";
   EXPECT_FLOAT_EQ(heights[1], 50 + rows - 100);
   EXPECT_FLOAT_EQ(heights[2], heights[1]);
   EXPECT_EQ(view->movementType, MovementType::Elastic);
@@ -67,8 +70,11 @@ TEST_F(LevelGrid, LaysTheButtonsOutFiveToARowFromTheTop) {
   for (int n : {1, 5, 6, 100}) {
     const Vec3 p = button(n).localPosition();
     const int row = (n - 1) / 5, col = (n - 1) % 5;
-    EXPECT_FLOAT_EQ(p.x, (float(col) - 2) * (kCell + 26)) << n;
-    EXPECT_FLOAT_EQ(p.y, -kInset - kCell / 2 - float(row) * (kCell + 26)) << n;
+    const GridLayout& g = grid();
+    EXPECT_FLOAT_EQ(p.x, (float(col) - 2) * (g.cellSize.x + g.spacing.x)) << n;
+    EXPECT_FLOAT_EQ(
+        p.y, -float(g.paddingTop) - g.cellSize.y / 2 - float(row) * (g.cellSize.y + g.spacing.y))
+        << n;
   }
 }
 
@@ -91,8 +97,6 @@ TEST_F(LevelGrid, PressingAnOpenButtonStartsItsLevelAndALockedOneDoesNothing) {
   EXPECT_EQ(controller->currentlevel, 0);
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 
-  // The cut-down controller has no board to build: its level load stops with a logged error
-  // once it has taken the level number, which is all this grid hands over.
   tapLevel(8);
   EXPECT_FALSE(stage->shown());
   EXPECT_TRUE(game->shown());
@@ -114,9 +118,7 @@ class LevelGridMarks : public StageFixture, public ::testing::WithParamInterface
 TEST_P(LevelGridMarks, TicksCompletedLevelsRingsTheNextOneScrollsToItAndCountsProgress) {
   const MarkCase c = GetParam();
   prefs.setInt("Completed", c.completed);
-  build(50);  // the game's stage starts its content at this height
-  SceneObject& countHolder = engine.scene().create("Count", stage.get());
-  levels->CountText = countHolder.addComponent<TextLabel>("", 40, Color{});
+  build();
   // The player left the grid scrolled somewhere else the last time.
   view->setScrollOffset(1e6f);
   showStage();
@@ -126,7 +128,7 @@ TEST_P(LevelGridMarks, TicksCompletedLevelsRingsTheNextOneScrollsToItAndCountsPr
     EXPECT_EQ(button(n).child(2).activeSelf(), n <= completed) << "tick on level " << n;
     EXPECT_EQ(button(n).child(3).activeSelf(), n == c.ringed) << "ring on level " << n;
   }
-  const float half = view->viewHeight() / 2 - kCell / 2;
+  const float half = view->viewHeight() / 2 - grid().cellSize.y / 2;
   const float fromMiddle = button(c.inView).position().y - view->object().position().y;
   EXPECT_LE(std::fabs(fromMiddle), half) << "level " << c.inView << " is out of view";
   EXPECT_EQ(levels->CountText->text, c.count);
