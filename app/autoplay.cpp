@@ -12,6 +12,8 @@
 #include <string>
 
 #include "game/game_manager.h"
+#include "interaction/landing.h"
+#include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
 #include "level/levels_generator.h"
@@ -189,9 +191,16 @@ class Autoplayer {
     require(o != nullptr, std::string("the control ") + name + " is not on screen");
     tap(canvasToScreen(*o));
   }
-  // Press, several moves over several frames, a short hold, release. When `state` is given,
-  // it receives what the carried tile sensed just before the release.
-  void drag(Vec2 from, Vec2 to, int moves = 10, std::string* state = nullptr,
+  // What the hand held just before it let go.
+  struct Release {
+    bool carried = false;  // the tile aimed with was the one carried
+    Vec2 reference{};      // where its reference cell was, in the world
+    std::string state;     // what its cells sensed
+  };
+
+  // Press, several moves over several frames, a short hold, release. When `seen` is given, it
+  // receives what was held just before the release.
+  void drag(Vec2 from, Vec2 to, int moves = 10, Release* seen = nullptr,
             ObjectRef tile = ObjectRef()) {
     press(from);
     host_.frames(2);
@@ -201,7 +210,13 @@ class Autoplayer {
       host_.frames(1);
     }
     host_.frames(4);  // hold still: contacts settle under the tile
-    if (state && tile) *state = tileState(*tile);
+    if (seen && tile) {
+      const PickAndDrop* handler = PickAndDrop::Instance.get();
+      seen->carried = handler && handler->Picked == tile;
+      const SceneObject* reference = referenceCell(*tile);
+      seen->reference = (reference ? reference : tile.get())->position().xy();
+      seen->state = tileState(*tile);
+    }
     release(to);
     host_.frames(3);
   }
@@ -403,6 +418,45 @@ class Autoplayer {
 
   // `extra`: a level outside the hundred, which must leave "Completed" and the diamonds as
   // they were.
+  // A drop that did not snap: either the game refused the tile at a place where, by the
+  // solver's model, every cell lies over a free board cell of its orientation, or the hand
+  // did not bring the tile there.
+  std::string whyMissed(const Tables& t, size_t tileIndex, puzzle::Cell place,
+                        const Release& seen) {
+    if (!seen.carried)
+      return "the aim was wrong: the press on its reference cell took no tile or another one";
+    const Vec2 centre = cellWorld(t, place);
+    const float off = std::hypot(seen.reference.x - centre.x, seen.reference.y - centre.y);
+    if (off > 0.05f) {
+      char where[128];
+      std::snprintf(where, sizeof where,
+                    "its reference cell was let go at (%.3f, %.3f), %.3f from that cell's centre",
+                    seen.reference.x, seen.reference.y, off);
+      return std::string("the aim was wrong: ") + where;
+    }
+    std::set<puzzle::Cell> covered;
+    for (SceneObject* other : GameManager::Instance->gridTilesBG->children()) {
+      if (other->destroying()) continue;
+      const auto at = cellAt(t, other->position().xy());
+      if (!at) continue;
+      for (const puzzle::TileRecord& record : t.tiles) {
+        if (record.color != TilePlacement::tileColour(*other)) continue;
+        const puzzle::TileShape placedShape = record.shape();
+        for (puzzle::Cell o : placedShape.cells())
+          covered.insert({at->row + o.row, at->col + o.col});
+      }
+    }
+    const puzzle::Board board(t.layout);
+    const puzzle::TileShape shape = t.tiles[tileIndex].shape();
+    for (puzzle::Cell o : shape.cells()) {
+      const puzzle::Cell on{place.row + o.row, place.col + o.col};
+      if (!board.indexOf(on) || puzzle::isUpright(on) != shape.cellUpright(o) || covered.count(on))
+        return "the aim was wrong: the solver's place is not free for it at cell (" +
+               std::to_string(on.row) + ", " + std::to_string(on.col) + ")";
+    }
+    return "the game refused a drop onto a correct place (" + seen.state + ")";
+  }
+
   int playLevel(int level, bool extra = false) {
     GameManager& gm = *GameManager::Instance;
     PreferenceStore& prefs = engine_.prefs();
@@ -426,16 +480,19 @@ class Autoplayer {
       ObjectRef ref(*tile);
       const Vec2 grab = worldToScreen(tile->position().xy());  // on the reference cell
       const Vec2 target = worldToScreen(cellWorld(t, (*solution)[i]));
-      std::string state = tileState(*tile);
-      drag(grab, target, 10, &state, ref);
+      Release seen;
+      drag(grab, target, 10, &seen, ref);
       host_.frames(2);
       // A person looks at the board before taking the next tile; by then the board's fill
       // tests of this drop (at once, 0.5 s and 1 s later) have had their turn.
       host_.run(1.05);
-      require(ref && ref->parent() == gm.gridTilesBG.get(),
-              "tile " + std::to_string(i + 1) + " (colour " + std::to_string(t.tiles[i].color) +
-                  ") did not snap onto the board at row " + std::to_string((*solution)[i].row) +
-                  ", column " + std::to_string((*solution)[i].col) + " (" + state + ")");
+      if (!ref || ref->parent() != gm.gridTilesBG.get()) {
+        throw LevelFailure{
+            "tile " + std::to_string(i + 1) + " (colour " + std::to_string(t.tiles[i].color) +
+            ") did not snap onto the board at row " + std::to_string((*solution)[i].row) +
+            ", column " + std::to_string((*solution)[i].col) + ": " +
+            whyMissed(t, i, (*solution)[i], seen)};
+      }
     }
     require(waitFor([&] { return std::fabs(gm.CompletedPanel->localPosition().x) < 0.5f; }, 9),
             "the level-complete panel did not come");
