@@ -1,6 +1,8 @@
 // Cell templates built from the lattice geometry and the tile palette.
 #include "scenes/board_templates.h"
 
+#include "scenes/tile_patterns.h"
+
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
@@ -79,6 +81,7 @@ SceneObject& makeTileCellTemplate(Scene& scene) {
   cell.addComponent<PolygonCollider>(cellTriangle());
   cell.addComponent<CircleCollider>(Vec2{0, 0}, kCellContactRadius);
   addColourVariants(scene, cell, cellTriangle(), 0.022f, 0);
+  addColourPatterns(scene, cell, cellTriangle());
   return cell;
 }
 

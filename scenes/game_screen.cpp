@@ -146,7 +146,7 @@ void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm)
     });
   }
   ui::textButton(
-      scene, &panel, "Done", {0, -200}, {380, 132}, "Done", col::kButton,
+      scene, &panel, "Done", {250, -200}, {380, 132}, "Done", col::kButton,
       [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorClosedY); },
       int(draw::IconId::Check), 11);
   gm.BGselectorPanel = panel;

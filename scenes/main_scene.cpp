@@ -19,6 +19,8 @@
 #include "platform/scene/deferred_actions.h"
 #include "scenes/board_templates.h"
 #include "scenes/effects_layer.h"
+#include "scenes/tile_patterns.h"
+#include "scenes/ui_kit.h"
 #include "scenes/tray_edges.h"
 
 namespace trigon {
@@ -107,6 +109,19 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.gridTilesBG = placed;
   game.TileBackground = tray;
   handler.playField = game;
+
+  // The colour patterns' switch sits on the scenery sheet beside its Done button.
+  auto& patterns = systems.addComponent<TilePatterns>();
+  patterns.cellTemplate = placement.TileObj;
+  patterns.containers = {tray, placed};
+  SceneObject& patternSwitch = ui::textButton(
+      scene, game.BGselectorPanel.get(), "PatternSwitch", {-250, -200}, {420, 132},
+      "Patterns off", ui::colours::kButtonDark,
+      [p = Ref<TilePatterns>(&patterns)] {
+        if (p) p->toggle();
+      },
+      -1, 11);
+  patterns.switchLabel = patternSwitch.child(0);
 
   SceneObject& effects = buildEffectPlayer(scene, parts.canvas);
   // The glass breaks the board's own cells and tiles into shards of their colours.

@@ -1,0 +1,89 @@
+// The optional colour patterns: a switch on the scenery sheet, stored as a preference, shown
+// on every tile in play and on the tiles of later levels, a different mark for every colour.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "level/tile_placement.h"
+#include "platform/ui/button.h"
+#include "scenes/tile_patterns.h"
+#include "tests/support/game_fixture.h"
+
+namespace trigon::testing {
+namespace {
+
+class TilePatternsTest : public GameFixture {
+ protected:
+  void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
+  // Whether every tray tile shows its colour's mark.
+  int tilesShowingMarks() {
+    int n = 0;
+    for (SceneObject* tile : tray().children()) {
+      bool all = tile->childCount() > 0;
+      for (SceneObject* cell : tile->children()) {
+        const int k = TilePlacement::shownColour(*cell);
+        SceneObject& variant = cell->child(k - 1);
+        SceneObject* mark = variant.childCount() ? &variant.child(0) : nullptr;
+        all = all && mark && mark->shown();
+      }
+      n += all ? 1 : 0;
+    }
+    return n;
+  }
+  void flipSwitch() {
+    tapControl(get("BackgroundButton"));
+    host.run(1.0);
+    tapControl(get("PatternSwitch"));
+    host.frames(2);
+    tapControl(get("Done"));
+    host.run(1.0);
+  }
+};
+
+TEST_F(TilePatternsTest, TheSwitchStoresTheChoiceAndShowsMarksOnEveryTileNowAndLater) {
+  bootIntoLevel(scenarioResources(), 1);
+  ASSERT_EQ(tray().childCount(), 3);
+  EXPECT_EQ(tilesShowingMarks(), 0) << "off unless chosen";
+
+  flipSwitch();
+  EXPECT_EQ(prefs().getInt("TilePatterns"), 1);
+  EXPECT_EQ(tilesShowingMarks(), 3);
+  EXPECT_EQ(get("PatternSwitch").child(0).getComponent<TextLabel>()->text, "Patterns on");
+
+  gm().NextLevel();
+  host.run(0.7);
+  EXPECT_EQ(tilesShowingMarks(), tray().childCount()) << "a new level's tiles show them too";
+
+  flipSwitch();
+  EXPECT_EQ(prefs().getInt("TilePatterns"), 0);
+  EXPECT_EQ(tilesShowingMarks(), 0);
+}
+
+TEST_F(TilePatternsTest, AStoredChoiceShowsFromTheStart) {
+  prefs().setInt("TilePatterns", 1);
+  bootIntoLevel(scenarioResources(), 1);
+  EXPECT_EQ(tilesShowingMarks(), 3);
+}
+
+TEST_F(TilePatternsTest, EveryColourHasAMarkOfItsOwn) {
+  bootIntoLevel(scenarioResources(), 1);
+  const SceneObject& cell = tray().child(0).child(0);
+  std::set<std::vector<float>> marks;
+  for (int k = 0; k < cell.childCount(); ++k) {
+    std::vector<float> outline;
+    const SceneObject& mark = cell.child(k).child(0);
+    for (const auto& c : mark.components())
+      if (auto* p = dynamic_cast<const Picture*>(c.get())) {
+        outline.push_back(float(p->points.size()));
+        for (Vec2 q : p->points) outline.insert(outline.end(), {q.x, q.y});
+        outline.push_back(p->edgeWidth);
+      }
+    EXPECT_FALSE(outline.empty()) << "colour " << k + 1;
+    marks.insert(outline);
+  }
+  EXPECT_EQ(int(marks.size()), cell.childCount());
+}
+
+}  // namespace
+}  // namespace trigon::testing
