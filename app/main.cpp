@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/level_code_command.h"
 #include "app/options.h"
+#include "game/level_codes.h"
 #include "app/run_headless.h"
 #include "platform/log/log.h"
 #include "platform/store/data_dir.h"
@@ -28,6 +30,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   log::setVerbose(options.verbose);
+  if (options.printCode) return app::printLevelCode(options, std::cout, std::cerr);
+  if (!options.openCode.empty()) {
+    std::string why;
+    if (!levelFromCode(options.openCode, &why)) {
+      std::cerr << "trigon: --open: " << why << "\n";
+      return 2;
+    }
+  }
   if (options.dataDir.empty()) options.dataDir = defaultDataDir();
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);

@@ -32,6 +32,9 @@ std::string usage() {
          "                          exit status 0 only when all passed; without A-B (with\n"
          "                          --daily or --open) it plays that one level\n"
          "  --daily [YYYY-MM-DD]    open the daily puzzle of that date (default: today)\n"
+         "  --open CODE             open the level of a level code on the game screen\n"
+         "  --level-code N          print the code of level N of the tables in use; with\n"
+         "                          --daily [DATE] and no N, that of the daily puzzle\n"
          "  --route roundtrip       headless: menu, stage, level 1 played to the end, next level,\n"
          "                          home, stage (level 2 now open), through the pointer\n"
          "  --gestures FILE         with --autoplay or --route: write every pointer event made,\n"
@@ -104,6 +107,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
     } else if (a == "--autoplay" && (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)) {
       o.autoplayOne = true;
+    } else if (a == "--open") {
+      const std::string* v = value();
+      if (!v || v->empty()) return fail("--open needs a level code");
+      o.openCode = *v;
+    } else if (a == "--level-code") {
+      o.printCode = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+        if (auto e = intValue(o.codeLevel, 1); !e.empty()) return fail(e);
     } else if (a == "--daily") {
       o.daily = true;
       if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
@@ -136,10 +147,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.gesturesFile.empty() && o.autoplayFirst == 0 && !o.autoplayOne && o.route.empty())
     return fail("--gestures records the pointer of --autoplay or --route");
-  if (o.autoplayOne && !o.daily)
-    return fail("--autoplay needs a range of levels A-B, or --daily to play that one level");
-  if (o.daily && (o.level > 0 || o.autoplayFirst > 0 || o.author || !o.route.empty()))
-    return fail("--daily opens one level: give it without --level, --author, --route or a range");
+  const bool opensOne = o.daily || !o.openCode.empty();
+  if (o.autoplayOne && !opensOne)
+    return fail("--autoplay needs a range of levels A-B, or --daily or --open to play that level");
+  if (o.daily && !o.openCode.empty()) return fail("--daily and --open each open a level: give one");
+  if (opensOne && (o.level > 0 || o.autoplayFirst > 0 || o.author || !o.route.empty()))
+    return fail(std::string(o.daily ? "--daily" : "--open") +
+                " opens one level: give it without --level, --author, --route or a range");
+  if (o.printCode && ((o.codeLevel > 0) == o.daily || !o.openCode.empty()))
+    return fail("--level-code needs a level number N, or --daily [DATE] and no number");
   if (!o.route.empty() && o.autoplayFirst > 0)
     return fail("--route and --autoplay are two different runs: give one of them");
   if (!o.replayFile.empty() && (o.autoplayFirst > 0 || !o.route.empty()))

@@ -17,6 +17,9 @@ struct Options {
   bool autoplayOne = false;  // --autoplay without a range: the level --daily or --open opens
   bool daily = false;        // open the daily puzzle of dailyDate ("": today)
   std::string dailyDate;     // YYYY-MM-DD, checked
+  std::string openCode;      // --open: a level code (read when the game starts)
+  bool printCode = false;    // --level-code: print the code of level codeLevel, or of the daily
+  int codeLevel = 0;
   std::string route;         // a scripted walk through the screens instead of --autoplay
   std::string gesturesFile;  // where the autoplayer writes every pointer event it makes
   std::string replayFile;    // pointer events to play back, as --gestures writes them

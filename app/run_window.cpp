@@ -35,8 +35,10 @@ int runWindow(const Options& given) {
   WindowHost host(config);
   if (!host.ok()) return 1;
   NativeServices native(options.dataDir);
-  Engine engine(
-      native.services(&host.audioSink(), [&host](const std::string& url) { host.openUrl(url); }));
+  Services services =
+      native.services(&host.audioSink(), [&host](const std::string& url) { host.openUrl(url); });
+  services.copyText = [&host](const std::string& text) { host.copyText(text); };
+  Engine engine(services);
   const GameSetup setup = gameSetupFor(options);
   setupGame(engine, setup);
   startGame(engine, setup);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "artwork/icons.h"
+#include "game/level_codes.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
@@ -12,6 +13,7 @@
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
+#include "platform/log/log.h"
 #include "scenes/board_templates.h"
 #include "scenes/ui_kit.h"
 
@@ -43,10 +45,17 @@ class AuthorStatus : public ComponentOf<AuthorStatus> {
   Ref<SolutionGenerator> recorder;
   ObjectRef ring;
   Ref<TextLabel> status;
+  Ref<LevelsGenerator> levels;
+  Ref<TextLabel> code;  // the code of the level saved last, which is also put on the clipboard
 
   void update() override {
     const SolutionGenerator* r = recorder.get();
     if (!r) return;
+    const size_t saved = r->TotalData1 ? r->TotalData1->size() : 0;
+    if (saved != coded_) {
+      coded_ = saved;
+      if (saved > 0) showCode(r->TotalData1->back());
+    }
     if (SceneObject* o = ring.get()) {
       const bool known = r->ColorIndex >= 1 && r->ColorIndex <= geometry::kColourCount;
       o->setActive(known);
@@ -56,6 +65,27 @@ class AuthorStatus : public ComponentOf<AuthorStatus> {
   }
 
  private:
+  void showCode(const TilesPerLevel& record) {
+    TextLabel* label = code.get();
+    const LevelsGenerator* boards = levels.get();
+    if (!label || !boards) return;
+    std::string why;
+    std::optional<std::string> text;
+    try {
+      text = codeOfLevel(boards->layoutOf(record.levelNo), record, &why);
+    } catch (const std::exception& e) {
+      why = e.what();
+    }
+    if (!text) {
+      label->text = "level " + std::to_string(record.levelNo) + " has no code: " + why;
+      return;
+    }
+    const bool copied = engine().copyText(*text);
+    label->text = "code: " + *text + (copied ? "  (copied)" : "");
+    log::info("level " + std::to_string(record.levelNo) + " code: " + *text);
+  }
+  size_t coded_ = 0;
+
   static std::string describe(const SolutionGenerator& r) {
     const size_t saved = r.TotalData1 ? r.TotalData1->size() : 0;
     std::string text = "saved: " + std::to_string(saved) + (saved == 1 ? " level" : " levels");
@@ -139,6 +169,9 @@ void buildControls(Scene& scene, SceneObject& canvas, LevelsGenerator& levelsRef
   status.ring = ring;
   status.status =
       caption(scene, canvas, "Status", {0, -205}, "", 34, col::kSoftText).getComponent<TextLabel>();
+  status.levels = levels;
+  status.code =
+      caption(scene, canvas, "LevelCode", {0, -262}, "", 28, col::kSoftText).getComponent<TextLabel>();
 }
 
 }  // namespace

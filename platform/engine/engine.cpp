@@ -91,6 +91,15 @@ WallTime Engine::wallTime() const {
   return services_.wallClock ? services_.wallClock() : std::chrono::system_clock::now();
 }
 
+bool Engine::copyText(const std::string& text) {
+  if (!services_.copyText) {
+    log::info("this host has no clipboard; nothing was copied");
+    return false;
+  }
+  services_.copyText(text);
+  return true;
+}
+
 CalendarDate Engine::today() const {
   if (services_.localDate) return services_.localDate();
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(wallTime())};

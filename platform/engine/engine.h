@@ -54,6 +54,8 @@ struct Services {
   std::function<CalendarDate()> localDate;
   // A light haptic tick of about this many milliseconds; empty where the device has none.
   std::function<void(int)> vibrate;
+  // Puts a text on the device's clipboard; unset: this host has none.
+  std::function<void(const std::string&)> copyText;
 };
 
 // What a frame tells its host about the next one.
@@ -92,6 +94,8 @@ class Engine {
   void hapticTick() {
     if (services_.vibrate) services_.vibrate(12);
   }
+  // False (after one log line) when this host has no clipboard.
+  bool copyText(const std::string& text);
   const CultureFormats& culture() const;
   // Null when this host keeps no files.
   AppendFiles* files() { return services_.files; }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/level_codes.h"
 #include "level/puzzle/solver.h"
 #include "platform/ui/button.h"
 #include "scenes/game_setup.h"
@@ -85,6 +86,27 @@ class AuthorScene : public ::testing::Test {
     host.frames(1);
   }
 
+  // Records the tiles of the shipped `level`, shown on the board, through the controls and the
+  // board's cells; the record stays open.
+  void recordAsShipped(int level, const SolutionTable& shipped) {
+    const LevelLayout& layout = levels->layoutOf(level);
+    const int start = LevelsGenerator::GetYStartNew(layout);
+    std::vector<puzzle::TileRecord> tiles;
+    for (const TilesInLevel& t : shipped[size_t(level - 1)].Tiles)
+      tiles.push_back({t.color, t.HintXPos, t.HintYPos, t.InitRot, t.coord});
+    const auto places = puzzle::solveLevel(layout, tiles);
+    ASSERT_TRUE(places.has_value());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      tapControl("NewTileButton");
+      const puzzle::Cell at = (*places)[i];
+      clickCell(start, at.row, at.col);
+      for (size_t r = 0; r < tiles[i].coord.size(); ++r)
+        for (int c : tiles[i].coord[r])
+          if (r != 0 || c != 0) clickCell(start, at.row + int(r), at.col + c);
+      tapControl("Colour" + std::to_string(tiles[i].color));
+    }
+  }
+
   TempFolder folder;
   log::Capture logged;
   HeadlessHost host;
@@ -129,22 +151,7 @@ TEST_F(AuthorScene, RecordingEveryShippedLevelReproducesTheShippedData) {
 
   for (int level = 1; level <= count; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const LevelLayout& layout = levels->layoutOf(level);
-    const int start = LevelsGenerator::GetYStartNew(layout);
-    std::vector<puzzle::TileRecord> tiles;
-    for (const TilesInLevel& t : (*shipped)[size_t(level - 1)].Tiles)
-      tiles.push_back({t.color, t.HintXPos, t.HintYPos, t.InitRot, t.coord});
-    const auto places = puzzle::solveLevel(layout, tiles);
-    ASSERT_TRUE(places.has_value());
-    for (size_t i = 0; i < tiles.size(); ++i) {
-      tapControl("NewTileButton");
-      const puzzle::Cell at = (*places)[i];
-      clickCell(start, at.row, at.col);
-      for (size_t r = 0; r < tiles[i].coord.size(); ++r)
-        for (int c : tiles[i].coord[r])
-          if (r != 0 || c != 0) clickCell(start, at.row + int(r), at.col + c);
-      tapControl("Colour" + std::to_string(tiles[i].color));
-    }
+    recordAsShipped(level, *shipped);
     tapControl("SaveLevelButton");
     if (level < count) tapControl("NextLevelButton");
   }
@@ -171,6 +178,31 @@ TEST_F(AuthorScene, RecordingEveryShippedLevelReproducesTheShippedData) {
       EXPECT_EQ(sortedRows(got.Tiles[t].coord), sortedRows(want.Tiles[t].coord));
     }
   }
+}
+
+// Saving a recorded level shows its level code and puts it on the clipboard; the code opens
+// the very level that was recorded.
+TEST_F(AuthorScene, SavingALevelShowsItsCodeAndCopiesIt) {
+  open(12);
+  const auto shipped = convertSolutionData(
+      nlohmann::json::parse(*engine().resources().text("SolutionData")), nullptr);
+  ASSERT_TRUE(shipped.has_value());
+  recordAsShipped(12, *shipped);
+  EXPECT_TRUE(host.copiedTexts().empty()) << "nothing is copied before the level is saved";
+  tapControl("SaveLevelButton");
+  host.frames(2);
+
+  ASSERT_EQ(host.copiedTexts().size(), 1u);
+  const std::string code = host.copiedTexts().back();
+  const std::string shown = engine().scene().find("LevelCode")->getComponent<TextLabel>()->text;
+  EXPECT_NE(shown.find(code), std::string::npos) << shown;
+  EXPECT_EQ(codeOfLevel(levels->layoutOf(12), (*shipped)[11]), code)
+      << "the recorded level's code is the shipped level's";
+  std::string why;
+  const auto level = levelFromCode(code, &why);
+  ASSERT_TRUE(level) << why;
+  EXPECT_EQ(level->record.Tiles.size(), (*shipped)[11].Tiles.size());
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
 // With debug stepping off the same components behave as in the game: the tables load and no

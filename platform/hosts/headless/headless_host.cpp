@@ -17,6 +17,7 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
         urls_.push_back(url);
         log::info("open address: " + url);
       }));
+  engine_->services().copyText = [this](const std::string& text) { copied_.push_back(text); };
   engine_->camera().setScreen(config_.width, config_.height);
   // Analytics measure time since start; headless runs count game time instead, so that runs
   // repeat exactly.

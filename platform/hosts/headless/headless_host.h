@@ -43,6 +43,8 @@ class HeadlessHost {
   sound::RecordingSink& audio() { return *audio_; }
   const std::vector<std::string>& openedUrls() const { return urls_; }
   void clearOpenedUrls() { urls_.clear(); }
+  // What was put on the clipboard, oldest first: a headless run keeps it here.
+  const std::vector<std::string>& copiedTexts() const { return copied_; }
 
   // Runs frames of 1/60 s.
   void frames(int count = 1);
@@ -79,6 +81,7 @@ class HeadlessHost {
   std::unique_ptr<NativeServices> native_;
   std::unique_ptr<sound::RecordingSink> audio_;
   std::vector<std::string> urls_;
+  std::vector<std::string> copied_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -276,6 +276,11 @@ void WindowHost::openUrl(const std::string& url) {
   }
 }
 
+void WindowHost::copyText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    log::error(std::string("could not copy to the clipboard (") + SDL_GetError() + ")");
+}
+
 int WindowHost::run(Engine& engine) {
   return impl_->run(engine);
 }

@@ -52,6 +52,8 @@ class WindowHost {
   void stopWhen(std::function<bool()> done);
   // Opens an address in the desktop's browser.
   void openUrl(const std::string& url);
+  // The system clipboard.
+  void copyText(const std::string& text);
 
   // Shows the window and runs frames until it closes or the frame count is reached. Returns the
   // exit status: 0, or 1 when the window was not usable or the screenshot could not be written.
