@@ -1,6 +1,9 @@
 // Recording, comparing and replaying draw commands.
 #include "platform/draw/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trigon::draw {
 
 bool DrawList::Command::operator==(const Command& o) const {
@@ -57,30 +60,120 @@ void DrawList::popClip() {
   commands_.push_back({Kind::PopClip});
 }
 
-void DrawList::replay(Canvas& target) const {
-  for (const Command& c : commands_) {
-    std::span<const Vec2> pts(points_.data() + c.firstPoint, c.pointCount);
-    switch (c.kind) {
-      case Kind::Clear:
-        target.clear(c.color);
-        break;
-      case Kind::Fill:
-        target.fillPolygon(pts, c.color);
-        break;
-      case Kind::Stroke:
-        target.strokePolygon(pts, c.color, c.width, c.closed);
-        break;
-      case Kind::Text:
-        target.drawText(c.text, {c.rect.x, c.rect.y}, c.style);
-        break;
-      case Kind::PushClip:
-        target.pushClip(c.rect);
-        break;
-      case Kind::PopClip:
-        target.popClip();
-        break;
-    }
+void DrawList::replayCommand(Canvas& target, const Command& c) const {
+  std::span<const Vec2> pts(points_.data() + c.firstPoint, c.pointCount);
+  switch (c.kind) {
+    case Kind::Clear:
+      target.clear(c.color);
+      break;
+    case Kind::Fill:
+      target.fillPolygon(pts, c.color);
+      break;
+    case Kind::Stroke:
+      target.strokePolygon(pts, c.color, c.width, c.closed);
+      break;
+    case Kind::Text:
+      target.drawText(c.text, {c.rect.x, c.rect.y}, c.style);
+      break;
+    case Kind::PushClip:
+      target.pushClip(c.rect);
+      break;
+    case Kind::PopClip:
+      target.popClip();
+      break;
   }
+}
+
+void DrawList::replay(Canvas& target) const {
+  for (const Command& c : commands_) replayCommand(target, c);
+}
+
+namespace {
+bool overlaps(const RectPx& a, const RectPx& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+RectPx unite(const RectPx& a, const RectPx& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+void DrawList::replay(Canvas& target, RectPx area) const {
+  target.pushClip(area);
+  for (const Command& c : commands_) {
+    const bool draws = c.kind == Kind::Fill || c.kind == Kind::Stroke || c.kind == Kind::Text;
+    if (!draws || overlaps(bounds(c), area)) replayCommand(target, c);
+  }
+  target.popClip();
+}
+
+RectPx DrawList::bounds(const Command& c) const {
+  switch (c.kind) {
+    case Kind::Fill:
+    case Kind::Stroke: {
+      if (c.pointCount == 0) return {};
+      Vec2 lo = points_[c.firstPoint], hi = lo;
+      for (uint32_t i = 1; i < c.pointCount; ++i) {
+        const Vec2 p = points_[c.firstPoint + i];
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      // A one-pixel soft edge, and for a stroke its width (mitred corners reach further).
+      const float m = 2 + (c.kind == Kind::Stroke ? c.width * 2 : 0);
+      return {lo.x - m, lo.y - m, hi.x - lo.x + 2 * m, hi.y - lo.y + 2 * m};
+    }
+    case Kind::Text: {
+      const Vec2 size = const_cast<DrawList*>(this)->measureText(c.text, c.style);
+      const float x = c.style.align == HAlign::Left    ? c.rect.x
+                      : c.style.align == HAlign::Right ? c.rect.x - size.x
+                                                       : c.rect.x - size.x / 2;
+      // Glyphs may overhang their advance and their line a little.
+      const float m = 2 + c.style.sizePx * 0.3f;
+      return {x - m, c.rect.y - size.y / 2 - m, size.x + 2 * m, size.y + 2 * m};
+    }
+    case Kind::Clear:
+      return {0, 0, float(width_), float(height_)};
+    case Kind::PushClip:
+    case Kind::PopClip:
+    default:
+      return {};
+  }
+}
+
+std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after) {
+  const RectPx screen{0, 0, float(after.width_), float(after.height_)};
+  if (before.width_ != after.width_ || before.height_ != after.height_ ||
+      before.commands_.size() != after.commands_.size())
+    return screen;
+  RectPx area{};
+  bool changed = false;
+  for (std::size_t i = 0; i < after.commands_.size(); ++i) {
+    const auto& a = before.commands_[i];
+    const auto& b = after.commands_[i];
+    const bool samePoints = a.pointCount == b.pointCount &&
+                            std::equal(before.points_.begin() + a.firstPoint,
+                                       before.points_.begin() + a.firstPoint + a.pointCount,
+                                       after.points_.begin() + b.firstPoint);
+    // The commands are compared by what they draw, not by where their points are stored.
+    DrawList::Command moved = a;
+    moved.firstPoint = b.firstPoint;
+    if (samePoints && moved == b) continue;
+    if (a.kind != b.kind || a.kind == DrawList::Kind::PushClip ||
+        a.kind == DrawList::Kind::PopClip || a.kind == DrawList::Kind::Clear)
+      return screen;
+    area = unite(area, unite(before.bounds(a), after.bounds(b)));
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  // Whole pixels, inside the screen.
+  const float x0 = std::max(0.0f, std::floor(area.x)), y0 = std::max(0.0f, std::floor(area.y));
+  const float x1 = std::min(screen.w, std::ceil(area.x + area.w));
+  const float y1 = std::min(screen.h, std::ceil(area.y + area.h));
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;  // all of it off screen
+  return RectPx{x0, y0, x1 - x0, y1 - y0};
 }
 
 bool DrawList::operator==(const DrawList& o) const {

@@ -1,6 +1,7 @@
 // A recorded frame: the commands a scene drew, in pixels. Hosts replay it onto their canvas,
 // and only when it differs from the last frame's (an idle screen costs no drawing).
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class DrawList : public Canvas {
   void popClip() override;
 
   void replay(Canvas& target) const;
+  // Replays only what may touch `area`, clipped to it: a host that keeps its last picture
+  // repaints just the part that changed.
+  void replay(Canvas& target, RectPx area) const;
   bool operator==(const DrawList& o) const;
   size_t commandCount() const { return commands_.size(); }
 
@@ -43,10 +47,20 @@ class DrawList : public Canvas {
     RectPx rect{};
     bool operator==(const Command& o) const;
   };
+  friend std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
+  // The pixels a command may touch (anti-aliased edges and glyph overhangs included).
+  RectPx bounds(const Command& c) const;
+  void replayCommand(Canvas& target, const Command& c) const;
+
   int width_, height_;
   Canvas* measurer_;
   std::vector<Command> commands_;
   std::vector<Vec2> points_;
 };
+
+// Where `after` draws differently from `before`, in whole pixels within the screen; nothing
+// when they draw the same. Lists of another size, or whose commands differ in number, kind or
+// clipping, differ everywhere.
+std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
 
 }  // namespace trigon::draw

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/draw/draw_list.h"
 #include "tests/scenes/screen_fixture.h"
 
 namespace trigon {
@@ -36,6 +37,19 @@ TEST_F(IdleFrames, TheMenuKeepsFramesComingWhileItsStartControlPulses) {
   launchToMenu();
   host.run(2);
   EXPECT_TRUE(engine().frame(HeadlessHost::kFrameTime).wantsFrame);
+}
+
+TEST_F(IdleFrames, WhileTheStartControlPulsesOnlyItsPartOfTheMenuIsRepainted) {
+  launchToMenu();
+  host.run(1);
+  draw::DrawList before(1, 1), after(1, 1);
+  host.draw(before);
+  host.frames(1);
+  host.draw(after);
+  const auto area = draw::changedArea(before, after);
+  ASSERT_TRUE(area.has_value()) << "the start control did not move";
+  const float screen = float(after.width()) * float(after.height());
+  EXPECT_LT(area->w * area->h, 0.1f * screen);
 }
 
 TEST_F(IdleFrames, AStillStageSleeps) {

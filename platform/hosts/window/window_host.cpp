@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "platform/draw/cairo_canvas.h"
@@ -79,6 +80,7 @@ struct WindowHost::Impl {
 
   ~Impl() {
     canvas.reset();
+    if (picture != nullptr) SDL_DestroyTexture(picture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     audio.reset();
@@ -88,6 +90,9 @@ struct WindowHost::Impl {
 
   bool open();
   int run(Engine& engine);
+  void paint(const draw::DrawList& list, std::optional<draw::RectPx> area, int w, int h);
+  SDL_Texture* picture = nullptr;  // the last frame drawn, which a change repaints in part
+  int pictureW = 0, pictureH = 0;
   double seconds(Uint64 from, Uint64 to) const {
     return double(to - from) / double(SDL_GetPerformanceFrequency());
   }
@@ -125,6 +130,40 @@ bool WindowHost::Impl::open() {
   log::info(std::string("window: renderer ") + info.name + (vsync ? " with vsync" : ""));
   canvas = std::make_unique<draw::SdlCanvas>(renderer);
   return true;
+}
+
+// The frame is kept in a picture of its own: a frame in which only the start control pulses
+// repaints that control's rectangle and copies the rest, where the screen would be repainted
+// whole (the window's buffers do not keep their contents after a present).
+void WindowHost::Impl::paint(const draw::DrawList& list, std::optional<draw::RectPx> area, int w,
+                             int h) {
+  if (picture != nullptr && (pictureW != w || pictureH != h)) {
+    SDL_DestroyTexture(picture);
+    picture = nullptr;
+  }
+  bool whole = false;
+  if (picture == nullptr) {
+    picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    pictureW = w;
+    pictureH = h;
+    whole = true;
+    if (picture == nullptr) {
+      // No kept picture on this renderer: every change repaints the screen.
+      canvas->beginFrame();
+      list.replay(*canvas);
+      return;
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer, picture);
+  canvas->beginFrame();
+  if (whole)
+    list.replay(*canvas);
+  else if (area)
+    list.replay(*canvas, *area);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, picture, nullptr, nullptr);
 }
 
 int WindowHost::Impl::run(Engine& engine) {
@@ -181,6 +220,8 @@ int WindowHost::Impl::run(Engine& engine) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
           canvas->dropTextCache();
+          if (picture != nullptr) SDL_DestroyTexture(picture);
+          picture = nullptr;
           forceRedraw = true;
           break;
         default:
@@ -210,8 +251,11 @@ int WindowHost::Impl::run(Engine& engine) {
       list.reset(screenW, screenH);
       engine.render(list);
       if (forceRedraw || !(list == shown)) {
-        canvas->beginFrame();
-        list.replay(*canvas);
+        paint(list,
+              forceRedraw
+                  ? std::optional<draw::RectPx>(draw::RectPx{0, 0, float(screenW), float(screenH)})
+                  : draw::changedArea(shown, list),
+              screenW, screenH);
         SDL_RenderPresent(renderer);
         if (!firstShown) {
           firstShown = true;
