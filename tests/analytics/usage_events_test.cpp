@@ -53,7 +53,7 @@ class UsageEvents : public testing::EngineFixture {
   }
 
   culture::CultureClock culture{"de_DE", [] { return june15At1405(); }, "UTC"};
-  AttributionClient* client = nullptr;
+  Ref<AttributionClient> client;
 };
 
 TEST_F(UsageEvents, FirstPlayIsReportedOncePerInstallation) {

@@ -31,14 +31,14 @@ class DynamicScrollRectTest : public EngineFixture {
       templ = &s.createTemplate("Item");
       templ->setLocalPosition({5, 7, 0});
       templ->setLocalScale({2, 2, 1});
-      s.create("Inner", templ);
+      s.create("Inner", templ.get());
     });
   }
   float height() const { return view->content->getComponent<RectSize>()->size.y; }
 
-  ScrollView* view = nullptr;
-  DynamicScrollRect* dynamic = nullptr;
-  SceneObject* templ = nullptr;
+  Ref<ScrollView> view;
+  Ref<DynamicScrollRect> dynamic;
+  ObjectRef templ;
 };
 
 TEST_F(DynamicScrollRectTest, GrowsByOneRowBeforeTheFirstItemOfEachRow) {

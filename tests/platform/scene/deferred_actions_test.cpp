@@ -20,7 +20,7 @@ class Deferred : public EngineFixture {
     });
     frames(1);
   }
-  SceneObject* carrier = nullptr;
+  ObjectRef carrier;
   std::string ran;
 };
 

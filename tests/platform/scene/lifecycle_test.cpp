@@ -64,11 +64,11 @@ TEST_F(SceneLifecycle, ComponentsAddedDuringPlayStartInTheNextFrame) {
 }
 
 TEST_F(SceneLifecycle, HiddenObjectsNeitherStartNorStepUntilShown) {
-  SceneObject* holder = nullptr;
+  ObjectRef holder;
   load([&](Scene& s) {
     holder = &s.create("parent");
     holder->setActive(false);
-    s.create("child", holder).addComponent<Recorder>("c");
+    s.create("child", holder.get()).addComponent<Recorder>("c");
   });
   frames(2);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"awake c"}));
@@ -78,11 +78,11 @@ TEST_F(SceneLifecycle, HiddenObjectsNeitherStartNorStepUntilShown) {
 }
 
 TEST_F(SceneLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
-  SceneObject* parent = nullptr;
-  SceneObject* child = nullptr;
+  ObjectRef parent;
+  ObjectRef child;
   load([&](Scene& s) {
     parent = &s.create("parent");
-    child = &s.create("child", parent);
+    child = &s.create("child", parent.get());
     child->addComponent<Recorder>("c");
   });
   frames(1);
@@ -143,12 +143,12 @@ class Grower : public ComponentOf<Grower> {
 };
 
 TEST_F(SceneLifecycle, CallsThatAddObjectsOrComponentsWhileTheSceneIsWalkedAreSafe) {
-  SceneObject* parent = nullptr;
-  SceneObject* grower = nullptr;
+  ObjectRef parent;
+  ObjectRef grower;
   load([&](Scene& s) {
     parent = &s.create("parent");
-    grower = &s.create("grower", parent);
-    s.create("sibling", parent);
+    grower = &s.create("grower", parent.get());
+    s.create("sibling", parent.get());
     parent->setActive(false);
   });
   auto& g = grower->addComponent<Grower>();

@@ -31,7 +31,7 @@ class Routines : public testing::EngineFixture {
     }
     return *obj->getComponent<Holder>();
   }
-  SceneObject* obj = nullptr;
+  ObjectRef obj;
 };
 
 TEST_F(Routines, WaitResumesInTheFirstFrameThatTimeHasPassed) {

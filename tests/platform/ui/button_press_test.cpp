@@ -75,8 +75,8 @@ TEST_F(ButtonPress, IgnoresButtonsThatAreHiddenOrNotInteractable) {
 
 TEST_F(ButtonPress, GoesToTheButtonDrawnOnTop) {
   int lower = 0, upper = 0;
-  Button* lowerButton = nullptr;
-  Button* upperButton = nullptr;
+  Ref<Button> lowerButton;
+  Ref<Button> upperButton;
   load([&](Scene&) {
     lowerButton = &makeButton("Lower", kA, nullptr, &lower);
     upperButton = &makeButton("Upper", kA, nullptr, &upper);
@@ -113,7 +113,7 @@ TEST_F(ButtonPress, GoesToTheButtonDrawnOnTop) {
 
 TEST_F(ButtonPress, CannotPressAButtonScrolledOutOfItsClippedView) {
   int presses = 0;
-  ScrollView* view = nullptr;
+  Ref<ScrollView> view;
   load([&](Scene& s) {
     SceneObject& v = s.create("View");
     v.addComponent<RectSize>(Vec2{600, 400});
@@ -142,13 +142,13 @@ TEST_F(ButtonPress, CannotPressAButtonScrolledOutOfItsClippedView) {
 }
 
 TEST_F(ButtonPress, HeldLookShrinksTheFaceAndLeavesAPulsingScaleAlone) {
-  Button* pressed = nullptr;
-  Button* twin = nullptr;
+  Ref<Button> pressed;
+  Ref<Button> twin;
   load([&](Scene&) {
     pressed = &makeButton("Pressed", kA);
     twin = &makeButton("Twin", kB);
   });
-  for (Button* b : {pressed, twin})
+  for (Button* b : {pressed.get(), twin.get()})
     tweens::scale(b->object(), {1.1f, 1.1f, 1}, 0.5f).setLoopPingPong();
   frames(3);
   down(kA);
@@ -165,7 +165,7 @@ TEST_F(ButtonPress, HeldLookShrinksTheFaceAndLeavesAPulsingScaleAlone) {
 
 TEST_F(ButtonPress, AListenerThatFailsIsLoggedAndTheOthersStillRun) {
   int after = 0;
-  Button* b = nullptr;
+  Ref<Button> b;
   load([&](Scene&) { b = &makeButton("Failing", kA); });
   b->addListener([] { throw MissingError("no panel"); });
   b->addListener([&] { ++after; });

@@ -23,14 +23,14 @@ class ScrollViewTest : public UiFixture {
       content = &s.create("Content", &v);
       content->addComponent<RectSize>(Vec2{600, kContent});
       view->content = *content;
-      makeButton("Item", {0, -300}, content, itemPresses);
+      makeButton("Item", {0, -300}, content.get(), itemPresses);
     });
     frames(1);
   }
   float contentTop() const { return content->localPosition().y; }
 
-  ScrollView* view = nullptr;
-  SceneObject* content = nullptr;
+  Ref<ScrollView> view;
+  ObjectRef content;
 };
 
 TEST_F(ScrollViewTest, ContentTopSitsAtTheViewTopAndFollowsTheFinger) {
