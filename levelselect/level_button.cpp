@@ -17,7 +17,8 @@ constexpr Color kNumber = Color::rgb(0x3d2400);  // dark ink: white on amber is 
 constexpr Color kLockFace = Color::rgb(0x8c93a8, 0.94f);
 constexpr Color kLockRim = Color::rgb(0x5d6478);
 constexpr Color kPadlock = Color::rgb(0xf4f5fa);
-constexpr Color kDoneBadge = Color::rgb(0x2fbf71);
+constexpr Color kDoneBadge = Color::rgb(0x1f9d5c);  // dark enough for a white tick
+constexpr Color kDoneTick = Color::rgb(0xffffff);
 constexpr Color kNextRing = Color::rgb(0xffffff);
 
 Picture& addPicture(SceneObject& o, std::vector<Vec2> points, Color color) {
@@ -72,9 +73,9 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   SceneObject& done = scene.create("Done", &root);
   done.setLocalPosition({s * 0.36f, s * 0.36f, 0});
   Picture& badge = addPicture(done, Picture::circle(s * 0.17f), kDoneBadge);
-  badge.edgeColor = kNumber;
+  badge.edgeColor = kDoneTick;
   badge.edgeWidth = 5;
-  addIcon(done, draw::IconId::Check, s * 0.22f, kNumber);
+  addIcon(done, draw::IconId::Check, s * 0.22f, kDoneTick);
   done.setActive(false);
 
   // The level to play next stands out with a bright ring around it.

@@ -66,6 +66,23 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
+// The day's puzzle is kept like a level: the tiles placed come back when it is opened again.
+TEST_F(DailyFromTheMenu, TheTilesPlacedOnTheDailyComeBackWhenItIsOpenedAgain) {
+  launchToMenu();
+  tap("Canvas/Menu/DailyButton");
+  host.run(0.6);
+  const LevelInPlay level = levelInPlay();
+  dragTileToItsPlace(host, level, 0);
+  EXPECT_EQ(prefs().getInt("KeptLevel"), -today.key());
+  tap("Canvas/Game/HomeButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
+  tap("Canvas/Menu/DailyButton");
+  host.run(0.6);
+  EXPECT_NE(tileOfColour(*gm().gridTilesBG, level.tiles[0].color), nullptr);
+  EXPECT_EQ(tileOfColour(*gm().TileBackground, level.tiles[0].color), nullptr);
+  EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
 TEST_F(DailyFromTheMenu, TheDailyStandsAloneInTheMiddleBeforeAnyLevelIsCompleted) {
   launchToMenu();
   EXPECT_FALSE(shown("ContinueButton"));
