@@ -35,6 +35,8 @@ class CarryLook {
   // Cells tinted after a refused drop; none when nothing is tinted.
   SceneObject* tint() const { return tint_.get(); }
   bool settling() const { return !settling_.empty(); }
+  // A picture still moves or fades by itself: the host must keep drawing.
+  bool animating() const { return settling() || tint_; }
 
  private:
   struct Settle {

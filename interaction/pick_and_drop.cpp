@@ -67,6 +67,10 @@ float PickAndDrop::deltaTime() const {
   return engine().deltaTime();
 }
 
+void PickAndDrop::requestFrame() {
+  engine().requestFrame();
+}
+
 void PickAndDrop::ToogleCol(bool value) {
   SceneObject* tile = Picked.get();
   if (!tile) return;

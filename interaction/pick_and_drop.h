@@ -27,6 +27,7 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
     look_.animate(deltaTime());
     Pick();
     Move();
+    if (look_.animating()) requestFrame();
   }
 
   void Pick();
@@ -47,6 +48,7 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
 
  private:
   float deltaTime() const;
+  void requestFrame();
   CarryLook look_;
   bool lifting_ = false;
   float lift_ = 0;

@@ -230,6 +230,9 @@ TEST_F(Feel, ARefusedDropReturnsAtOnceSilentlyAndItsPictureEasesBack) {
   EXPECT_EQ(tinted, 4);
   host.frames(4);
   screenshot("refused-drop");
+  // The picture moves by itself: the host is asked for every frame until it rests.
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(engine().frame(HeadlessHost::kFrameTime).wantsFrame) << "frame " << i;
   host.run(0.25);
   EXPECT_NEAR(drawn.position().x, tile.child(0).position().x, 1e-4f);
   EXPECT_NEAR(drawn.position().y, tile.child(0).position().y, 1e-4f);
