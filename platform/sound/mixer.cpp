@@ -13,6 +13,16 @@ constexpr float kFadeStep = 1.0f / Mixer::kFadeFrames;
 // list, the quietest makes room.
 constexpr std::size_t kMaxFading = 4;
 constexpr float kSilence = 1e-3f;
+// The mix stays untouched up to this level; above it, peaks bend smoothly towards full scale
+// instead of being cut flat when the music and an effect peak together.
+constexpr float kKnee = 0.8f;
+
+float limited(float x) {
+  const float a = std::abs(x);
+  if (a <= kKnee) return x;
+  const float room = 1.0f - kKnee;
+  return std::copysign(kKnee + room * std::tanh((a - kKnee) / room), x);
+}
 
 std::size_t indexOf(Output output) {
   return output == Output::Music ? 0 : 1;
@@ -103,7 +113,7 @@ void Mixer::render(float* out, int frames) {
     }
     std::erase_if(channel.fading, [](const Voice& v) { return !v.clip || v.level == 0; });
   }
-  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (int i = 0; i < frames; ++i) out[i] = limited(out[i]);
 }
 
 }  // namespace trigon::sound

@@ -29,7 +29,7 @@ class Mixer {
   bool isPlaying(Output output) const;
 
   // Writes (not adds) `frames` mono samples at kSampleRate: both voices at their clips'
-  // volumes, summed and held within -1..1.
+  // volumes, summed; a sum beyond 0.8 is bent smoothly to stay within -1..1, never cut flat.
   void render(float* out, int frames);
 
  private:

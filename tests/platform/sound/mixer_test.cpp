@@ -112,14 +112,26 @@ TEST(Mixer, StartingAnEffectLeavesTheMusicAlone) {
   for (int i = 0; i < 1500; ++i) ASSERT_FLOAT_EQ(heard[i], music->samples[i % 700]) << i;
 }
 
-TEST(Mixer, HoldsTheSumWithinFullScale) {
-  Mixer mixer;
-  mixer.start(Output::Music, constantClip("music", 0.9f, 4000, true));
-  mixer.start(Output::Effect, constantClip("effect", 0.9f, 4000));
-  EXPECT_EQ(render(mixer, 1000).back(), 1.0f);
-  mixer.start(Output::Music, constantClip("music", -0.9f, 4000, true));
-  mixer.start(Output::Effect, constantClip("effect", -0.9f, 4000));
-  EXPECT_EQ(render(mixer, 1000).back(), -1.0f);
+// Music and an effect that peak together: the quiet part of the mix is left as it is, and the
+// peaks stay below full scale without a flat (clipped) top.
+TEST(Mixer, BendsPeaksBelowFullScaleWithoutClipping) {
+  for (float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(sign);
+    Mixer mixer;
+    const auto music = rampClip("music", 2000, sign * 0.0004f, true);  // up to 0.8
+    mixer.start(Output::Music, music);
+    mixer.start(Output::Effect, constantClip("effect", sign * 0.7f, 4000));
+    const std::vector<float> out = render(mixer, 2000);
+    for (int i = Mixer::kFadeFrames; i < 2000; ++i) {
+      const float sum = music->samples[size_t(i)] + sign * 0.7f;
+      if (std::abs(sum) <= 0.8f) {
+        ASSERT_FLOAT_EQ(out[size_t(i)], sum) << i;
+      }
+      ASSERT_LT(std::abs(out[size_t(i)]), 1.0f) << i;
+      ASSERT_GT(sign * (out[size_t(i)] - out[size_t(i) - 1]), 0.0f) << "a flat top at " << i;
+    }
+    EXPECT_GT(std::abs(out.back()), 0.98f) << "peaks still reach close to full scale";
+  }
 }
 
 }  // namespace
