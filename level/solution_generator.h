@@ -68,6 +68,11 @@ class SolutionGenerator : public ComponentOf<SolutionGenerator> {
   // The output file; raises when the data folder is not set or Filename is not a plain name.
   std::string outputPath() const;
   // ---- end of the solution recorder ----
+
+ private:
+  // The first save of a session keeps the file it replaces beside it, named with the time.
+  void keepPreviousFile(const std::string& path);
+  bool keptPrevious_ = false;
 };
 
 // InitRot truncated toward zero to a 32-bit integer (180.0 gives 180, -59.9 gives -59).

@@ -1,6 +1,10 @@
 // The solution recorder: a designer clicks the board cells of each tile, picks its colour and
 // saves the level; the table goes to the data folder in the form the game reads.
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "level/levels_generator.h"
@@ -85,8 +89,36 @@ void SolutionGenerator::Save() {
   SaveData();
 }
 
+void SolutionGenerator::keepPreviousFile(const std::string& path) {
+  if (keptPrevious_) return;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    keptPrevious_ = true;  // nothing there yet: nothing to keep
+    return;
+  }
+  std::ostringstream old;
+  old << in.rdbuf();
+  // UTC, to the second: a name that sorts by time and reads the same in every time zone.
+  const auto now = std::chrono::floor<std::chrono::seconds>(engine().wallTime());
+  const auto day = std::chrono::floor<std::chrono::days>(now);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss time{now - day};
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", int(date.year()),
+                unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                int(time.minutes().count()), int(time.seconds().count()));
+  const std::string backup = path.substr(0, path.size() - 5) + "-before-" + stamp + ".json";
+  std::string error;
+  // Without its copy the old file must not be replaced: the save stops here.
+  if (!writeFileAtomically(backup, old.str(), &error))
+    throw Error("could not keep the previous solution table as " + backup + ": " + error);
+  log::info("the previous solution table is kept as " + backup);
+  keptPrevious_ = true;
+}
+
 void SolutionGenerator::SaveData() {
   const std::string path = outputPath();
+  keepPreviousFile(path);
   std::string error;
   if (!writeFileAtomically(path, writeSolutionDataWrapped(TotalData1.value_or(SolutionTable{})),
                            &error))

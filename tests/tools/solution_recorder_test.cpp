@@ -1,6 +1,8 @@
 // The solution recorder: clicks on board cells become tile records, and saving writes the table
 // in the form the game reads.
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "level/level_data.h"
@@ -192,6 +194,32 @@ TEST_F(SolutionRecorder, SaveAllWritesTheTableAndKeepsTheOpenRecord) {
   ASSERT_TRUE(both && both->size() == 2);
   EXPECT_EQ((*both)[1].levelNo, 2);
   EXPECT_EQ((*both)[1].Tiles[0].coord, (Rows{{0, 1}}));
+}
+
+TEST_F(SolutionRecorder, TheFirstSaveKeepsTheFileItReplacesOnceNamedWithTheTime) {
+  // 24 December 2026, 10:15:30 UTC.
+  engine().services().wallClock = [] { return WallTime{std::chrono::seconds{1798107330}}; };
+  const std::string kept = "data/Resources/SolutionData-before-20261224-101530.json";
+  open(1);
+  recorder->AddTileInstance2();
+  click(0, -2);
+  recorder->SaveAll();
+  EXPECT_FALSE(std::filesystem::exists(folder.file(kept))) << "there was nothing to keep";
+
+  // The designer's file from an earlier session.
+  folder.write("data/Resources/SolutionData.json", "the designer's levels");
+  open(1);
+  recorder->AddTileInstance2();
+  click(0, -2);
+  recorder->SaveAll();
+  click(0, -1);
+  recorder->SaveAll();
+  EXPECT_NE(written(), "the designer's levels");
+  EXPECT_EQ(folder.read(kept), "the designer's levels");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.file("data/Resources")))
+    files += entry.path().extension() == ".json";
+  EXPECT_EQ(files, 2) << "one copy, not one per save";
 }
 
 TEST_F(SolutionRecorder, TheFileNameCannotLeadOutOfTheResourcesFolder) {
