@@ -57,6 +57,7 @@ std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& e
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty()) continue;  // other blanks than spaces and tabs (a vertical tab, a form feed)
     double time = 0;
     if (w[0] == "mark") {
       if (w.size() != 3 || !toNumber(w[2], time))

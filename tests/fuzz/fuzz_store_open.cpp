@@ -1,0 +1,60 @@
+// Any bytes in place of the preference store's file: opening reads what it can, moves a damaged
+// file aside, and the store then reads and writes.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/store/preference_store.h"
+
+namespace {
+
+const std::string& folder() {
+  static const std::string made = [] {
+    // In memory when the system has such a folder: every write of the store waits for the disk.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "trigon-fuzz-store-XXXXXX").string();
+    return std::string(::mkdtemp(pattern.data()));
+  }();
+  return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = folder() + "/preferences.sqlite3";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  {
+    trigon::log::Capture quiet;  // every damaged file is logged; that is not news here
+    auto store = trigon::SqlitePreferenceStore::open(path);
+    store->getInt("Completed");
+    store->raiseInt("Completed", 3);
+    store->addInt("DiamonEarned", 4);
+    store->setInt("Sound", 1);
+  }
+  // Damaged files are kept beside the store; the next input starts from a clean folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder()))
+    std::filesystem::remove_all(entry.path());
+  return 0;
+}
+
+// The folder goes when the run ends.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  folder();  // made before the handler is registered, so still there when it runs
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder(), ec);
+  });
+  return 0;
+}
