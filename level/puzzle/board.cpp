@@ -22,9 +22,26 @@ Board::Board(const Layout& layout) : rowCount_(static_cast<int>(layout.size())) 
   }
   cells_.erase(std::unique(cells_.begin(), cells_.end()), cells_.end());
   for (int i = 0; i < size(); ++i) index_.emplace(cells_[i], i);
+  if (cells_.empty()) return;
+  constexpr long long kMaxGridCells = 4096;
+  int minCol = cells_.front().col, maxCol = minCol;
+  for (Cell c : cells_) {
+    minCol = std::min(minCol, c.col);
+    maxCol = std::max(maxCol, c.col);
+  }
+  const long long rows = (long long)cells_.back().row - cells_.front().row + 1;
+  const long long cols = (long long)maxCol - minCol + 1;
+  if (rows * cols > kMaxGridCells) return;
+  gridOrigin_ = {cells_.front().row, minCol};
+  gridRows_ = int(rows);
+  gridColumns_ = int(cols);
+  grid_.assign(std::size_t(rows * cols), -1);
+  for (int i = 0; i < size(); ++i)
+    grid_[std::size_t((cells_[i].row - gridOrigin_.row) * gridColumns_ +
+                      (cells_[i].col - gridOrigin_.col))] = i;
 }
 
-std::optional<int> Board::indexOf(Cell cell) const {
+std::optional<int> Board::indexInMap(Cell cell) const {
   auto found = index_.find(cell);
   if (found == index_.end()) return std::nullopt;
   return found->second;

@@ -19,8 +19,17 @@ class Board {
   const std::vector<Cell>& cells() const { return cells_; }
   int size() const { return static_cast<int>(cells_.size()); }
   int rowCount() const { return rowCount_; }
-  bool contains(Cell cell) const { return index_.contains(cell); }
-  std::optional<int> indexOf(Cell cell) const;
+  bool contains(Cell cell) const { return indexOf(cell).has_value(); }
+  std::optional<int> indexOf(Cell cell) const {
+    if (grid_.empty()) return indexInMap(cell);
+    // Cells beyond the coordinate limit are never on a board; the differences below stay small.
+    if (!withinCoordinateLimit(cell)) return std::nullopt;
+    const int r = cell.row - gridOrigin_.row, c = cell.col - gridOrigin_.col;
+    if (r < 0 || r >= gridRows_ || c < 0 || c >= gridColumns_) return std::nullopt;
+    const int i = grid_[std::size_t(r * gridColumns_ + c)];
+    if (i < 0) return std::nullopt;
+    return i;
+  }
 
   // Cells listed more than once in the layout (the board keeps one of each).
   const std::vector<Cell>& duplicates() const { return duplicates_; }
@@ -34,8 +43,15 @@ class Board {
   CellMask full() const;
 
  private:
+  std::optional<int> indexInMap(Cell cell) const;
   std::vector<Cell> cells_;  // sorted by row, then column: the solver fills them in this order
   std::map<Cell, int> index_;
+  // The same index as a grid over the cells' bounding box, for the boards small enough: the
+  // generator and the solver look cells up millions of times.
+  std::vector<int> grid_;  // -1: no cell there
+  Cell gridOrigin_;
+  int gridColumns_ = 0;
+  int gridRows_ = 0;
   std::vector<Cell> duplicates_;
   std::optional<Cell> farCell_;
   int rowCount_ = 0;
