@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
@@ -30,6 +31,7 @@ Color behindTray(int background) {
 
 void buildEdge(Scene& scene, SceneObject& world, ObjectRef& out, const char* name, float dir) {
   SceneObject& edge = scene.create(name, &world);
+  SceneObject& fadeStrips = scene.create("Fade", &edge);
   // Strips from the screen's edge inwards, each less opaque than the one before; `dir` is -1
   // for the left edge and 1 for the right one (x grows inwards from the edge at 0).
   for (int i = 0; i < kStrips; ++i) {
@@ -39,7 +41,7 @@ void buildEdge(Scene& scene, SceneObject& world, ObjectRef& out, const char* nam
                                {-dir * x1, kBandBottom},
                                {-dir * x1, kBandTop},
                                {-dir * x0, kBandTop}};
-    auto& p = edge.addComponent<Picture>(std::move(strip), Color{0, 0, 0, a * a});
+    auto& p = fadeStrips.addComponent<Picture>(std::move(strip), Color{0, 0, 0, a * a});
     p.order = 5;
   }
   SceneObject& badge = scene.create("HiddenCount", &edge);
@@ -80,16 +82,21 @@ void TrayEdges::update() {
       if (bgs->child(i).activeSelf()) background = i;
   const Color fade = behindTray(background);
   const RectF view = engine().camera().visibleWorld();
+  const PickAndDrop* handler = PickAndDrop::Instance.get();
+  const bool carrying = handler && handler->Picked;
   auto show = [&](ObjectRef& ref, int hidden, float edgeX) {
     SceneObject* edge = ref.get();
     if (!edge) return;
     if (edge->activeSelf() != (hidden > 0)) edge->setActive(hidden > 0);
     if (hidden == 0) return;
     if (edge->position().x != edgeX) edge->setPosition({edgeX, 0, 0});
-    for (auto& c : edge->components())
+    // A carried tile is drawn above the tray: the fade must not dim it at the screen's edge.
+    SceneObject& strips = edge->child(0);
+    if (strips.activeSelf() != !carrying) strips.setActive(!carrying);
+    for (auto& c : strips.components())
       if (auto* p = dynamic_cast<Picture*>(c.get()); p && p->color != fade.withAlpha(p->color.a))
         p->color = fade.withAlpha(p->color.a);
-    if (auto* label = edge->child(0).getComponent<TextLabel>()) {
+    if (auto* label = edge->child(1).getComponent<TextLabel>()) {
       const std::string text = std::to_string(hidden);
       if (label->text != text) label->text = text;
     }

@@ -70,7 +70,7 @@ TEST_F(TrayScroll, APressOnATileTakesTheTileAndLeavesTheTrayWhereItIs) {
 // The count shown on one edge of the tray, or -1 when that edge does not show.
 int edgeCount(SceneObject* edge) {
   if (!edge || !edge->shown()) return -1;
-  return std::stoi(edge->child(0).getComponent<TextLabel>()->text);
+  return std::stoi(edge->child(1).getComponent<TextLabel>()->text);
 }
 
 TEST_F(TrayScroll, TheEdgesCountTheTilesBeyondThemOnTheirSide) {
@@ -96,6 +96,7 @@ TEST_F(TrayScroll, TheEdgesCountTheTilesBeyondThemOnTheirSide) {
   host.move(worldToScreen({view.x + 0.1f, last.position().y}));
   host.frames(2);
   EXPECT_EQ(edgeCount(left), carrying);
+  EXPECT_FALSE(left->child(0).shown()) << "no fade over the tile being carried to the edge";
   host.release(worldToScreen({view.x + 0.1f, last.position().y}));
   host.frames(2);
 }
