@@ -109,16 +109,16 @@ void playPointerScript(Engine& engine, PointerScript script) {
     // end of the second that a replay runs on past its last line.
     if (engine.time() < state->lastTime + kRunOn) engine.requestFrame();
     if (*next >= events.size()) return;
+    // The layout stands centred at one scale on any screen: a point is carried over through
+    // the world as the screen it was made on showed it.
     const Camera& camera = engine.camera();
-    const float sx =
-        state->screenWidth > 0 ? float(camera.screenWidth()) / float(state->screenWidth) : 1;
-    const float sy =
-        state->screenHeight > 0 ? float(camera.screenHeight()) / float(state->screenHeight) : 1;
+    Camera made = camera;
+    if (state->screenWidth > 0) made.setScreen(state->screenWidth, state->screenHeight);
     Pointer& pointer = engine.pointer();
     // Made after the frame that ended at its time, an event takes effect in the next one.
     for (; *next < events.size() && events[*next].time <= engine.time() + kTimeSlack; ++*next) {
       const PointerScript::Event& e = events[*next];
-      const Vec2 px{e.px.x * sx, e.px.y * sy};
+      const Vec2 px = camera.worldToScreen(made.screenToWorld(e.px));
       switch (e.kind) {
         case PointerScript::Event::Kind::Press:
           pointer.press(px);

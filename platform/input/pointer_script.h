@@ -33,8 +33,9 @@ std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& e
 std::optional<PointerScript> readPointerScript(const std::string& path, std::string& error);
 
 // Feeds the script's events to the engine's pointer, each in the frame after the one that ends
-// at its time, as they were made; positions are scaled when the screen differs from the one
-// the script was made on. Keeps frames coming until a second past the script's last line.
+// at its time, as they were made; on a screen other than the one the script was made on, each
+// position goes to the same place of the centred layout. Keeps frames coming until a second past
+// the script's last line.
 void playPointerScript(Engine& engine, PointerScript script);
 
 }  // namespace trigon

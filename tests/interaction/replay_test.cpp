@@ -1,5 +1,5 @@
-// A recorded drag played back through the pointer, on the screen it was made on and on one of
-// twice the size (a high-density window), lands the tile where the recording did.
+// A recorded drag played back through the pointer, on the screen it was made on, on one of
+// twice the size (a high-density window) and on a wide one, lands the tile where it did.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,18 +11,23 @@
 namespace trigon::testing {
 namespace {
 
-class Replay : public GameFixture, public ::testing::WithParamInterface<int> {
+struct Screen {
+  int width, height;
+};
+
+class Replay : public GameFixture, public ::testing::WithParamInterface<Screen> {
  protected:
   void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
 };
 
 TEST_P(Replay, ADragRecordedOnOneScreenPlacesTheTileOnAny) {
-  const int scale = GetParam();
-  engine().camera().setScreen(540 * scale, 960 * scale);
+  engine().camera().setScreen(GetParam().width, GetParam().height);
   bootIntoLevel(scenarioResources(), 1);
   // Where the player's finger went, in the pixels of a 540 x 960 screen.
-  const Vec2 from = worldToScreen(trayTile(1)->position().xy()) * (1.0f / float(scale));
-  const Vec2 to = worldToScreen(cellCentre(0, -2)) * (1.0f / float(scale));
+  Camera made = engine().camera();
+  made.setScreen(540, 960);
+  const Vec2 from = made.worldToScreen(trayTile(1)->position().xy());
+  const Vec2 to = made.worldToScreen(cellCentre(0, -2));
   const double t = engine().time();
   std::ostringstream text;
   text << "# trigon gestures: screen 540x960\n";
@@ -47,7 +52,9 @@ TEST_P(Replay, ADragRecordedOnOneScreenPlacesTheTileOnAny) {
   EXPECT_NEAR(placedTile(1)->position().x, cellCentre(0, -2).x, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Replay, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Screens, Replay,
+                         ::testing::Values(Screen{540, 960}, Screen{1080, 1920},
+                                           Screen{1920, 1080}));
 
 }  // namespace
 }  // namespace trigon::testing
