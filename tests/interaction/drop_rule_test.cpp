@@ -19,10 +19,13 @@ namespace {
 using puzzle::Cell;
 using puzzle::isUpright;
 
-// 1: four rows with a hole at (1, 0); 2: two rows of twelve cells. Tiles of either rotation.
-constexpr const char* kLevels = R"({"1":[[-5,-4,-3,-2,-1,0,1,2,3,4,5],[-5,-4,-3,-2,-1,1,2,3,4,5],)"
-                                R"([-5,-4,-3,-2,-1,0,1,2,3,4,5],[-5,-4,-3,-2,-1,0,1,2,3,4,5]],)"
-                                R"("2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]]})";
+// 1: four rows with a hole at (1, 0); 2: two rows of twelve cells; 3: five rows (the board
+// starts two rows lower) of which the bottom one is empty. Tiles of either rotation.
+constexpr const char* kLevels =
+    R"({"1":[[-5,-4,-3,-2,-1,0,1,2,3,4,5],[-5,-4,-3,-2,-1,1,2,3,4,5],)"
+    R"([-5,-4,-3,-2,-1,0,1,2,3,4,5],[-5,-4,-3,-2,-1,0,1,2,3,4,5]],)"
+    R"("2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]],)"
+    R"("3":[[],[3,2,1,0,-1,-2,-3,-4],[-4,-3,-2,-1,0,1,2,3],[-3,-2,-1,0,1,2],[1,0,-1,-2]]})";
 constexpr const char* kSolutions =
     R"([{"levelNo":1,"Tiles":[)"
     R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
@@ -30,7 +33,10 @@ constexpr const char* kSolutions =
     R"({"color":3,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[-1,0,1],[-1]]}]},)"
     R"({"levelNo":2,"Tiles":[)"
     R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
-    R"({"color":2,"HintXPos":0.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[-1,0,1]]}]}])";
+    R"({"color":2,"HintXPos":0.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[-1,0,1]]}]},)"
+    R"({"levelNo":3,"Tiles":[)"
+    R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[0,1]]},)"
+    R"({"color":2,"HintXPos":0.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[1,-1,0]]}]}])";
 
 struct TileModel {
   int colour;
@@ -168,6 +174,13 @@ TEST_F(DropRule, OnATwoRowBoardBesideAPlacedTileEverySnapFitsAndEveryFitWithinRe
   open(2);
   place({1, {{0, 1}, {0, 1}}, false}, {0, 2});
   scan({2, {{0}, {-1, 0, 1}}, true});
+  EXPECT_GT(accepted_, 0);
+}
+
+TEST_F(DropRule, OnAFiveRowBoardWithAnEmptyRowEverySnapFitsAndEveryFitWithinReachSnaps) {
+  open(3);
+  place({1, {{0, 1}, {0, 1}}, false}, {1, -3});
+  scan({2, {{0}, {1, -1, 0}}, true});
   EXPECT_GT(accepted_, 0);
 }
 
