@@ -44,7 +44,7 @@ void GameManager::CompletedLevel() {
   completed = true;
   panelIn_ = false;
   ++celebrationRun_;
-  clearKeptLevel(engine().prefs());
+  forgetKeptTiles();
   storeWin();
 }
 

@@ -121,14 +121,14 @@ void GameManager::Restart() {
   JustStarted = false;
   UsedHint = false;
   completed = false;
-  clearKeptLevel(engine().prefs());
+  forgetKeptTiles();
   LoadLevel();
 }
 
 void GameManager::RestartCurrentLevel() {
   // An extra level is not in the tables a reloaded scene reads: it restarts in place.
   if (playingExtra()) return Restart();
-  clearKeptLevel(engine().prefs());
+  forgetKeptTiles();
   engine().prefs().setInt("Restart", currentlevel);
   engine().loadScene(1);
 }

@@ -101,6 +101,11 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   void RestoreKeptTiles();
   // The identity under which the level in play is kept; 0: it is not kept.
   int keptIdentity() const;
+  // The keys it is kept under (see kept_level.h).
+  std::string_view keptKeys() const;
+  void forgetKeptTiles();
+  // "level 12", or the extra level's name ("daily 2027-03-01").
+  std::string extraOrLevelName() const;
 
   // Levels outside the hundred (see extra_level.h): shown on the game screen like any other,
   // under a level number just past the loaded tables.

@@ -34,10 +34,24 @@ LevelData levelData(const GameManager& gm) {
 }  // namespace
 
 int GameManager::keptIdentity() const {
-  // A daily puzzle is kept under its day (as a negative number); a level from a code is not.
+  // A daily puzzle is kept under its day; a level from a code is not kept.
   if (const ExtraLevel* extra = extraLevel())
-    return extra->kind == ExtraLevel::Kind::Daily ? -extra->date.key() : 0;
+    return extra->kind == ExtraLevel::Kind::Daily ? extra->date.key() : 0;
   return currentlevel;
+}
+
+std::string_view GameManager::keptKeys() const {
+  const ExtraLevel* extra = extraLevel();
+  return extra && extra->kind == ExtraLevel::Kind::Daily ? kKeptDailyKeys : kKeptLevelKeys;
+}
+
+std::string GameManager::extraOrLevelName() const {
+  if (const ExtraLevel* extra = extraLevel()) return extra->name;
+  return "level " + std::to_string(currentlevel);
+}
+
+void GameManager::forgetKeptTiles() {
+  if (keptIdentity() != 0) clearKeptLevel(engine().prefs(), keptKeys());
 }
 
 void GameManager::KeepPlacedTiles() {
@@ -59,9 +73,9 @@ void GameManager::KeepPlacedTiles() {
   if (keptWritten_ && kept.tiles == lastKept_) return;
   PreferenceStore& prefs = engine().prefs();
   if (kept.tiles.empty())
-    clearKeptLevel(prefs);
-  else if (!writeKeptLevel(prefs, kept))
-    log::error("the tiles of level " + std::to_string(id) + " lie too far out to be kept");
+    clearKeptLevel(prefs, keptKeys());
+  else if (!writeKeptLevel(prefs, kept, keptKeys()))
+    log::error("the tiles of " + extraOrLevelName() + " lie too far out to be kept");
   lastKept_ = kept.tiles;
   keptWritten_ = true;
 }
@@ -76,17 +90,18 @@ void GameManager::RestoreKeptTiles() {
   keptWritten_ = false;
 
   PreferenceStore& prefs = engine().prefs();
-  const std::optional<KeptLevel> kept = readKeptLevel(prefs);
   const int id = keptIdentity();
+  if (id == 0) return;  // a level from a code is not kept, and leaves the kept ones alone
+  const std::optional<KeptLevel> kept = readKeptLevel(prefs, keptKeys());
   if (!kept) return;
   if (kept->level != id) {
-    clearKeptLevel(prefs);  // the player moved on to another level
+    clearKeptLevel(prefs, keptKeys());  // the player moved on to another level (or day)
     return;
   }
   const LevelData d = levelData(*this);
   if (const std::string why = keptLevelMisfit(*kept, d.layout, d.tiles); !why.empty()) {
-    log::error("the kept tiles of level " + std::to_string(id) + " were dropped: " + why);
-    clearKeptLevel(prefs);
+    log::error("the kept tiles of " + extraOrLevelName() + " were dropped: " + why);
+    clearKeptLevel(prefs, keptKeys());
     return;
   }
   const TilePlacement& p = *levelGen->placement;
@@ -105,7 +120,7 @@ void GameManager::RestoreKeptTiles() {
     if (kept->tiles.size() == levelTiles_.size())
       Utils::Invoke(1.0f, [h] { h->CheckSolution(); });
   }
-  log::info("level " + std::to_string(id) + ": " + std::to_string(kept->tiles.size()) +
+  log::info(extraOrLevelName() + ": " + std::to_string(kept->tiles.size()) +
             " kept tiles put back on the board");
 }
 

@@ -14,8 +14,11 @@ constexpr int kBias = 2048;
 constexpr int kMaxIndex = 127;
 constexpr int kMaxTiles = kMaxIndex + 1;
 
-std::string tileKey(int i) {
-  return "KeptTile" + std::to_string(i);
+std::string key(std::string_view prefix, std::string_view name) {
+  return std::string(prefix) + std::string(name);
+}
+std::string tileKey(std::string_view prefix, int i) {
+  return key(prefix, "Tile") + std::to_string(i);
 }
 
 std::optional<int> pack(const KeptTile& t) {
@@ -38,22 +41,22 @@ void mix(std::uint32_t& h, int v) {
 
 }  // namespace
 
-std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs) {
+std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs, std::string_view prefix) {
   KeptLevel kept;
-  kept.level = prefs.getInt("KeptLevel");
+  kept.level = prefs.getInt(key(prefix, "Level"));
   if (kept.level == 0) return std::nullopt;
-  kept.fingerprint = prefs.getInt("KeptCheck");
-  const int count = prefs.getInt("KeptCount");
+  kept.fingerprint = prefs.getInt(key(prefix, "Check"));
+  const int count = prefs.getInt(key(prefix, "Count"));
   if (count < 0 || count > kMaxTiles) return kept;  // fails the fit test: no tiles kept
   for (int i = 0; i < count; ++i) {
-    const int v = prefs.getInt(tileKey(i));
+    const int v = prefs.getInt(tileKey(prefix, i));
     if (v < 0) return kept;
     kept.tiles.push_back(unpack(v));
   }
   return kept;
 }
 
-bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept) {
+bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept, std::string_view prefix) {
   if (kept.tiles.size() > size_t(kMaxTiles)) return false;
   std::vector<int> packed;
   for (const KeptTile& t : kept.tiles) {
@@ -61,15 +64,16 @@ bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept) {
     if (!v) return false;
     packed.push_back(*v);
   }
-  for (size_t i = 0; i < packed.size(); ++i) prefs.setInt(tileKey(int(i)), packed[i]);
-  prefs.setInt("KeptCount", int(packed.size()));
-  prefs.setInt("KeptCheck", kept.fingerprint);
-  prefs.setInt("KeptLevel", kept.level);
+  for (size_t i = 0; i < packed.size(); ++i) prefs.setInt(tileKey(prefix, int(i)), packed[i]);
+  prefs.setInt(key(prefix, "Count"), int(packed.size()));
+  prefs.setInt(key(prefix, "Check"), kept.fingerprint);
+  prefs.setInt(key(prefix, "Level"), kept.level);
   return true;
 }
 
-void clearKeptLevel(PreferenceStore& prefs) {
-  if (prefs.getInt("KeptLevel") != 0) prefs.setInt("KeptLevel", 0);
+void clearKeptLevel(PreferenceStore& prefs, std::string_view prefix) {
+  const std::string level = key(prefix, "Level");
+  if (prefs.getInt(level) != 0) prefs.setInt(level, 0);
 }
 
 int levelFingerprint(const puzzle::Layout& layout, const std::vector<puzzle::TileRecord>& tiles) {

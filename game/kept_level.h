@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/puzzle/lattice.h"
@@ -23,20 +24,26 @@ struct KeptTile {
 };
 
 struct KeptLevel {
-  int level = 0;        // the level's identity: its number (0: nothing is kept)
+  int level = 0;        // the level's identity: its number, or its day (0: nothing is kept)
   int fingerprint = 0;  // of the level's board and tiles when the state was kept
   std::vector<KeptTile> tiles;
   bool operator==(const KeptLevel&) const = default;
 };
 
-// The store's keys: "KeptLevel" (0 when nothing is kept), "KeptCheck", "KeptCount" and one
-// "KeptTile<i>" per placed tile. A tile key packs the tile's index and its cell; the keys of
-// the tiles are written before the count and the identity, so a state cut short by the app
-// being killed is either the previous one or one that fails the fit test below.
-std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs);
+// The store's keys, after a prefix: "<prefix>Level" (0 when nothing is kept), "<prefix>Check",
+// "<prefix>Count" and one "<prefix>Tile<i>" per placed tile. A tile key packs the tile's index
+// and its cell; the keys of the tiles are written before the count and the identity, so a
+// state cut short by the app being killed is either the previous one or one that fails the
+// fit test below. The hundred levels keep theirs under "Kept", the daily puzzle under
+// "KeptDaily", so a daily played in between leaves the level the player is on as it was.
+inline constexpr std::string_view kKeptLevelKeys = "Kept";
+inline constexpr std::string_view kKeptDailyKeys = "KeptDaily";
+std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs,
+                                       std::string_view prefix = kKeptLevelKeys);
 // False (and nothing written) when a tile's index or cell cannot be packed.
-bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept);
-void clearKeptLevel(PreferenceStore& prefs);
+bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept,
+                    std::string_view prefix = kKeptLevelKeys);
+void clearKeptLevel(PreferenceStore& prefs, std::string_view prefix = kKeptLevelKeys);
 
 // Changes whenever the level's board or tiles change (31 bits, never 0).
 int levelFingerprint(const puzzle::Layout& layout, const std::vector<puzzle::TileRecord>& tiles);

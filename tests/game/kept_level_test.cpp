@@ -29,6 +29,14 @@ TEST(KeptLevelKeys, ReadBackWhatWasWrittenAndNothingOnceCleared) {
   ASSERT_TRUE(writeKeptLevel(prefs, fewer));
   EXPECT_EQ(readKeptLevel(prefs), fewer);
 
+  // The daily's keys are apart: writing or clearing them leaves the level's state alone.
+  const KeptLevel daily = keptOf({{1, {0, 1}}});
+  ASSERT_TRUE(writeKeptLevel(prefs, daily, kKeptDailyKeys));
+  EXPECT_EQ(readKeptLevel(prefs), fewer);
+  EXPECT_EQ(readKeptLevel(prefs, kKeptDailyKeys), daily);
+  clearKeptLevel(prefs, kKeptDailyKeys);
+  EXPECT_EQ(readKeptLevel(prefs), fewer);
+
   clearKeptLevel(prefs);
   EXPECT_FALSE(readKeptLevel(prefs).has_value());
 }

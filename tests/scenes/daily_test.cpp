@@ -66,20 +66,36 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
-// The day's puzzle is kept like a level: the tiles placed come back when it is opened again.
-TEST_F(DailyFromTheMenu, TheTilesPlacedOnTheDailyComeBackWhenItIsOpenedAgain) {
+// The day's puzzle is kept like a level, under keys of its own: the tiles placed come back
+// when it is opened again, and the level the player is on stays kept meanwhile.
+TEST_F(DailyFromTheMenu, TheTilesPlacedOnTheDailyComeBackAndTheKeptLevelStays) {
+  prefs().setInt("Completed", 11);
   launchToMenu();
+  tap("Canvas/Menu/ContinueButton");
+  host.run(0.6);
+  dragTileToItsPlace(host, levelInPlay(), 0);
+  ASSERT_EQ(prefs().getInt("KeptLevel"), 12);
+  tap("Canvas/Game/HomeButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
+
   tap("Canvas/Menu/DailyButton");
   host.run(0.6);
-  const LevelInPlay level = levelInPlay();
-  dragTileToItsPlace(host, level, 0);
-  EXPECT_EQ(prefs().getInt("KeptLevel"), -today.key());
+  const LevelInPlay daily = levelInPlay();
+  dragTileToItsPlace(host, daily, 0);
+  EXPECT_EQ(prefs().getInt("KeptDailyLevel"), today.key());
+  EXPECT_EQ(prefs().getInt("KeptLevel"), 12) << "the daily leaves level 12 kept";
   tap("Canvas/Game/HomeButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
   tap("Canvas/Menu/DailyButton");
   host.run(0.6);
-  EXPECT_NE(tileOfColour(*gm().gridTilesBG, level.tiles[0].color), nullptr);
-  EXPECT_EQ(tileOfColour(*gm().TileBackground, level.tiles[0].color), nullptr);
+  EXPECT_NE(tileOfColour(*gm().gridTilesBG, daily.tiles[0].color), nullptr);
+  EXPECT_EQ(tileOfColour(*gm().TileBackground, daily.tiles[0].color), nullptr);
+
+  tap("Canvas/Game/HomeButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
+  tap("Canvas/Menu/ContinueButton");
+  host.run(0.6);
+  EXPECT_EQ(gm().gridTilesBG->childCount(), 1) << "level 12 comes back with its tile";
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
