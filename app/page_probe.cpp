@@ -47,7 +47,7 @@ json state(Engine& engine) {
       screen = s;
       break;
     }
-  json out = {{"screen", screen}};
+  json out = {{"screen", screen}, {"frames", engine.frameCount()}};
   PreferenceStore& prefs = engine.prefs();
   out["completed"] = prefs.getInt("Completed");
   out["diamonds"] = prefs.getInt("DiamonEarned");

@@ -1,21 +1,19 @@
 // Reading and playing back a recorded run of the pointer.
 #include "platform/input/pointer_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "platform/engine/engine.h"
+#include "platform/math/shortest_number.h"
 
 namespace trigon {
 namespace {
 
 bool toNumber(const std::string& s, double& out) {
-  const char* end = s.data() + s.size();
-  auto r = std::from_chars(s.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+  return readNumber(s, out);
 }
 
 // "# trigon gestures: screen 540x960"

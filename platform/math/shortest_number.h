@@ -1,10 +1,13 @@
-// A number as the shortest text that reads back to the same value ("0.4000000059604645" for
-// the float 0.4 widened to double, "0.1" for the float 0.1).
+// Numbers as text, also with a standard library that lacks floating-point to_chars and
+// from_chars: the shortest text that reads back to the same value ("0.4000000059604645" for the
+// float 0.4 widened to double, "0.1" for the float 0.1), and a strict reader.
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace trigon {
@@ -31,6 +34,21 @@ std::string shortestText(T value) {
     }
     return buffer;
   }
+#endif
+}
+
+// The whole of `text` as a finite number (no spaces, nothing after it).
+inline bool readNumber(std::string_view text, double& out) {
+  if (text.empty() || text.front() == ' ' || text.front() == '\t' || text.front() == '+')
+    return false;
+#if defined(__cpp_lib_to_chars)
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+#else
+  const std::string copy(text);
+  char* end = nullptr;
+  out = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(out);
 #endif
 }
 

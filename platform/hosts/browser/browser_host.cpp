@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -101,6 +102,10 @@ EM_BOOL animationFrame(double nowMs, void* host) {
   return static_cast<BrowserHost*>(host)->frame(nowMs) ? EM_TRUE : EM_FALSE;
 }
 
+void deadlineReached(void* host) {
+  static_cast<BrowserHost*>(host)->wake(true);
+}
+
 }  // namespace
 
 extern "C" {
@@ -148,12 +153,24 @@ BrowserHost::BrowserHost() {
 
 void BrowserHost::run() {
   js_host_listen(this);
+  wake();
+}
+
+// Nothing moves: no animation frames are asked for until an input event, a resize, the web
+// font or the engine's next deadline.
+void BrowserHost::wake(bool fromTimer) {
+  if (fromTimer) timer_ = 0;
+  if (looping_) return;
+  if (timer_) emscripten_clear_timeout(timer_);
+  timer_ = 0;
+  looping_ = true;
   emscripten_request_animation_frame_loop(animationFrame, this);
 }
 
 void BrowserHost::pointer(int kind, float x, float y, int id) {
   const Vec2 px{x, y};
   Pointer& p = engine_->pointer();
+  wake();
   switch (kind) {
     case kPress:
       p.press(px, id);
@@ -173,13 +190,18 @@ void BrowserHost::pointer(int kind, float x, float y, int id) {
 void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx) {
   canvas_.setSize(widthPx, heightPx);
   engine_->camera().setScreen(widthPx, heightPx, safeTopPx, safeBottomPx);
+  redraw();
+}
+
+void BrowserHost::redraw() {
   dirty_ = true;
+  wake();
 }
 
 bool BrowserHost::frame(double nowMs) {
   const double dt = lastMs_ < 0 ? 1.0 / 60.0 : (nowMs - lastMs_) / 1000.0;
   lastMs_ = nowMs;
-  engine_->frame(dt);
+  const FrameResult next = engine_->frame(dt);
   tasks_.runPending();
 
   list_.reset(canvas_.width(), canvas_.height());
@@ -193,7 +215,11 @@ bool BrowserHost::frame(double nowMs) {
       js_first_frame();
     }
   }
-  return true;
+  if (next.wantsFrame || !tasks_.idle()) return true;
+  looping_ = false;
+  if (std::isfinite(next.nextDeadline))
+    timer_ = emscripten_set_timeout(deadlineReached, next.nextDeadline * 1000.0, this);
+  return false;
 }
 
 std::string BrowserHost::probe(std::string_view query) const {

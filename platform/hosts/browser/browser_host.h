@@ -1,6 +1,7 @@
 // The browser host: the page's canvas sized to the device pixel ratio, pointer events (first
 // touch only), WebAudio, localStorage, Intl, and the engine's frame on the page's animation
-// frames, redrawn only when the picture changed. Built with Emscripten only.
+// frames, redrawn only when the picture changed; while nothing moves it asks for no frames at
+// all until an event or the engine's next deadline. Built with Emscripten only.
 //
 //   BrowserHost& host = BrowserHost::open();
 //   setupGame(host.engine(), setup);
@@ -38,7 +39,9 @@ class BrowserHost {
   // Page callbacks.
   void pointer(int kind, float x, float y, int id);
   void resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx);
-  void redraw() { dirty_ = true; }
+  void redraw();
+  // Asks for animation frames again (they stop while nothing moves).
+  void wake(bool fromTimer = false);
   bool frame(double nowMs);
   std::string probe(std::string_view query) const;
 
@@ -57,6 +60,8 @@ class BrowserHost {
   double lastMs_ = -1;
   bool dirty_ = true;
   bool firstFrameShown_ = false;
+  bool looping_ = false;
+  int timer_ = 0;
 };
 
 }  // namespace trigon
