@@ -1,0 +1,165 @@
+// The browser build played on a phone (390 x 844 CSS pixels, 3 device pixels each, touch):
+// the page loads with no console error; touches open the stage and level 1; touch drags put
+// every tile in its solution place; the level-complete panel comes; a reload keeps the progress
+// and the diamonds; with the network off a reload still plays; levels 1 to 10 in a row.
+// Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE).
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import {after, before, test} from "node:test";
+import {launchChromium, phone, serve} from "./browser_support.mjs";
+
+const site = process.env.TRIGON_WEB_SITE || "build-web/site";
+const shots = process.env.TRIGON_WEB_SHOTS || "build-web/shots";
+
+let server, browser, context, page, cdp;
+const problems = [];  // console errors and uncaught page errors
+
+before(async () => {
+  assert.ok(fs.existsSync(`${site}/trigon.wasm`), `no browser build in ${site}: run scripts/web --build`);
+  fs.mkdirSync(shots, {recursive: true});
+  server = await serve(site);
+  browser = await launchChromium();
+  context = await browser.newContext(phone);
+  page = await context.newPage();
+  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
+  page.on("pageerror", (e) => problems.push(e.message));
+  cdp = await context.newCDPSession(page);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// ---- the page's read-only probe, in CSS pixels ----
+const query = (q) => page.evaluate((text) => window.trigonTest.query(text), q);
+const css = ([x, y]) => [x / phone.deviceScaleFactor, y / phone.deviceScaleFactor];
+const state = () => query("state");
+
+async function until(what, condition, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const s = await state();
+    if (condition(s)) return s;
+    if (Date.now() > end) assert.fail(`${what} did not happen; the game shows ${JSON.stringify(s)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+async function loadPage(how) {
+  await how();
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  return until("the menu", (s) => s.screen === "Menu");
+}
+
+// ---- touches, as a finger makes them ----
+async function touch(type, points) {
+  await cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map(([x, y]) => ({x, y, id: 1}))});
+}
+async function tap(at) {
+  await touch("touchStart", [at]);
+  await page.waitForTimeout(60);
+  await touch("touchEnd", []);
+  await page.waitForTimeout(60);
+}
+async function drag(from, to, steps = 10) {
+  await touch("touchStart", [from]);
+  await page.waitForTimeout(50);
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+    await page.waitForTimeout(20);
+  }
+  await page.waitForTimeout(120);  // hold still: the tile's contacts settle
+  await touch("touchEnd", []);
+}
+async function tapControl(name) {
+  const at = await query(`control ${name}`);
+  assert.ok(at, `the control ${name} is not on screen`);
+  await tap(css(at));
+}
+
+async function openLevelFromMenu(level) {
+  await tapControl("StartButton");
+  await until("the stage", (s) => s.screen === "Stage");
+  const button = await query(`level-button ${level}`);
+  assert.ok(button && !button.locked, `level ${level} is not open on the stage`);
+  await tap(css(button.at));
+  await until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
+}
+
+// Every tray tile dragged onto the place the solver gives it; then the level-complete panel.
+async function playLevel(level, shot) {
+  const before = await state();
+  await page.waitForTimeout(700);  // the board's cells are counted half a second after it is built
+  for (let moves = 0; ; moves++) {
+    const plan = await query("plan");
+    assert.ok(plan, `level ${level} has no solution plan`);
+    if (plan.length === 0) break;
+    assert.ok(moves < 12, `level ${level}: tiles keep coming back to the tray`);
+    await drag(css(plan[0].from), css(plan[0].to));
+    if (shot && moves === 0) await page.screenshot({path: `${shots}/${shot}`});
+    await page.waitForTimeout(1050);  // the board's fill tests of this drop have their turn
+  }
+  const done = await until(`the level-complete panel of level ${level}`, (s) => s.levelComplete, 12);
+  assert.ok(done.completed >= level, `"Completed" is ${done.completed} after level ${level}`);
+  assert.equal(done.diamonds - before.diamonds, before.completed < level ? 4 : 0);
+  return done;
+}
+
+test("a first visit shows the menu with no console error", async () => {
+  await loadPage(() => page.goto(server.url));
+  await page.screenshot({path: `${shots}/menu.png`});
+  assert.deepEqual(problems, []);
+});
+
+test("touches open level 1, drags fill it and the level-complete panel comes", async () => {
+  await openLevelFromMenu(1);
+  // A game screen where nothing moves asks for no frames at all.
+  await page.waitForTimeout(1500);
+  const idle = (await state()).frames;
+  await page.waitForTimeout(1000);
+  assert.equal((await state()).frames, idle, "an idle game screen still runs frames");
+  const done = await playLevel(1, "level-1.png");
+  await page.waitForTimeout(800);
+  await page.screenshot({path: `${shots}/level-1-complete.png`});
+  assert.equal(done.diamonds, 4);
+  assert.deepEqual(problems, []);
+});
+
+test("a reload keeps the progress: level 2 is open and the diamonds are kept", async () => {
+  await loadPage(() => page.reload());
+  const s = await state();
+  assert.equal(s.completed, 1);
+  assert.equal(s.diamonds, 4);
+  await tapControl("StartButton");
+  await until("the stage", (x) => x.screen === "Stage");
+  assert.equal((await query("level-button 2")).locked, false);
+  assert.equal((await query("level-button 3")).locked, true);
+  await page.screenshot({path: `${shots}/stage-after-reload.png`});
+  assert.deepEqual(problems, []);
+});
+
+test("with the network off a reload still plays, levels 2 to 10 in a row", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  try {
+    await loadPage(() => page.reload());
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+              "the page is not served by the offline cache");
+    await openLevelFromMenu(2);
+    for (let level = 2; level <= 10; level++) {
+      if (level > 2) {
+        await tapControl("NextButton");
+        await until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
+      }
+      await playLevel(level, level === 10 ? "level-10.png" : null);
+    }
+  } finally {
+    await context.setOffline(false);
+  }
+  const s = await state();
+  assert.equal(s.completed, 10);
+  assert.equal(s.diamonds, 40);
+  assert.deepEqual(problems, []);
+});
