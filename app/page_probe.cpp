@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_manager.h"
+#include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/solver.h"
 #include "level/solution_generator.h"
@@ -63,8 +64,9 @@ json state(Engine& engine) {
   return out;
 }
 
-// For every tile still in the tray: the screen point of its reference cell and of the board
-// cell the solver puts it on.
+// For every tile still in the tray: the screen point of its reference cell, of the board cell
+// the solver puts it on, and where a finger must let go for that (a finger carries its tile
+// lifted above it).
 json plan(Engine& engine) {
   GameManager* gm = GameManager::Instance.get();
   if (!gm || !shown(engine, "Game")) return nullptr;
@@ -81,8 +83,10 @@ json plan(Engine& engine) {
       if (t->destroying() || TilePlacement::tileColour(*t) != tiles[i].color) continue;
       const Vec2 target =
           placement.cellPosition((*solution)[i].row, (*solution)[i].col, startOffset);
+      const Vec2 finger = target - Vec2{0, PickAndDrop::kTouchLift};
       moves.push_back({{"from", point(engine.camera().worldToScreen(t->position().xy()))},
-                       {"to", point(engine.camera().worldToScreen(target))}});
+                       {"to", point(engine.camera().worldToScreen(target))},
+                       {"fingerTo", point(engine.camera().worldToScreen(finger))}});
     }
   return moves;
 }

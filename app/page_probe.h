@@ -1,6 +1,6 @@
 // A read-only view of the running game for end-to-end tests of the browser build: what screen
 // shows, the counters, where a control stands, and where each tray tile must go (found by the
-// game's own solver). Points are screen pixels.
+// game's own solver, with the point a finger lets go at). Points are screen pixels.
 #pragma once
 #include <string>
 #include <string_view>

@@ -97,7 +97,7 @@ async function playLevel(level, shot) {
     assert.ok(plan, `level ${level} has no solution plan`);
     if (plan.length === 0) break;
     assert.ok(moves < 12, `level ${level}: tiles keep coming back to the tray`);
-    await drag(css(plan[0].from), css(plan[0].to));
+    await drag(css(plan[0].from), css(plan[0].fingerTo));
     if (shot && moves === 0) await page.screenshot({path: `${shots}/${shot}`});
     await page.waitForTimeout(1050);  // the board's fill tests of this drop have their turn
   }
