@@ -2,6 +2,8 @@
 // every fifth level, the reward checks and the next-level control.
 #include "app/autoplay.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -42,6 +44,48 @@ class Autoplayer {
       : host_(host), engine_(host.engine()), gestures_(gestures) {}
 
   int run(int first, int last, std::ostream& out) {
+    const Tally tally = playRange(first, last, out);
+    out << "autoplay: " << tally.passed << " passed, " << tally.failed << " failed\n";
+    return tally.failed == 0 ? 0 : 1;
+  }
+
+  // The range played `passes` times, the scenes loaded afresh before each pass after the
+  // first; each pass ends with a line giving its tally and the resident memory then.
+  int runPasses(int first, int last, int passes, std::ostream& out) {
+    Tally total;
+    for (int pass = 1; pass <= passes; ++pass) {
+      if (pass > 1) {
+        engine_.loadScene(0);
+        host_.frames(2);
+      }
+      const Tally tally = playRange(first, last, out);
+      total.passed += tally.passed;
+      total.failed += tally.failed;
+      char line[160];
+      std::snprintf(line, sizeof line, "pass %d of %d: %d passed, %d failed, resident %.1f MB\n",
+                    pass, passes, tally.passed, tally.failed, residentMegabytes());
+      out << line;
+      out.flush();
+    }
+    out << "autoplay: " << total.passed << " passed, " << total.failed << " failed\n";
+    return total.failed == 0 ? 0 : 1;
+  }
+
+ private:
+  struct Tally {
+    int passed = 0, failed = 0;
+  };
+
+  // What the system holds in memory for this process right now; 0 where it does not say.
+  static double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  }
+
+ public:
+  Tally playRange(int first, int last, std::ostream& out) {
     int passed = 0, failed = 0;
     bool onLevel = false;  // the next level is already loaded by the next-level control
     // Counted wide: a range that ends at the largest int must still end.
@@ -71,8 +115,7 @@ class Autoplayer {
       out << "level " << level << ": " << tiles << " tiles, " << secs << " s, " << result << "\n";
       out.flush();
     }
-    out << "autoplay: " << passed << " passed, " << failed << " failed\n";
-    return failed == 0 ? 0 : 1;
+    return {passed, failed};
   }
 
   // The extra level on the game screen at start, played to its end; it pays nothing.
@@ -522,8 +565,9 @@ class Autoplayer {
 }  // namespace
 
 int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out,
-                std::ostream* gestures) {
+                std::ostream* gestures, int passes) {
   Autoplayer player(host, gestures);
+  if (passes > 1) return player.runPasses(firstLevel, lastLevel, passes, out);
   return player.run(firstLevel, lastLevel, out);
 }
 
@@ -551,7 +595,8 @@ int runScripted(HeadlessHost& host, const app::Options& options, std::ostream& o
   std::ostream* gestures = file.is_open() ? &file : nullptr;
   if (!options.route.empty()) return runRoundTrip(host, out, gestures);
   if (options.autoplayOne) return runAutoplayOpened(host, out, gestures);
-  return runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures);
+  return runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures,
+                     options.passes);
 }
 
 }  // namespace trigon

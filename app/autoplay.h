@@ -10,9 +10,10 @@ namespace trigon {
 class HeadlessHost;
 
 // One line per level, then "autoplay: N passed, M failed". Returns 0 when every level passed.
-// With `gestures`, every pointer event is written there (see --gestures).
+// With `gestures`, every pointer event is written there (see --gestures). With more than one
+// pass, each pass ends with "pass K of N: P passed, F failed, resident X MB".
 int runAutoplay(HeadlessHost& host, int firstLevel, int lastLevel, std::ostream& out,
-                std::ostream* gestures = nullptr);
+                std::ostream* gestures = nullptr, int passes = 1);
 // The level the game opened on (the daily puzzle, a level from a code) played to its end:
 // one line for it, then "autoplay: N passed, M failed". Returns 0 when it passed.
 int runAutoplayOpened(HeadlessHost& host, std::ostream& out, std::ostream* gestures = nullptr);

@@ -29,6 +29,8 @@ std::string usage() {
          "  --resources DIR         read DIR/Levels.json and DIR/SolutionData.json instead of\n"
          "                          the built-in levels\n"
          "  --autoplay A-B          play levels A to B through the pointer as a player would;\n"
+         "                          with --passes N, N times, the scenes loaded afresh between\n"
+         "                          passes and each pass's resident memory printed;\n"
          "                          exit status 0 only when all passed; without A-B (with\n"
          "                          --daily or --open) it plays that one level\n"
          "  --daily [YYYY-MM-DD]    open the daily puzzle of that date (default: today)\n"
@@ -83,6 +85,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.drawingTest = true;
     } else if (a == "--author") {
       o.author = true;
+    } else if (a == "--passes") {
+      if (auto e = intValue(o.passes, 1); !e.empty()) return fail(e);
     } else if (a == "--frames") {
       if (auto e = intValue(o.frames, 1); !e.empty()) return fail(e);
     } else if (a == "--level") {
@@ -145,6 +149,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (o.passes > 1 && o.autoplayFirst == 0)
+    return fail("--passes repeats the range of --autoplay A-B");
   if (!o.gesturesFile.empty() && o.autoplayFirst == 0 && !o.autoplayOne && o.route.empty())
     return fail("--gestures records the pointer of --autoplay or --route");
   const bool opensOne = o.daily || !o.openCode.empty();

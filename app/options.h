@@ -14,6 +14,7 @@ struct Options {
   std::string dataDir;
   std::string resourcesDir;
   int autoplayFirst = 0, autoplayLast = 0;
+  int passes = 1;            // --passes: how many times --autoplay A-B plays its range
   bool autoplayOne = false;  // --autoplay without a range: the level --daily or --open opens
   bool daily = false;        // open the daily puzzle of dailyDate ("": today)
   std::string dailyDate;     // YYYY-MM-DD, checked

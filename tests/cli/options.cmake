@@ -23,6 +23,8 @@ set(cases
     --autoplay|5-2
     --autoplay|0-3
     --autoplay|7
+    --passes|0
+    --passes|3
     --size|10
     --size|10x10
     --size|540x
