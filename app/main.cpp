@@ -7,13 +7,13 @@
 
 #include "app/level_code_command.h"
 #include "app/options.h"
-#include "game/level_codes.h"
 #include "app/run_headless.h"
+#include "game/level_codes.h"
 #include "platform/log/log.h"
 #include "platform/store/data_dir.h"
 
 #ifdef TRIGON_HAS_WINDOW
-#include "app/run_window.h"
+#include "app/window_module.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   if (options.headless || options.autoplayFirst > 0 || options.autoplayOne || options.hintTemplate)
     return app::runHeadless(options);
 #ifdef TRIGON_HAS_WINDOW
-  return app::runWindow(options);
+  return app::runWindowModule(options);
 #else
   std::cerr << "trigon: this build has no window; use --headless\n";
   return 2;

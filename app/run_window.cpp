@@ -1,4 +1,4 @@
-// The window run of the command line (only built with SDL2).
+// The window run of the command line, built into the window host module with SDL2.
 #ifdef TRIGON_HAS_WINDOW
 #include "app/run_window.h"
 
@@ -51,4 +51,10 @@ int runWindow(const Options& given) {
 }
 
 }  // namespace trigon::app
+
+// The entry of the window host module (see app/window_module.cpp).
+extern "C" __attribute__((visibility("default"))) int trigon_run_window(
+    const trigon::app::Options& options) {
+  return trigon::app::runWindow(options);
+}
 #endif

@@ -2,6 +2,9 @@
 # entry and the icon in three sizes, drawn at build time by our own icon maker.
 
 install(TARGETS trigon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET trigon_window)
+  install(TARGETS trigon_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/trigon)
+endif()
 if(TARGET levelcheck)
   install(TARGETS levelcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
