@@ -57,7 +57,8 @@ void GameManager::storeWin() {
   if (const ExtraLevel* extra = extraLevel()) {
     // No diamonds and no progress for a level outside the hundred; a daily marks its day.
     firstWin_ = false;
-    if (extra->kind == ExtraLevel::Kind::Daily) markDailySolved(prefs, extra->date, engine().today());
+    if (extra->kind == ExtraLevel::Kind::Daily)
+      markDailySolved(prefs, extra->date, engine().today());
     return;
   }
   firstWin_ = prefs.getInt("Completed") < currentlevel;

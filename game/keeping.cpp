@@ -4,13 +4,13 @@
 
 #include "game/game_manager.h"
 #include "game/kept_level.h"
-#include "platform/scene/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/scene/deferred_actions.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 
@@ -117,8 +117,7 @@ void GameManager::RestoreKeptTiles() {
     handler->PopulateTilesInSlot();
     Ref<PickAndDrop> h(handler);
     Utils::Invoke(0.1f, [h] { h->SetTilesPos(); });
-    if (kept->tiles.size() == levelTiles_.size())
-      Utils::Invoke(1.0f, [h] { h->CheckSolution(); });
+    if (kept->tiles.size() == levelTiles_.size()) Utils::Invoke(1.0f, [h] { h->CheckSolution(); });
   }
   log::info(extraOrLevelName() + ": " + std::to_string(kept->tiles.size()) +
             " kept tiles put back on the board");

@@ -1,9 +1,9 @@
 // The screen switcher: menu, stage (level select) and game screen, shown and hidden; the
 // menu's sound button and the pulse of the start control.
 #pragma once
-#include "levelselect/level_opener.h"
 #include <string>
 
+#include "levelselect/level_opener.h"
 #include "platform/scene/component.h"
 
 namespace trigon {
@@ -50,7 +50,7 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   // What the daily control's line says today.
   std::string DailyStatusText() const;
 
- // The game screen, with no level loaded by this call.
+  // The game screen, with no level loaded by this call.
   void ShowGame();
 
  private:

@@ -35,8 +35,8 @@ void LevelManager::SetLevels() {
   CompletedLevel = std::max(0, engine().prefs().getInt("Completed"));
   PopulateButtons();
   if (TextLabel* count = CountText.get())
-    count->text = std::to_string(std::min(CompletedLevel, kLevelCount)) + " / " +
-                  std::to_string(kLevelCount);
+    count->text =
+        std::to_string(std::min(CompletedLevel, kLevelCount)) + " / " + std::to_string(kLevelCount);
   ScrollToNext();
 }
 
@@ -51,7 +51,7 @@ void LevelManager::ScrollToNext() {
   auto* grid = content.getComponent<GridLayout>();
   if (!grid) return;
   const int level = NextLevel() > 0 ? NextLevel() : kLevelCount;
-  const float centre = -grid->cellCentre(level - 1).y;  // below the content's top edge
+  const float centre = -grid->cellCentre(level - 1).y;   // below the content's top edge
   view.setScrollOffset(centre - view.viewHeight() / 2);  // kept within the content's ends
 }
 

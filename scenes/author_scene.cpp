@@ -170,8 +170,8 @@ void buildControls(Scene& scene, SceneObject& canvas, LevelsGenerator& levelsRef
   status.status =
       caption(scene, canvas, "Status", {0, -205}, "", 34, col::kSoftText).getComponent<TextLabel>();
   status.levels = levels;
-  status.code =
-      caption(scene, canvas, "LevelCode", {0, -262}, "", 28, col::kSoftText).getComponent<TextLabel>();
+  status.code = caption(scene, canvas, "LevelCode", {0, -262}, "", 28, col::kSoftText)
+                    .getComponent<TextLabel>();
 }
 
 }  // namespace

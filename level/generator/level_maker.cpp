@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "level/generator/partition.h"
+#include "level/generator/silhouettes.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/hint_place.h"
 #include "level/puzzle/solver.h"
-#include "level/generator/partition.h"
-#include "level/generator/silhouettes.h"
 
 namespace trigon::levelgen {
 namespace {
@@ -19,7 +19,6 @@ using puzzle::Cell;
 using puzzle::LevelRecord;
 using puzzle::TileRecord;
 using puzzle::TileShape;
-
 
 TileRecord tileFor(const Piece& piece) {
   TileRecord tile;

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "level/puzzle/layout.h"
-#include "level/puzzle/records.h"
 #include "level/generator/level_plan.h"
 #include "level/generator/random.h"
+#include "level/puzzle/layout.h"
+#include "level/puzzle/records.h"
 
 namespace trigon::levelgen {
 

@@ -9,7 +9,7 @@ struct LevelPlan {
   int rows = 2;
   int minCells = 3;  // cells per tile
   int maxCells = 5;
-  bool unique = true;  // exactly one solution is required
+  bool unique = true;         // exactly one solution is required
   int cutsPerOutline = 4000;  // tries at cutting one outline before the next is taken
 };
 

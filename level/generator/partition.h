@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "level/puzzle/board.h"
 #include "level/generator/random.h"
+#include "level/puzzle/board.h"
 
 namespace trigon::levelgen {
 

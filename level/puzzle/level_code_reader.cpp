@@ -36,9 +36,12 @@ class ByteReader {
 }  // namespace
 
 LevelCodeRead readLevelCode(std::string_view text) {
-  auto refuse = [](const std::string& why) { return LevelCodeRead{std::nullopt, "the level code " + why}; };
+  auto refuse = [](const std::string& why) {
+    return LevelCodeRead{std::nullopt, "the level code " + why};
+  };
   text = trimmed(text);
-  if (const auto hash = text.rfind('#'); hash != std::string_view::npos) text.remove_prefix(hash + 1);
+  if (const auto hash = text.rfind('#'); hash != std::string_view::npos)
+    text.remove_prefix(hash + 1);
   if (text.empty()) return refuse("is empty");
   if (text.size() > kMaxTextLength) return refuse("is far too long to be one");
   const auto decoded = fromBase64Url(text);
@@ -68,7 +71,8 @@ LevelCodeRead readLevelCode(std::string_view text) {
       if (!b) return refuse(cut);
       mask |= std::uint32_t(*b) << (8 * k);
     }
-    if (mask >> (2 * geometry::kMaxColumn + 1)) return refuse("holds a board wider than the screen");
+    if (mask >> (2 * geometry::kMaxColumn + 1))
+      return refuse("holds a board wider than the screen");
     level.layout.emplace_back();
     for (int bit = 0; bit <= 2 * geometry::kMaxColumn; ++bit)
       if (mask & (1u << bit)) level.layout.back().push_back(bit - geometry::kMaxColumn);

@@ -40,8 +40,8 @@ std::optional<std::string> writeLevelCode(const Layout& layout, const LevelRecor
       return refuse("a tile of colour " + std::to_string(t.color));
     if (t.coord.empty() || t.coord.size() > size_t(kMaxTileRows))
       return refuse("a tile of " + std::to_string(t.coord.size()) + " rows");
-    bytes.push_back(std::uint8_t(t.color | (angle == 180.0f ? 0x10 : 0) |
-                                 ((t.coord.size() - 1) << 5)));
+    bytes.push_back(
+        std::uint8_t(t.color | (angle == 180.0f ? 0x10 : 0) | ((t.coord.size() - 1) << 5)));
     for (const auto& row : t.coord) {
       std::uint8_t mask = 0;
       for (int off : row) {
@@ -54,8 +54,8 @@ std::optional<std::string> writeLevelCode(const Layout& layout, const LevelRecor
   }
   const auto hint = hintCell(layout, {record.tiles.front().hintX, record.tiles.front().hintY});
   if (!hint) return refuse("a hint place off the board");
-  bytes.push_back(std::uint8_t(hint->row * (2 * geometry::kMaxColumn + 1) + hint->col +
-                               geometry::kMaxColumn));
+  bytes.push_back(
+      std::uint8_t(hint->row * (2 * geometry::kMaxColumn + 1) + hint->col + geometry::kMaxColumn));
   const std::uint32_t check = crc32(bytes.data(), bytes.size());
   for (int k = 0; k < 4; ++k) bytes.push_back(std::uint8_t(check >> (8 * k)));
   std::string code = toBase64Url(bytes);

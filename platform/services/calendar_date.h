@@ -17,8 +17,7 @@ struct CalendarDate {
 
   bool valid() const {
     return year >= 1 && year <= 9999 &&
-           std::chrono::year_month_day{std::chrono::year(year),
-                                       std::chrono::month(unsigned(month)),
+           std::chrono::year_month_day{std::chrono::year(year), std::chrono::month(unsigned(month)),
                                        std::chrono::day(unsigned(day))}
                .ok();
   }

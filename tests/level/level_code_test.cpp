@@ -142,11 +142,13 @@ TEST_F(LevelCodeRefusals, NamesWhatIsWrongWithACodeThatCannotBeALevel) {
       {"a hint off the board", with(15, 16), "hint place off the board"},
       {"a hint past the last row", with(15, 250), "hint place off the board"},
       {"a byte too many", recoded(longer), "more than a level"},
-      {"the check changed", [&] {
+      {"the check changed",
+       [&] {
          std::vector<std::uint8_t> b = bytes;
          b.back() ^= 1;
          return puzzle::levelcode::toBase64Url(b);
-       }(), "check does not match"},
+       }(),
+       "check does not match"},
   };
   for (const Refusal& c : cases) {
     const auto read = puzzle::readLevelCode(c.text);
@@ -166,7 +168,10 @@ TEST_F(LevelCodeRefusals, TheWriterRefusesWhatACodeCannotHold) {
       {"a board column 9", [](Layout& l, LevelRecord&) { l[0].push_back(9); }},
       {"six rows", [](Layout& l, LevelRecord&) { l.resize(6, {0}); }},
       {"a hint between cells", [](Layout&, LevelRecord& r) { r.tiles[0].hintX += 0.5f; }},
-      {"a tile cell three columns out", [](Layout&, LevelRecord& r) { r.tiles[0].coord[0] = {0, 3}; }},
+      {"a tile cell three columns out",
+       [](Layout&, LevelRecord& r) {
+         r.tiles[0].coord[0] = {0, 3};
+       }},
   };
   for (const Case& c : cases) {
     Layout l = layout;

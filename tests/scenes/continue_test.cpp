@@ -13,8 +13,7 @@ void PrintTo(const ContinueCase& c, std::ostream* os) {
   *os << "Completed " << c.completed;
 }
 
-class ContinueControl : public ScreenFixture,
-                        public ::testing::WithParamInterface<ContinueCase> {};
+class ContinueControl : public ScreenFixture, public ::testing::WithParamInterface<ContinueCase> {};
 
 TEST_P(ContinueControl, OpensTheHighestOpenLevelOnceALevelIsCompleted) {
   const ContinueCase c = GetParam();

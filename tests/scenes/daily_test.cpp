@@ -1,9 +1,9 @@
 // The daily puzzle from the menu: it opens on the game screen, plays like any level, pays no
 // diamonds and leaves "Completed" alone, and the menu then shows it solved with the streak.
 #include "game/ui_manager.h"
+#include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
 #include "tests/scenes/screen_fixture.h"
-#include "level/puzzle/geometry.h"
 #include "tests/scenes/tile_drags.h"
 
 namespace trigon::testing {

@@ -1,5 +1,7 @@
 // The level in play is kept when the app is closed or killed: the tiles on the board come back
 // where they were, the rest in the tray; a restart, another level or a completion forgets them.
+#include "game/kept_level.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/kept_level.h"
 #include "tests/platform/store/temp_folder.h"
 #include "tests/scenes/screen_fixture.h"
 #include "tests/scenes/tile_drags.h"
@@ -31,9 +32,9 @@ std::vector<std::optional<puzzle::Cell>> tilePlaces(const LevelInPlay& l) {
       continue;
     }
     const Vec3 at = t->position();
-    places.push_back(puzzle::Cell{
-        int(std::lround((at.y - p.originY - float(l.startOffset)) / p.yOffset)),
-        int(std::lround((at.x - p.originX) / p.xOffset))});
+    places.push_back(
+        puzzle::Cell{int(std::lround((at.y - p.originY - float(l.startOffset)) / p.yOffset)),
+                     int(std::lround((at.x - p.originX) / p.xOffset))});
   }
   return places;
 }
@@ -191,8 +192,8 @@ TEST(KeptLevelAcrossAKill, TheTilesComeBackAfterSIGKILLAndTheAutoplayerFinishesT
   }
 
   // And the autoplayer, through the pointer, takes the level from there to its end.
-  const std::string command = std::string(TRIGON_EXE) + " --headless --data-dir '" +
-                              folder.path() + "' --autoplay " + std::to_string(kLevel) + "-" +
+  const std::string command = std::string(TRIGON_EXE) + " --headless --data-dir '" + folder.path() +
+                              "' --autoplay " + std::to_string(kLevel) + "-" +
                               std::to_string(kLevel) + " 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   ASSERT_NE(pipe, nullptr);
