@@ -593,10 +593,22 @@ int runScripted(HeadlessHost& host, const app::Options& options, std::ostream& o
          << host.engine().camera().screenHeight() << "\n";
   }
   std::ostream* gestures = file.is_open() ? &file : nullptr;
-  if (!options.route.empty()) return runRoundTrip(host, out, gestures);
-  if (options.autoplayOne) return runAutoplayOpened(host, out, gestures);
-  return runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures,
-                     options.passes);
+  int status = 0;
+  if (!options.route.empty()) {
+    status = runRoundTrip(host, out, gestures);
+  } else if (options.autoplayOne) {
+    status = runAutoplayOpened(host, out, gestures);
+  } else {
+    status = runAutoplay(host, options.autoplayFirst, options.autoplayLast, out, gestures,
+                         options.passes);
+  }
+  // A full disk refuses the lines only as they are written out; a run whose gestures are not
+  // all there cannot be replayed, so it does not end as a success.
+  if (file.is_open() && !file.flush()) {
+    std::cerr << "trigon: could not write the gestures to " << options.gesturesFile << "\n";
+    if (status == 0) status = 1;
+  }
+  return status;
 }
 
 }  // namespace trigon

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/run_headless.h"
 #include "game/level_codes.h"
 #include "platform/log/log.h"
+#include "platform/native/log_file.h"
 #include "platform/store/data_dir.h"
 
 #ifdef TRIGON_HAS_WINDOW
@@ -41,7 +43,10 @@ int main(int argc, char** argv) {
   if (options.dataDir.empty()) options.dataDir = defaultDataDir();
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
-  if (!ec) log::setFile(options.dataDir + "/trigon.log");
+  if (!ec) {
+    auto file = std::make_shared<LogFile>(options.dataDir + "/trigon.log");
+    if (file->writable()) log::setFileSink([file](std::string_view line) { file->append(line); });
+  }
 
   if (options.headless || options.autoplayFirst > 0 || options.autoplayOne || options.hintTemplate)
     return app::runHeadless(options);

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace trigon::log {
 namespace {
 Capture* gCapture = nullptr;
-// C stdio rather than streams: the browser build stays free of the stream and locale machinery.
-std::FILE* gFile = nullptr;
+std::function<void(std::string_view)> gFileSink;
 bool gVerbose = false;
 // Some platform clients report from their own threads (the analytics dependency check).
 std::mutex gMutex;
@@ -24,10 +24,9 @@ Capture::~Capture() {
   gCapture = previous_;
 }
 
-void setFile(const std::string& path) {
+void setFileSink(std::function<void(std::string_view line)> sink) {
   std::lock_guard lock(gMutex);
-  if (gFile) std::fclose(gFile);
-  gFile = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  gFileSink = std::move(sink);
 }
 
 void setVerbose(bool verbose) {
@@ -40,9 +39,11 @@ void write(Level level, std::string_view message) {
   const int length = int(message.size());
   if (level == Level::Error || gVerbose)
     std::fprintf(stderr, "trigon %s%.*s\n", tag, length, message.data());
-  if (gFile) {
-    std::fprintf(gFile, "%s%.*s\n", tag, length, message.data());
-    std::fflush(gFile);
+  if (gFileSink) {
+    std::string line;
+    line.reserve(message.size() + 8);
+    line.append(tag).append(message).push_back('\n');
+    gFileSink(line);
   }
   for (Capture* c = gCapture; c; c = c->previous_) {
     c->text_.append(tag).append(message).push_back('\n');

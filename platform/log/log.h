@@ -12,8 +12,9 @@ void info(std::string_view message);
 void error(std::string_view message);
 void write(Level level, std::string_view message);
 
-// Also append every line to this file (the data folder's trigon.log); empty path stops it.
-void setFile(const std::string& path);
+// Also hands every line ("info: ..." or "error: ...", with its newline) to `sink`, the data
+// folder's log file; an empty sink stops it.
+void setFileSink(std::function<void(std::string_view line)> sink);
 // Lines at Info level go to stderr only when verbose (errors always do).
 void setVerbose(bool verbose);
 
