@@ -1,5 +1,5 @@
-// The game's sounds: making the eight effect clips, and making the tune as it plays (how much
-// of a core one second of music costs).
+// The game's sounds: making the eight effect clips, making the tune's first turn as it plays,
+// and playing a later turn from the loop it made.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -21,7 +21,7 @@ BENCHMARK(BM_MakeEffectClips)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// One whole turn of the tune, in the audio device's blocks.
+// The first turn of the tune, in the audio device's blocks (the whole loop is made in it).
 void BM_StreamOneTurnOfTheTune(benchmark::State& state) {
   const auto bank = makeGameClipBank();
   const sound::Clip& music = bank->get(kMusicClipName);
@@ -35,6 +35,26 @@ void BM_StreamOneTurnOfTheTune(benchmark::State& state) {
   state.counters["audioSeconds"] = music.seconds();
 }
 BENCHMARK(BM_StreamOneTurnOfTheTune)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A later turn, once the loop is made: what an idle screen with music pays.
+void BM_StreamALaterTurnOfTheTune(benchmark::State& state) {
+  const auto bank = makeGameClipBank();
+  const sound::Clip& music = bank->get(kMusicClipName);
+  std::vector<float> block(512);
+  const auto stream = music.stream();
+  for (std::size_t at = 0; at < 2 * music.frames(); at += block.size())
+    stream->render(block.data(), int(block.size()));
+  for (auto _ : state) {
+    for (std::size_t at = 0; at < music.frames(); at += block.size())
+      stream->render(block.data(), int(block.size()));
+    benchmark::DoNotOptimize(block.data());
+  }
+  state.counters["audioSeconds"] = music.seconds();
+}
+BENCHMARK(BM_StreamALaterTurnOfTheTune)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

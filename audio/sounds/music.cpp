@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -179,18 +180,20 @@ Buffer play(const Event& e) {
   }
 }
 
+constexpr std::size_t kLoopFrames = std::size_t(kLoopSeconds * kSampleRate + 0.5);
+
 // Sets the loop's peak at about 0.45: the music sits well under the effects.
 constexpr float kLevel = 0.45f / 1.204f;
 // Notes are made this far ahead of their start, one per block, so that the block in which a
 // chord changes does not make five notes at once.
 constexpr std::size_t kLookahead = kSampleRate / 2;
 
-// The tune, made as it plays: each note is synthesized shortly before it sounds and dropped
-// when it has rung out; the bells' echo and the room run sample by sample, so the echoes of the
-// loop's end ring on into its next turn. Nothing longer than a note is ever held.
-class MusicStream : public Stream {
+// The tune's synthesizer: each note is made shortly before it sounds and dropped when it has
+// rung out; the bells' echo and the room run sample by sample, so the echoes of the loop's end
+// ring on into its next turn. Nothing longer than a note is ever held.
+class TuneSynth : public Stream {
  public:
-  MusicStream() : events_(score()), echo_(0.75 * kBeat, 0.3f, 0.3f), room_(0.6f) {}
+  TuneSynth() : events_(score()), echo_(0.75 * kBeat, 0.3f, 0.3f), room_(0.6f) {}
 
   void render(float* out, int count) override {
     const std::size_t n = std::size_t(std::max(count, 0));
@@ -237,8 +240,6 @@ class MusicStream : public Stream {
     }
   }
 
-  static constexpr std::size_t kLoopFrames = std::size_t(kLoopSeconds * kSampleRate + 0.5);
-
   std::vector<Event> events_;
   std::size_t next_ = 0, loopStart_ = 0, now_ = 0;
   std::vector<Voice> voices_;
@@ -246,6 +247,60 @@ class MusicStream : public Stream {
   synth::Echo echo_;
   synth::Room room_;
   float lastIn_ = 0, lastOut_ = 0;
+};
+
+// After this long the echoes and the room of the loop's end have died away (below 1e-4).
+constexpr std::size_t kTailFrames = 4 * kSampleRate;
+// Each pull from the device makes this much more of the tune than it plays, so the whole loop
+// is made in about the first second and a half, after which playing it costs a copy.
+constexpr std::size_t kMakeAhead = 8192;
+
+// The tune as the mixer pulls it: made by the synthesizer, a little ahead of where it plays,
+// into a loop kept as 16-bit samples (1.9 MB); once the loop and the start of its second turn
+// (the first turn's echoes ringing into it) are made, the synthesizer is let go.
+class MusicStream : public Stream {
+ public:
+  MusicStream() : synth_(std::make_unique<TuneSynth>()) { loop_.reserve(kLoopFrames); }
+
+  void render(float* out, int count) override {
+    const std::size_t n = std::size_t(std::max(count, 0));
+    make(std::min(played_ + n, kLoopFrames + kTailFrames));  // what this block needs
+    make(made() + kMakeAhead);
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = sampleAt(played_);
+      if (++played_ == 2 * kLoopFrames) played_ = kLoopFrames;  // any later turn is the second
+    }
+  }
+
+ private:
+  static constexpr float kScale = 1.0f / 32767.0f;
+  std::size_t made() const { return loop_.size() + tail_.size(); }
+  // Makes the tune up to sample `upTo` of its first turn and the start of its second.
+  void make(std::size_t upTo) {
+    upTo = std::min(upTo, kLoopFrames + kTailFrames);
+    float block[1024];
+    while (synth_ && made() < upTo) {
+      const std::size_t at = made();
+      const std::size_t room = at < kLoopFrames ? kLoopFrames - at : kLoopFrames + kTailFrames - at;
+      const int count = int(std::min({upTo - at, room, std::size_t(1024)}));
+      synth_->render(block, count);
+      auto& into = at < kLoopFrames ? loop_ : tail_;
+      for (int i = 0; i < count; ++i)
+        into.push_back(std::int16_t(std::lround(std::clamp(block[i], -1.0f, 1.0f) * 32767.0f)));
+      if (made() == kLoopFrames + kTailFrames) synth_.reset();
+    }
+  }
+  // Sample `t` of the tune: the first turn as made, later turns start with the first turn's
+  // echoes in them.
+  float sampleAt(std::size_t t) const {
+    if (t < kLoopFrames) return float(loop_[t]) * kScale;
+    const std::size_t i = t - kLoopFrames;
+    return float(i < kTailFrames ? tail_[i] : loop_[i]) * kScale;
+  }
+
+  std::unique_ptr<TuneSynth> synth_;
+  std::vector<std::int16_t> loop_, tail_;
+  std::size_t played_ = 0;
 };
 
 }  // namespace
