@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "platform/engine/engine.h"
 #include "platform/math/shortest_number.h"
 
@@ -32,6 +34,10 @@ void readScreen(const std::string& line, PointerScript& script) {
 // Recorded times have three decimals: an event belongs to the frame whose time it rounds to.
 constexpr double kTimeSlack = 0.001;
 constexpr double kRunOn = 1.0;
+// No recorded session lasts a day; a later time is a broken line, not a very long replay.
+constexpr double kLongestReplay = 24 * 60 * 60;
+// The gestures of all 100 levels take well under a megabyte.
+constexpr off_t kLargestFile = 64u << 20;
 
 }  // namespace
 
@@ -80,6 +86,7 @@ std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& e
       script.events.push_back(e);
     }
     if (time < 0) return refuse("the time " + w.back() + " is before the start");
+    if (time > kLongestReplay) return refuse("the time " + w.back() + " is more than a day");
     if (time < last) return refuse("the time " + w.back() + " goes back");
     last = time;
   }
@@ -88,6 +95,16 @@ std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& e
 }
 
 std::optional<PointerScript> readPointerScript(const std::string& path, std::string& error) {
+  // Only a plain file of a sane size: a device, a pipe or a folder would never end or say nothing.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "cannot read " + path + ": not a plain file";
+    return std::nullopt;
+  }
+  if (info.st_size > kLargestFile) {
+    error = "cannot read " + path + ": larger than 64 MB";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;

@@ -40,7 +40,8 @@ set(cases
     "press 10 10=1"
     "press -4 10 0.5=1"
     "mark stage=1"
-    "press 10 10 0.5|release 10 10 0.6 extra=2")
+    "press 10 10 0.5|release 10 10 0.6 extra=2"
+    "press 10 10 0.5|release 10 10 1e12=2")
 foreach(case ${cases})
   string(REGEX MATCH "^(.*)=([0-9]+)$" _ "${case}")
   set(line ${CMAKE_MATCH_2})
@@ -54,6 +55,11 @@ foreach(case ${cases})
 endforeach()
 execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/bad --replay ${WORK}/missing.txt
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
-if(NOT status EQUAL 2 OR NOT err MATCHES "cannot read")
-  message(FATAL_ERROR "a missing replay file: exited ${status}:\n${err}")
-endif()
+# Neither a missing file nor a folder or a device (which would never end) is played.
+foreach(path ${WORK}/missing.txt ${WORK} /dev/zero)
+  execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/bad --replay ${path}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
+  if(NOT status EQUAL 2 OR NOT err MATCHES "cannot read")
+    message(FATAL_ERROR "replay file ${path}: exited ${status}:\n${err}")
+  endif()
+endforeach()
