@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "level/levels_generator.h"
@@ -15,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/resources/read_file.h"
 #include "platform/store/atomic_file.h"
 
 namespace trigon {
@@ -91,13 +90,11 @@ void SolutionGenerator::Save() {
 
 void SolutionGenerator::keepPreviousFile(const std::string& path) {
   if (keptPrevious_) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> old = readWholeFile(path);
+  if (!old) {
     keptPrevious_ = true;  // nothing there yet: nothing to keep
     return;
   }
-  std::ostringstream old;
-  old << in.rdbuf();
   // UTC, to the second: a name that sorts by time and reads the same in every time zone.
   const auto now = std::chrono::floor<std::chrono::seconds>(engine().wallTime());
   const auto day = std::chrono::floor<std::chrono::days>(now);
@@ -110,7 +107,7 @@ void SolutionGenerator::keepPreviousFile(const std::string& path) {
   const std::string backup = path.substr(0, path.size() - 5) + "-before-" + stamp + ".json";
   std::string error;
   // Without its copy the old file must not be replaced: the save stops here.
-  if (!writeFileAtomically(backup, old.str(), &error))
+  if (!writeFileAtomically(backup, *old, &error))
     throw Error("could not keep the previous solution table as " + backup + ": " + error);
   log::info("the previous solution table is kept as " + backup);
   keptPrevious_ = true;

@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/math/shortest_number.h"
+#include "platform/resources/read_file.h"
 
 namespace trigon::puzzle {
 namespace {
@@ -187,11 +186,9 @@ std::string readTextFile(const std::string& path) {
     throw FormatError(
         path + (std::filesystem::exists(path, error) ? ": not a plain file" : ": cannot be read"));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FormatError(path + ": cannot be read");
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  std::optional<std::string> content = readWholeFile(path);
+  if (!content) throw FormatError(path + ": cannot be read");
+  return std::move(*content);
 }
 
 }  // namespace trigon::puzzle
