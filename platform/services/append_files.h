@@ -14,4 +14,9 @@ class AppendFiles {
   virtual bool append(std::string_view name, std::string_view text, std::string& error) = 0;
 };
 
+// For a host that keeps each file in a bounded store (the browser's localStorage): appends
+// `record` to `content` on a line of its own, then drops the oldest whole lines until at most
+// `limitBytes` remain. The newest record is always kept, even alone above the limit.
+void appendKeepingNewest(std::string& content, std::string_view record, size_t limitBytes);
+
 }  // namespace trigon

@@ -101,14 +101,7 @@ bool LocalStorageAppendFiles::append(std::string_view name, std::string_view tex
                                      std::string& error) {
   const std::string item = kPrefix + std::string("file.") + std::string(name);
   std::string content = take(js_storage_get(item.c_str()));
-  if (!content.empty() && content.back() != '\n') content.push_back('\n');
-  content.append(text);
-  // Oldest whole lines go first; a single record larger than the limit is kept on its own.
-  while (content.size() > limit_) {
-    const size_t cut = content.find('\n');
-    if (cut == std::string::npos || cut + 1 >= content.size()) break;
-    content.erase(0, cut + 1);
-  }
+  appendKeepingNewest(content, text, limit_);
   if (!js_storage_set(item.c_str(), content.c_str())) {
     error = "localStorage " + item + ": storage full or blocked";
     return false;
