@@ -1,9 +1,12 @@
 // The attribution client's in-memory record and its append-only outbox file.
 #include "analytics/attribution_client.h"
 
+#include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <random>
 
+#include "analytics/outbox_compaction.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/services/append_files.h"
@@ -20,6 +23,18 @@ std::string utcText(WallTime t) {
   return text;
 }
 
+// Names this run of the game in its outbox lines, so that a later play-time line of the same
+// run is known to supersede an earlier one.
+const std::string& runId() {
+  static const std::string id = [] {
+    std::random_device device;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", device(), device());
+    return std::string(text);
+  }();
+  return id;
+}
+
 }  // namespace
 
 std::string AttributionClient::outboxPath() const {
@@ -34,8 +49,18 @@ void AttributionClient::sendEvent(const std::string& name,
   AppendFiles* files = engine().files();
   if (!files) return;
 
-  nlohmann::json line = {
-      {"event", name}, {"params", params}, {"sent", utcText(engine().wallTime())}};
+  if (!compactionChecked_) {
+    compactionChecked_ = true;
+    const auto size = files->compact(kOutboxFile, kOutboxLimit, compactOutbox);
+    // Nothing is dropped that has not been sent; the outbox only says that it is large.
+    if (size && *size > kOutboxLimit)
+      log::info("analytics: the outbox holds " + std::to_string(*size / 1024) +
+                " KB of events not yet sent");
+  }
+  nlohmann::json line = {{"event", name},
+                         {"params", params},
+                         {"sent", utcText(engine().wallTime())},
+                         {"run", runId()}};
   // A level or clock text that is not valid UTF-8 must not cost the event.
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   text.push_back('\n');

@@ -1,7 +1,7 @@
 // The attribution analytics client: takes named events with text parameters and appends them
 // to an outbox file in the data folder (through the host's append-only files). Nothing here sends
-// them anywhere: the outbox is what a delivery service would read, and until there is one it only
-// grows.
+// them anywhere: the outbox is what a delivery service would read. Past its limit, the
+// play-time lines that a later one of the same run supersedes are dropped; no other event is.
 #pragma once
 #include <map>
 #include <string>
@@ -35,6 +35,7 @@ class AttributionClient : public ComponentOf<AttributionClient> {
  private:
   std::vector<AttributionEvent> events_;
   bool reportedFailure_ = false;
+  bool compactionChecked_ = false;  // once per client: the outbox is compacted when it is large
 };
 
 }  // namespace trigon

@@ -3,18 +3,44 @@
 #include "platform/native/posix_append_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/store/atomic_file.h"
+
 namespace trigon {
+namespace {
+
+// Appends share "<file>.lock"; a compaction holds it alone, so no append lands in the file it
+// is about to replace.
+class FileLock {
+ public:
+  FileLock(const std::string& path, int how) {
+    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    held_ = fd_ >= 0 && ::flock(fd_, how) == 0;
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
+}  // namespace
 
 bool PosixAppendFiles::append(std::string_view name, std::string_view record, std::string& error) {
   const std::string path = (std::filesystem::path(dir_) / std::string(name)).string();
   std::error_code ignored;
   std::filesystem::create_directories(dir_, ignored);
+  const FileLock shared(path, LOCK_SH);
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = path + ": " + std::strerror(errno);
@@ -44,6 +70,40 @@ bool PosixAppendFiles::append(std::string_view name, std::string_view record, st
   }
   if (!ok) error = path + ": " + std::strerror(savedErrno);
   return ok;
+}
+
+std::optional<size_t> PosixAppendFiles::compact(
+    std::string_view name, size_t limit,
+    const std::function<std::string(std::string_view)>& rewrite) {
+  const std::string path = (std::filesystem::path(dir_) / std::string(name)).string();
+  const FileLock alone(path, LOCK_EX | LOCK_NB);
+  if (!alone.held()) return std::nullopt;  // another copy is at it: its turn
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (size_t(info.st_size) <= limit) {
+    ::close(fd);
+    return size_t(info.st_size);
+  }
+  std::string text(size_t(info.st_size), '\0');
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  const std::string kept = rewrite(text);
+  if (kept.size() == text.size()) return kept.size();
+  if (!writeFileAtomically(path, kept, nullptr)) return std::nullopt;
+  ::chmod(path.c_str(), 0600);
+  return kept.size();
 }
 
 }  // namespace trigon

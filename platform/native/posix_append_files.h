@@ -10,6 +10,9 @@ class PosixAppendFiles final : public AppendFiles {
  public:
   explicit PosixAppendFiles(std::string dir) : dir_(std::move(dir)) {}
   bool append(std::string_view name, std::string_view text, std::string& error) override;
+  std::optional<size_t> compact(
+      std::string_view name, size_t limit,
+      const std::function<std::string(std::string_view)>& rewrite) override;
 
  private:
   std::string dir_;

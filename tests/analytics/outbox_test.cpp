@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/attribution_client.h"
+#include "analytics/outbox_compaction.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/native/posix_append_files.h"
@@ -113,6 +114,26 @@ TEST_F(Outbox, WithoutADataFolderEventsStayInMemory) {
   EXPECT_EQ(client.outboxPath(), "");
   EXPECT_EQ(client.events().size(), 1u);
   EXPECT_EQ(logged.errorCount(), 0);
+}
+
+TEST_F(Outbox, PastItsLimitDropsOnlyPlayTimeLinesThatALaterOneOfTheirRunSupersedes) {
+  {
+    std::ofstream out(dir / AttributionClient::kOutboxFile);
+    out << R"({"event":"HintUsage_OnLevel_5","params":{"Level_5":"True"},"sent":"x","run":"old"})"
+        << "\n";
+    for (int s = 0; s < 1000; ++s)
+      out << R"({"event":"UsageDuration","params":{"9:00 AM":")" << s * 60
+          << R"("},"sent":"2026-12-24T09:00:00Z","run":"old"})"
+          << "\n";
+  }
+  ASSERT_GT(fs::file_size(dir / AttributionClient::kOutboxFile), kOutboxLimit);
+  run(dir).sendEvent("UsageDuration", {{"2:05 PM", "0"}});
+  const auto lines = outboxLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["event"], "HintUsage_OnLevel_5");
+  EXPECT_EQ(lines[1]["params"]["9:00 AM"], "59940") << "the old run's whole play time is kept";
+  EXPECT_EQ(lines[2]["params"]["2:05 PM"], "0");
+  EXPECT_NE(lines[2]["run"], "old");
 }
 
 }  // namespace
