@@ -115,6 +115,14 @@ test("a first visit shows the menu with no console error", async () => {
 
 test("touches open level 1, drags fill it and the level-complete panel comes", async () => {
   await openLevelFromMenu(1);
+  // The first touch let the page make sound: the whole tune loops on the music output.
+  const music = await page.evaluate(() => {
+    const a = Module.trigonAudio;
+    const src = a.outs[0].src;
+    return {running: a.ctx && a.ctx.state, seconds: src && src.buffer.duration, loop: src && src.loop};
+  });
+  assert.equal(music.running, "running");
+  assert.ok(music.seconds > 10 && music.loop, `the music output holds ${JSON.stringify(music)}`);
   // A game screen where nothing moves asks for no frames at all.
   await page.waitForTimeout(1500);
   const idle = (await state()).frames;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <limits>
+#include <vector>
 
 namespace trigon::sound {
 namespace {
@@ -89,7 +90,14 @@ int WebAudioSink::bufferFor(const std::shared_ptr<const Clip>& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end() && !it->second.first.expired()) return it->second.second;
   const int id = nextBuffer_++;
-  js_audio_buffer(id, clip->samples.data(), int(clip->samples.size()), kSampleRate);
+  if (clip->stream) {
+    // A page plays a buffer, not a stream: one whole pass of the clip, made the first time it
+    // plays (a loop goes round seamlessly, since its stream's pass is exactly this long).
+    const std::vector<float> pass = renderClip(*clip, clip->frames());
+    js_audio_buffer(id, pass.data(), int(pass.size()), kSampleRate);
+  } else {
+    js_audio_buffer(id, clip->samples.data(), int(clip->samples.size()), kSampleRate);
+  }
   buffers_[clip.get()] = {clip, id};
   return id;
 }
