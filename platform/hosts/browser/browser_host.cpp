@@ -215,7 +215,7 @@ bool BrowserHost::frame(double nowMs) {
       js_first_frame();
     }
   }
-  if (next.wantsFrame || !tasks_.idle()) return true;
+  if (next.wantsFrame || !tasks_.idle() || audio_.busy()) return true;
   looping_ = false;
   if (std::isfinite(next.nextDeadline))
     timer_ = emscripten_set_timeout(deadlineReached, next.nextDeadline * 1000.0, this);

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -89,15 +90,9 @@ WebAudioSink::WebAudioSink() {
 int WebAudioSink::bufferFor(const std::shared_ptr<const Clip>& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end() && !it->second.first.expired()) return it->second.second;
+  if (clip->stream) return 0;  // made a piece a frame by advance()
   const int id = nextBuffer_++;
-  if (clip->stream) {
-    // A page plays a buffer, not a stream: one whole pass of the clip, made the first time it
-    // plays (a loop goes round seamlessly, since its stream's pass is exactly this long).
-    const std::vector<float> pass = renderClip(*clip, clip->frames());
-    js_audio_buffer(id, pass.data(), int(pass.size()), kSampleRate);
-  } else {
-    js_audio_buffer(id, clip->samples.data(), int(clip->samples.size()), kSampleRate);
-  }
+  js_audio_buffer(id, clip->samples.data(), int(clip->samples.size()), kSampleRate);
   buffers_[clip.get()] = {clip, id};
   return id;
 }
@@ -108,13 +103,49 @@ void WebAudioSink::start(Output output, std::shared_ptr<const Clip> clip) {
     stop(output);
     return;
   }
-  const int id = bufferFor(clip);
-  js_audio_play(o, id, clip->loop ? 1 : 0, clip->volume);
   endsAt_[o] = clip->loop ? std::numeric_limits<double>::infinity()
                           : emscripten_get_now() + clip->seconds() * 1000.0;
+  if (const int id = bufferFor(clip)) {
+    waiting_[o] = nullptr;
+    js_audio_play(o, id, clip->loop ? 1 : 0, clip->volume);
+    return;
+  }
+  // A page plays buffers, not streams: one whole pass of the clip (a loop goes round
+  // seamlessly, since its stream's pass is exactly this long) is made a second of sound a
+  // frame, and the output starts when it is ready. Whatever it played stops now.
+  js_audio_stop(o);
+  waiting_[o] = clip;
+  if (!making_ || making_->clip != clip) {
+    making_ = std::make_unique<Making>();
+    making_->clip = clip;
+    making_->stream = clip->stream();
+    making_->samples.reserve(clip->frames());
+  }
+}
+
+void WebAudioSink::advance(double) {
+  if (!making_) return;
+  Making& m = *making_;
+  const size_t total = m.clip->frames();
+  const size_t piece = std::min<size_t>(kSampleRate, total - m.samples.size());
+  const size_t done = m.samples.size();
+  m.samples.resize(done + piece);
+  if (piece > 0) m.stream->render(m.samples.data() + done, int(piece));
+  if (m.samples.size() < total) return;
+
+  const int id = nextBuffer_++;
+  js_audio_buffer(id, m.samples.data(), int(m.samples.size()), kSampleRate);
+  buffers_[m.clip.get()] = {m.clip, id};
+  for (int o = 0; o < 2; ++o)
+    if (waiting_[o] == m.clip) {
+      js_audio_play(o, id, m.clip->loop ? 1 : 0, m.clip->volume);
+      waiting_[o] = nullptr;
+    }
+  making_.reset();
 }
 
 void WebAudioSink::stop(Output output) {
+  waiting_[int(output)] = nullptr;
   js_audio_stop(int(output));
   endsAt_[int(output)] = 0;
 }
