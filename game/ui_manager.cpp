@@ -60,6 +60,7 @@ std::string UIManager::DailyStatusText() const {
 
 void UIManager::PlayDaily() {
   PlayClick();
+  Menu->setActive(false);
   ShowGame();
   if (!GameManager::Instance->PlayDaily()) GotoMenu();
 }
@@ -118,6 +119,8 @@ void UIManager::Continue() {
   const int level = ContinueLevel();
   if (level < 1) return;
   PlayClick();
+  // Straight from the menu, which the game screen alone does not hide.
+  Menu->setActive(false);
   SelectLevel(level);
 }
 

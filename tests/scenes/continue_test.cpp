@@ -26,6 +26,7 @@ TEST_P(ContinueControl, OpensTheHighestOpenLevelOnceALevelIsCompleted) {
   tap("Canvas/Menu/ContinueButton");
   ASSERT_TRUE(shown("Game"));
   EXPECT_FALSE(shown("Stage"));
+  EXPECT_FALSE(shown("Menu")) << "the menu must not stay drawn over the level";
   EXPECT_EQ(gm().currentlevel, c.opens);
   EXPECT_EQ(effectsStarted("click"), clicks + 1);
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();

@@ -29,6 +29,7 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
 
   tap("Canvas/Menu/DailyButton");
   ASSERT_TRUE(shown("Game"));
+  EXPECT_FALSE(shown("Menu")) << "the menu must not stay drawn over the puzzle";
   ASSERT_TRUE(gm().playingExtra());
   EXPECT_EQ(gm().levelText->text, "Daily puzzle");
   host.run(0.6);
