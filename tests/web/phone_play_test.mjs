@@ -171,3 +171,18 @@ test("with the network off a reload still plays, levels 2 to 10 in a row", async
   assert.equal(s.diamonds, 40);
   assert.deepEqual(problems, []);
 });
+
+test("progress another tab saved meanwhile is never rolled back", async () => {
+  // A second tab of the game got as far as level 50 while this one played up to level 10.
+  await tapControl("NextButton");
+  await until("level 11", (s) => s.screen === "Game" && s.level === 11);
+  await page.evaluate(() => {
+    localStorage.setItem("trigon.Completed", "50");
+    localStorage.setItem("trigon.DiamonEarned", "200");
+  });
+  await playLevel(11, null);
+  const kept = await page.evaluate(() => [localStorage.getItem("trigon.Completed"),
+                                          localStorage.getItem("trigon.DiamonEarned")]);
+  assert.deepEqual(kept, ["50", "200"], "winning level 11 here rolled the other tab back");
+  assert.deepEqual(problems, []);
+});

@@ -82,9 +82,18 @@ LocalStoragePreferenceStore::LocalStoragePreferenceStore() {
   }
 }
 
+// Another tab of the game may have saved since this one started: while the storage works, a
+// value is read where it is kept, so raising or adding to it never rolls that tab's work back.
 int LocalStoragePreferenceStore::getInt(std::string_view key) const {
   auto it = values_.find(key);
-  return it == values_.end() ? 0 : it->second;
+  const int held = it == values_.end() ? 0 : it->second;
+  if (reportedFailure_) return held;
+  const std::string item = kPrefix + std::string(key);
+  const std::string text = take(js_storage_get(item.c_str()));
+  if (text.empty()) return held;
+  char* rest = nullptr;
+  const long v = std::strtol(text.c_str(), &rest, 10);
+  return *rest == '\0' ? int(v) : held;
 }
 
 void LocalStoragePreferenceStore::setInt(std::string_view key, int value) {

@@ -1,6 +1,7 @@
 // Saved progress and the analytics outbox in the page's localStorage, under a "trigon." prefix.
 // Every change is written at once, so a closed tab loses nothing; a full or refused storage is
-// logged once and the game plays on with what it has in memory.
+// logged once and the game plays on with what it has in memory. Values are read where they are
+// kept, so two tabs of the game share one progress.
 #pragma once
 #include <string>
 
