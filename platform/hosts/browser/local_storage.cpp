@@ -118,4 +118,16 @@ bool LocalStorageAppendFiles::append(std::string_view name, std::string_view tex
   return true;
 }
 
+std::optional<size_t> LocalStorageAppendFiles::compact(
+    std::string_view name, size_t limit,
+    const std::function<std::string(std::string_view)>& rewrite) {
+  // One page runs on one thread: no append can come between the read and the write.
+  const std::string item = kPrefix + std::string("file.") + std::string(name);
+  const std::string content = take(js_storage_get(item.c_str()));
+  if (content.size() <= limit) return content.size();
+  const std::string smaller = rewrite(content);
+  if (!js_storage_set(item.c_str(), smaller.c_str())) return std::nullopt;
+  return smaller.size();
+}
+
 }  // namespace trigon

@@ -21,11 +21,16 @@ class LocalStoragePreferenceStore final : public PreferenceStore {
   bool reportedFailure_ = false;
 };
 
-// Each file is one localStorage item; past `limitBytes` the oldest lines make room.
+// Each file is one localStorage item. The game keeps it small with compact, which drops only
+// what a later line supersedes; past `limitBytes` (far above that, well inside the storage's
+// quota) the oldest lines make room, so the storage never fills up.
 class LocalStorageAppendFiles final : public AppendFiles {
  public:
-  explicit LocalStorageAppendFiles(size_t limitBytes = 64 * 1024) : limit_(limitBytes) {}
+  explicit LocalStorageAppendFiles(size_t limitBytes = 1024 * 1024) : limit_(limitBytes) {}
   bool append(std::string_view name, std::string_view text, std::string& error) override;
+  std::optional<size_t> compact(
+      std::string_view name, size_t limit,
+      const std::function<std::string(std::string_view)>& rewrite) override;
 
  private:
   size_t limit_;
