@@ -1,6 +1,7 @@
 // Between the level code's records and the game's tables.
 #include "game/level_codes.h"
 
+#include "level/puzzle/coded_level_check.h"
 #include "level/puzzle/level_code_reader.h"
 #include "level/puzzle/level_code_writer.h"
 #include "level/solution_generator.h"
@@ -11,6 +12,10 @@ std::optional<ExtraLevel> levelFromCode(std::string_view text, std::string* erro
   puzzle::LevelCodeRead read = puzzle::readLevelCode(text);
   if (!read.level) {
     if (error) *error = read.error;
+    return std::nullopt;
+  }
+  if (std::string why = puzzle::unwinnableReason(*read.level); !why.empty()) {
+    if (error) *error = std::move(why);
     return std::nullopt;
   }
   ExtraLevel level;

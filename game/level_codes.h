@@ -13,7 +13,8 @@
 
 namespace trigon {
 
-// None, with the one sentence that says why in `error`, for a code that is not a level.
+// None, with the one sentence that says why in `error`, for a code that is not a level or
+// whose level cannot be won (checked by a bounded search, a few hundredths of a second at most).
 std::optional<ExtraLevel> levelFromCode(std::string_view text, std::string* error);
 
 // The code of a level of the game's tables; none (with the reason in `why`) when the level is

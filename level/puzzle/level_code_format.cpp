@@ -52,15 +52,20 @@ std::string toBase64Url(const std::vector<std::uint8_t>& bytes) {
   return out;
 }
 
+bool isBase64UrlText(std::string_view text) {
+  if (text.size() % 4 == 1) return false;  // no byte ends there
+  for (char c : text)
+    if (valueOf(c) < 0) return false;
+  return true;
+}
+
 std::optional<std::vector<std::uint8_t>> fromBase64Url(std::string_view text) {
-  if (text.size() % 4 == 1) return std::nullopt;  // no byte ends there
+  if (!isBase64UrlText(text)) return std::nullopt;
   std::vector<std::uint8_t> out;
   std::uint32_t buffer = 0;
   int bits = 0;
   for (char c : text) {
-    const int v = valueOf(c);
-    if (v < 0) return std::nullopt;
-    buffer = (buffer << 6) | std::uint32_t(v);
+    buffer = (buffer << 6) | std::uint32_t(valueOf(c));
     bits += 6;
     if (bits >= 8) {
       bits -= 8;

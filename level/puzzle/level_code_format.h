@@ -22,7 +22,11 @@ inline constexpr std::size_t kMaxTextLength = 400;
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size);
 std::string toBase64Url(const std::vector<std::uint8_t>& bytes);
-// None when a character lies outside the alphabet or the length cannot be a whole code.
+// Whether every character is of the alphabet and the length is one a whole number of bytes
+// can have: text that passes may still not decode, when its last character's spare bits are set.
+bool isBase64UrlText(std::string_view text);
+// None when the text is not base64url text, or when the spare bits of its last character are
+// not zero (so each code has one text).
 std::optional<std::vector<std::uint8_t>> fromBase64Url(std::string_view text);
 
 }  // namespace trigon::puzzle::levelcode

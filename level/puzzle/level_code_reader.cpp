@@ -44,8 +44,10 @@ LevelCodeRead readLevelCode(std::string_view text) {
     text.remove_prefix(hash + 1);
   if (text.empty()) return refuse("is empty");
   if (text.size() > kMaxTextLength) return refuse("is far too long to be one");
+  if (!isBase64UrlText(text)) return refuse("holds characters or a length no level code has");
+  // Set spare bits in the last character: a typo there, and the last character is the check's.
   const auto decoded = fromBase64Url(text);
-  if (!decoded) return refuse("holds characters or a length no level code has");
+  if (!decoded) return refuse("is damaged: its check does not match");
   const std::vector<std::uint8_t>& bytes = *decoded;
   if (bytes.size() < 5) return refuse("is cut short");
   const std::size_t body = bytes.size() - 4;

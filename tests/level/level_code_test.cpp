@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "level/generator/daily_level.h"
+#include "level/puzzle/coded_level_check.h"
 #include "level/puzzle/hint_place.h"
 #include "level/puzzle/level_code_format.h"
 #include "level/puzzle/level_code_reader.h"
@@ -15,6 +16,7 @@
 namespace trigon::testing {
 namespace {
 
+using puzzle::Cell;
 using puzzle::CodedLevel;
 using puzzle::Layout;
 using puzzle::LevelRecord;
@@ -95,12 +97,16 @@ TEST_F(LevelCodeRefusals, RefusesEveryCutAndEveryChangedCharacter) {
     EXPECT_FALSE(read.level) << "cut at " << n;
     EXPECT_EQ(read.error.rfind("the level code ", 0), 0u) << read.error;
   }
+  // A mistyped character, the last one (whose spare bits it may set) included, is damage.
   for (size_t i = 0; i < code.size(); ++i) {
-    for (char c : {'A', 'z', '0', '-', '_'}) {
+    for (char c : {'A', 'B', 'z', '0', '-', '_'}) {
       std::string changed = code;
       if (changed[i] == c) continue;
       changed[i] = c;
-      EXPECT_FALSE(puzzle::readLevelCode(changed).level) << changed;
+      const auto read = puzzle::readLevelCode(changed);
+      EXPECT_FALSE(read.level) << changed;
+      EXPECT_EQ(read.error.rfind("the level code is damaged", 0), 0u)
+          << changed << ": " << read.error;
     }
   }
 }
@@ -180,6 +186,65 @@ TEST_F(LevelCodeRefusals, TheWriterRefusesWhatACodeCannotHold) {
     std::string why;
     EXPECT_FALSE(puzzle::writeLevelCode(l, r, &why)) << c.what;
     EXPECT_FALSE(why.empty()) << c.what;
+  }
+}
+
+// Codes whose form is right but whose level is not one a player can finish: a row of six cells
+// filled by two straight tiles of three, one upright and one turned.
+TEST(CodedLevelCheck, RefusesALevelThatCannotBeWonOrCannotBeDecided) {
+  const Layout row = {{-2, -1, 0, 1, 2, 3}};
+  auto level = [&](float secondRot, Cell hintAt) {
+    const auto hint = puzzle::hintPlace(row, hintAt);
+    CodedLevel l{row, {}};
+    l.record.tiles = {{1, hint.x, hint.y, 0.0f, {{0, 1, 2}}},
+                      {2, hint.x, hint.y, secondRot, {{0, 1, 2}}}};
+    return l;
+  };
+  struct Case {
+    const char* what;
+    CodedLevel level;
+    std::int64_t budget;
+    const char* says;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {"winnable, hint on the first tile's place", level(180, {0, -2}), puzzle::kSearchBudget, ""},
+      {"two upright tiles for up and down cells", level(0, {0, -2}), puzzle::kSearchBudget,
+       "cannot be won: its tiles cannot cover the board"},
+      // The first tile fits at (0, 0), but then the cells left apart cannot take the second.
+      {"a hint where no solution has the first tile", level(180, {0, 0}), puzzle::kSearchBudget,
+       "hint shows the first tile where no solution has it"},
+      {"winnable, but not within the search's budget", level(180, {0, -2}), 1, "too hard to check"},
+      {"no solution, and not within the budget", level(0, {0, -2}), 1, "too hard to check"},
+  };
+  for (const Case& c : cases) {
+    const std::string why = puzzle::unwinnableReason(c.level, c.budget);
+    if (*c.says == 0) {
+      EXPECT_EQ(why, "") << c.what;
+    } else {
+      EXPECT_EQ(why.rfind("the level code ", 0), 0u) << c.what << ": " << why;
+      EXPECT_NE(why.find(c.says), std::string::npos) << c.what << ": " << why;
+    }
+  }
+}
+
+TEST(CodedLevelCheck, AcceptsEveryShippedLevelAndDailyPuzzle) {
+  const auto levels = puzzle::readLevels(embedded::resource_levels());
+  const auto records = puzzle::readSolutionData(embedded::resource_solution_data());
+  std::vector<std::pair<std::string, std::string>> codes;
+  for (int n = 1; n <= int(records.size()); ++n)
+    codes.emplace_back("level " + std::to_string(n),
+                       *puzzle::writeLevelCode(levels.at(n), records[size_t(n - 1)]));
+  const int first = CalendarDate{2027, 1, 1}.dayNumber();
+  for (int d = 0; d < 60; d += 3) {
+    const CalendarDate date = CalendarDate::fromDayNumber(first + d);
+    const auto daily = levelgen::makeDailyLevel(date);
+    ASSERT_TRUE(daily);
+    codes.emplace_back(date.text(), *puzzle::writeLevelCode(daily->layout, daily->record));
+  }
+  for (const auto& [what, code] : codes) {
+    const auto read = puzzle::readLevelCode(code);
+    ASSERT_TRUE(read.level) << what << ": " << read.error;
+    EXPECT_EQ(puzzle::unwinnableReason(*read.level), "") << what;
   }
 }
 
