@@ -9,6 +9,7 @@
 #include "app/level_code_command.h"
 #include "app/options.h"
 #include "app/run_headless.h"
+#include "app/tables_in_use.h"
 #include "game/level_codes.h"
 #include "platform/log/log.h"
 #include "platform/native/log_file.h"
@@ -37,6 +38,17 @@ int main(int argc, char** argv) {
     std::string why;
     if (!levelFromCode(options.openCode, &why)) {
       std::cerr << "trigon: --open: " << why << "\n";
+      return 2;
+    }
+  }
+  if (options.level > 0) {
+    // The game screen needs the level's board and tiles; the authoring scene only its board,
+    // since recording the tiles of a new level is what it is for.
+    std::string why;
+    const auto level = app::levelOfTables(options.resourcesDir, options.level, &why);
+    if (level && !level->record && !options.author) why = app::noSuchLevel(options.level);
+    if (!why.empty()) {
+      std::cerr << "trigon: --level: " << why << "\n";
       return 2;
     }
   }
