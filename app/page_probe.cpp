@@ -100,6 +100,10 @@ std::string probeGame(Engine& engine, std::string_view query) {
       answer = state(engine);
     } else if (query == "plan") {
       answer = plan(engine);
+    } else if (query == "layout") {
+      // The rows of board cells of the level on the game screen.
+      GameManager* gm = GameManager::Instance.get();
+      if (gm && shown(engine, "Game")) answer = gm->levelGen->layoutOf(gm->currentlevel);
     } else if (query.substr(0, 8) == "control ") {
       if (SceneObject* o = shown(engine, std::string(query.substr(8))))
         answer = point(engine.camera().canvasToScreen(o->position().xy()));

@@ -9,8 +9,9 @@ namespace trigon {
 
 class Engine;
 
-// Queries: "state"; "control NAME"; "level-button N"; "plan". Answers are JSON text; an
-// unknown query or a control that is not on screen answers null.
+// Queries: "state"; "control NAME"; "level-button N"; "plan"; "layout" (the board's rows of
+// cells). Answers are JSON text; an unknown query or a control that is not on screen answers
+// null.
 std::string probeGame(Engine& engine, std::string_view query);
 
 }  // namespace trigon

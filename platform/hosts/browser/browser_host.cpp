@@ -60,6 +60,8 @@ EM_JS(void, js_host_listen, (void* host), {
   window.addEventListener("resize", measure);
   window.addEventListener("orientationchange", measure);
   measure();
+  // A new level code after "#" starts the page again, so that it opens as a fresh visit would.
+  window.addEventListener("hashchange", function() { location.reload(); });
   if (document.fonts) {
     document.fonts.addEventListener("loadingdone", function() { _trigon_host_redraw(host); });
     document.fonts.ready.then(function() { _trigon_host_redraw(host); });
@@ -83,6 +85,21 @@ EM_JS(void, js_first_frame, (), {
   Module.firstFrameMs = performance.now();
   if (performance.mark) performance.mark("trigon-first-frame");
   if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+// The part of the page's address after "#" (empty without one), as a new C string.
+EM_JS(char*, js_address_fragment, (), {
+  const text = location.hash.replace(/^#/, "");
+  const n = lengthBytesUTF8(text) + 1;
+  const p = _malloc(n);
+  stringToUTF8(text, p, n);
+  return p;
+});
+
+// Today in the device's own time zone, as YYYYMMDD.
+EM_JS(int, js_local_date, (), {
+  const d = new Date();
+  return d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate();
 });
 
 // A light tick under the finger where the browser offers one.
@@ -143,6 +160,10 @@ BrowserHost::BrowserHost() {
   s.tasks = &tasks_;
   s.wallClock = [] {
     return WallTime(std::chrono::milliseconds(static_cast<long long>(emscripten_date_now())));
+  };
+  s.localDate = [] {
+    const int ymd = js_local_date();
+    return CalendarDate{ymd / 10000, ymd / 100 % 100, ymd % 100};
   };
   engine_ = std::make_unique<Engine>(std::move(s));
   const double started = emscripten_get_now();
@@ -220,6 +241,13 @@ bool BrowserHost::frame(double nowMs) {
   if (std::isfinite(next.nextDeadline))
     timer_ = emscripten_set_timeout(deadlineReached, next.nextDeadline * 1000.0, this);
   return false;
+}
+
+std::string BrowserHost::addressFragment() const {
+  char* text = js_address_fragment();
+  std::string fragment(text);
+  std::free(text);
+  return fragment;
 }
 
 std::string BrowserHost::probe(std::string_view query) const {

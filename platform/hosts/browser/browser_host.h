@@ -4,6 +4,7 @@
 // all until an event or the engine's next deadline. Built with Emscripten only.
 //
 //   BrowserHost& host = BrowserHost::open();
+//   setup.openLevel = levelFromCode(host.addressFragment(), &why);  // when there is one
 //   setupGame(host.engine(), setup);
 //   startGame(host.engine(), setup);
 //   host.run();  // returns at once; the page keeps calling frames
@@ -35,6 +36,8 @@ class BrowserHost {
     probe_ = std::move(probe);
   }
   void run();
+  // What follows "#" in the page's address: a level code when the page was opened from a link.
+  std::string addressFragment() const;
 
   // Page callbacks.
   void pointer(int kind, float x, float y, int id);
