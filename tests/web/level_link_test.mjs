@@ -1,6 +1,7 @@
 // Links to a level: the page's address with a level code after "#" opens that level straight on
 // the game screen, where it plays to the level-complete panel; a damaged code shows the menu with
 // one logged error; a new code put after "#" while the page is open starts the page again on it.
+// The daily puzzle is the one of the device's own date, which the link of that day's code shows.
 // Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE) and the native
 // build's trigon (or TRIGON), which writes the code of a level.
 import assert from "node:assert/strict";
@@ -32,11 +33,11 @@ after(async () => {
 });
 
 // Every test starts from a first visit: nothing stored, no earlier level played.
-async function freshPage() {
+async function freshPage(options = {}) {
   await context?.close();
   problems = [];
   logged = [];
-  context = await browser.newContext(phone);
+  context = await browser.newContext({...phone, ...options});
   page = await context.newPage();
   page.on("console", (m) => {
     if (m.type() === "error") problems.push(m.text());
@@ -66,6 +67,11 @@ async function started() {
 
 async function touch(type, points) {
   await cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map(([x, y]) => ({x, y, id: 1}))});
+}
+async function tap(at) {
+  await touch("touchStart", [at]);
+  await page.waitForTimeout(60);
+  await touch("touchEnd", []);
 }
 async function drag(from, to, steps = 10) {
   await touch("touchStart", [from]);
@@ -139,5 +145,34 @@ test("a level code put after '#' while the page is open starts the page on that 
   await reloaded;
   await started();
   await showsLevel3();
+  assert.deepEqual(problems, []);
+});
+
+test("the daily puzzle is the one of the device's local date, not of the date in UTC", async () => {
+  // 12:00 UTC on 1 March is already 2 March on Kiritimati (UTC+14).
+  const at = new Date("2027-03-01T12:00:00Z");
+  const codeOf = (date) =>
+    execFileSync(trigon, ["--daily", date, "--level-code"], {encoding: "utf8"}).trim();
+  const layoutOfLink = async (code) => {
+    await freshPage();
+    await page.goto(`${server.url}#${code}`);
+    await started();
+    await until("the game screen", (s) => s.screen === "Game");
+    return query("layout");
+  };
+  const local = await layoutOfLink(codeOf("2027-03-02"));
+  const utc = await layoutOfLink(codeOf("2027-03-01"));
+  assert.notDeepEqual(local, utc, "the two days' puzzles cannot be told apart by their boards");
+
+  await freshPage({timezoneId: "Pacific/Kiritimati"});
+  await page.clock.setFixedTime(at);
+  await page.goto(server.url);
+  await started();
+  await until("the menu", (s) => s.screen === "Menu");
+  const daily = await query("control DailyButton");
+  assert.ok(daily, "the menu has no Daily control");
+  await tap(css(daily));
+  await until("the daily puzzle", (s) => s.screen === "Game");
+  assert.deepEqual(await query("layout"), local);
   assert.deepEqual(problems, []);
 });
