@@ -25,7 +25,7 @@ int gameBackgroundCount() {
   return int(std::size(kGameBackgrounds));
 }
 Swatch gameBackgroundSwatch(int i) {
-  return kGameBackgrounds[i];
+  return i >= 0 && i < gameBackgroundCount() ? kGameBackgrounds[i] : kGameBackgrounds[0];
 }
 
 void buildBackgrounds(Scene& scene, MainSceneParts& parts) {

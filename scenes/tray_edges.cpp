@@ -1,6 +1,7 @@
 // The tray's fading edges and the counts of hidden tiles.
 #include "scenes/tray_edges.h"
 
+#include <algorithm>
 #include <string>
 
 #include "interaction/pick_and_drop.h"
@@ -78,7 +79,7 @@ void TrayEdges::update() {
   tray->hiddenTiles(hiddenLeft, hiddenRight);
   int background = 0;
   if (SceneObject* bgs = backgrounds.get())
-    for (int i = 0; i < bgs->childCount(); ++i)
+    for (int i = 0; i < std::min(bgs->childCount(), gameBackgroundCount()); ++i)
       if (bgs->child(i).activeSelf()) background = i;
   const Color fade = behindTray(background);
   const RectF view = engine().camera().visibleWorld();

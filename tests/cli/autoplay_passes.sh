@@ -11,6 +11,11 @@ fail() { echo "FAILED: $*"; cat "$WORK/out" "$WORK/err"; exit 1; }
   fail "the passes did not all pass"
 grep -q "autoplay: 40 passed, 0 failed" "$WORK/out" || fail "no closing line for 40 levels"
 if grep -q "error" "$WORK/err"; then fail "an error line was logged"; fi
+# AddressSanitizer holds freed memory in quarantine: under it the resident figure says nothing.
+if ldd "$TRIGON" 2>/dev/null | grep -q libasan; then
+  echo "resident memory not compared: built with AddressSanitizer"
+  exit 0
+fi
 first=$(sed -n 's/^pass 1 of 4: .*resident \([0-9.]*\) MB$/\1/p' "$WORK/out")
 last=$(sed -n 's/^pass 4 of 4: .*resident \([0-9.]*\) MB$/\1/p' "$WORK/out")
 [[ -n $first && -n $last ]] || fail "no resident memory after the first and the last pass"
