@@ -12,7 +12,7 @@ fail() { echo "FAILED: $*"; cat "$WORK/out" "$WORK/err"; exit 1; }
 grep -q "autoplay: 40 passed, 0 failed" "$WORK/out" || fail "no closing line for 40 levels"
 if grep -q "error" "$WORK/err"; then fail "an error line was logged"; fi
 # AddressSanitizer holds freed memory in quarantine: under it the resident figure says nothing.
-if ldd "$TRIGON" 2>/dev/null | grep -q libasan; then
+if [[ $(ldd "$TRIGON" 2>/dev/null) == *libasan* ]]; then
   echo "resident memory not compared: built with AddressSanitizer"
   exit 0
 fi
