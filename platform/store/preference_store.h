@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/unsaved_changes_file.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -62,13 +64,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // another program, a side file that cannot be opened) is read when it can be, and the store
   // does not save until retrySaving finds it writable. Never returns null.
   static std::unique_ptr<SqlitePreferenceStore> open(const std::string& path);
-  // Makes a last try at saving the changes whose writes failed.
+  // Makes a last try at saving the changes whose writes failed; what still cannot be written is
+  // kept in a file beside the store (unsavedChangesPath) and written when a store next opens
+  // the file for writing, so a raise never lowers what is saved and an add counts once.
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   int getInt(std::string_view key) const override;
-  // A failed write is logged and the change is still read back for the rest of the run; it is
+  // A failed write is logged (once until writes work again) and the change is still read back for the rest of the run; it is
   // written again with the next write that reaches the disk, at retrySaving, or when the store
   // closes. A write waits only a few milliseconds for another process's lock.
   void setInt(std::string_view key, int value) override;
@@ -80,7 +84,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const std::string& path() const { return path_; }
 
  private:
-  enum class Change { Set, Raise, Add };
+  using Change = ChangeKind;
   struct Pending {
     Change change;
     int value;
@@ -99,6 +103,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void refresh() const;
   void takeValues(PreferenceValues values, const std::vector<std::string>& ignored) const;
   static int onBusy(void* self, int count);
+  // Writes the changes a closed store kept beside the file, then removes that file.
+  void applyKeptChanges();
+  // Keeps the changes still unsaved at closing beside the store; false when that failed too.
+  bool keepUnsaved(std::string* error);
+  // Moves a damaged file of kept changes aside with one logged error; false when it cannot.
+  bool setAsideKeptChanges(const std::string& reason);
 
   std::string path_;
   std::unique_ptr<sqlite_store::Connection> connection_;
@@ -107,6 +117,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   mutable std::set<std::string, std::less<>> ignoredSaid_;
   std::map<std::string, std::vector<Pending>, std::less<>> unsaved_;
   std::string lastOpenFailure_;
+  bool writesFailing_ = false;    // a failed write was logged and none has succeeded since
+  bool keptChangesWaiting_ = true;  // a file of kept changes may still need writing
   std::chrono::milliseconds busyWait_;
   std::chrono::steady_clock::time_point busySince_;
 };

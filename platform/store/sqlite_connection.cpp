@@ -276,4 +276,55 @@ Attempt tryOpen(const std::string& path, Access access, int (*onBusy)(void*, int
   return attempt;
 }
 
+BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
+                        PreferenceValues* stored, std::string* message) {
+  sqlite3* db = connection.db;
+  if (!connection.writable()) {
+    *message = "the store cannot be written";
+    return BatchOutcome::Failed;
+  }
+  auto fail = [&] {
+    *message = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return BatchOutcome::Failed;
+  };
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS unsaved_applied(id TEXT PRIMARY KEY)", nullptr,
+                   nullptr, nullptr) != SQLITE_OK)
+    return fail();
+  {
+    Statement note;
+    if (sqlite3_prepare_v2(db, "INSERT INTO unsaved_applied(id) VALUES(?1) ON CONFLICT DO NOTHING",
+                           -1, note.out(), nullptr) != SQLITE_OK)
+      return fail();
+    sqlite3_bind_text(note.get(), 1, batch.id.data(), static_cast<int>(batch.id.size()),
+                      SQLITE_STATIC);
+    if (sqlite3_step(note.get()) != SQLITE_DONE) return fail();
+  }
+  if (sqlite3_changes(db) == 0) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return BatchOutcome::AlreadyApplied;
+  }
+  PreferenceValues written;
+  for (const UnsavedChange& change : batch.changes) {
+    sqlite3_stmt* stmt = change.kind == ChangeKind::Set     ? connection.set
+                         : change.kind == ChangeKind::Raise ? connection.raise
+                                                            : connection.add;
+    sqlite3_bind_text(stmt, 1, change.key.data(), static_cast<int>(change.key.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 2, change.value);
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      written.insert_or_assign(change.key, sqlite3_column_int(stmt, 0));
+      rc = sqlite3_step(stmt);
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) return fail();
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  for (auto& [key, value] : written) stored->insert_or_assign(key, value);
+  return BatchOutcome::Applied;
+}
+
 }  // namespace trigon::sqlite_store

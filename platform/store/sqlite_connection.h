@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/store/preference_store.h"
+#include "platform/store/unsaved_changes_file.h"
 
 namespace trigon::sqlite_store {
 
@@ -47,6 +48,14 @@ bool readableWithoutSideFiles(const std::string& path, int rc);
 // whose values are not 32-bit integers read as 0 and are named in `ignored`.
 bool readValues(const Connection& connection, PreferenceValues* values,
                 std::vector<std::string>* ignored);
+
+enum class BatchOutcome { Applied, AlreadyApplied, Failed };
+
+// Writes a batch of changes a closed store could not save, all or none, and notes its id in the
+// same transaction, so a batch is applied once however often it is offered. The values the file
+// holds afterwards go to `stored`; a failure says why in `message`.
+BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
+                        PreferenceValues* stored, std::string* message);
 
 // SQLite's messages may span several lines (the integrity check's do); a log line is one message.
 std::string oneLine(std::string text);

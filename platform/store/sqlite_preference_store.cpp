@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "platform/log/log.h"
+#include "platform/store/atomic_file.h"
 #include "platform/store/damaged_file.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/sqlite_connection.h"
+#include "platform/store/unsaved_changes_file.h"
 
 namespace trigon {
 namespace {
@@ -80,6 +82,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::st
   if (attempt.outcome == Outcome::Opened) {
     store->takeValues(std::move(attempt.values), attempt.ignored);
     store->use(std::move(attempt.connection));
+    store->applyKeptChanges();
   }
   store->busyWait_ = kFrameWait;
   if (!cannotWrite.empty()) {
@@ -101,13 +104,97 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path,
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   busyWait_ = kStartWait;
   if (!unsaved_.empty()) retrySaving();
-  if (!unsaved_.empty()) {
-    std::string lost;
-    for (const auto& [key, changes] : unsaved_)
-      lost += (lost.empty() ? "\"" : ", \"") + key + "\" = " + std::to_string(getInt(key));
-    logError("preference store " + path_ + ": could not save " + std::to_string(unsaved_.size()) +
-             " changed preferences before closing, they are lost: " + lost);
+  if (unsaved_.empty()) return;
+  const std::string count = std::to_string(unsaved_.size());
+  std::string error;
+  if (keepUnsaved(&error)) {
+    logError("preference store " + path_ + ": could not save " + count +
+             " changed preferences before closing; kept them in " + unsavedChangesPath(path_) +
+             ", they are saved when the store is next opened");
+    return;
   }
+  std::string lost;
+  for (const auto& [key, changes] : unsaved_)
+    lost += (lost.empty() ? "\"" : ", \"") + key + "\" = " + std::to_string(getInt(key));
+  logError("preference store " + path_ + ": could not save " + count +
+           " changed preferences before closing, nor keep them beside it (" + error +
+           "), they are lost: " + lost);
+}
+
+bool SqlitePreferenceStore::keepUnsaved(std::string* error) {
+  const std::string file = unsavedChangesPath(path_);
+  std::vector<UnsavedBatch> batches;
+  // Changes an earlier run kept and no store has written yet stay, each batch under its own id.
+  UnsavedFile earlier = readUnsavedChanges(file);
+  if (earlier.state == UnsavedFile::State::Read) batches = std::move(earlier.batches);
+  if (earlier.state == UnsavedFile::State::Unreadable) {
+    *error = "cannot read the changes already kept in " + file + ": " + earlier.reason;
+    return false;
+  }
+  if (earlier.state == UnsavedFile::State::Damaged && !setAsideKeptChanges(earlier.reason)) {
+    *error = file + " is damaged and cannot be moved aside";
+    return false;
+  }
+  UnsavedBatch mine{newBatchId(), {}};
+  for (const auto& [key, changes] : unsaved_) {
+    for (const Pending& p : changes) mine.changes.push_back({key, p.change, p.value});
+  }
+  batches.push_back(std::move(mine));
+  return writeFileAtomically(file, unsavedChangesText(batches), error);
+}
+
+bool SqlitePreferenceStore::setAsideKeptChanges(const std::string& reason) {
+  const std::string file = unsavedChangesPath(path_);
+  std::string error;
+  std::optional<std::string> keptAt = moveDamagedFileAside(file, &error);
+  if (!keptAt) {
+    logError("preference store " + path_ + ": the file of changes kept from an earlier run, " +
+             file + ", is damaged (" + reason + ") and could not be moved aside: " + error);
+    return false;
+  }
+  logError("preference store " + path_ + ": the file of changes kept from an earlier run, " +
+           file + ", was damaged (" + reason + "); moved it to " + *keptAt +
+           " and wrote none of them");
+  return true;
+}
+
+void SqlitePreferenceStore::applyKeptChanges() {
+  if (!keptChangesWaiting_ || !connection_ || !connection_->writable()) return;
+  const std::string file = unsavedChangesPath(path_);
+  UnsavedFile kept = readUnsavedChanges(file);
+  if (kept.state != UnsavedFile::State::Read) {
+    keptChangesWaiting_ = false;
+    if (kept.state == UnsavedFile::State::Damaged) setAsideKeptChanges(kept.reason);
+    if (kept.state == UnsavedFile::State::Unreadable)
+      logError("preference store " + path_ + ": cannot read the changes kept from an earlier run in " +
+               file + " (" + kept.reason + "); they are tried again when the store next opens");
+    return;
+  }
+  size_t written = 0;
+  for (const UnsavedBatch& batch : kept.batches) {
+    std::string message;
+    const sqlite_store::BatchOutcome outcome =
+        sqlite_store::applyBatch(*connection_, batch, &disk_, &message);
+    if (outcome == sqlite_store::BatchOutcome::Failed) {
+      if (!writesFailing_)
+        logError("preference store " + path_ + ": could not write the changes kept in " + file +
+                 " (" + message + "); trying again at each level change");
+      writesFailing_ = true;
+      return;
+    }
+    if (outcome == sqlite_store::BatchOutcome::Applied) written += batch.changes.size();
+  }
+  // Another copy closing just now may have kept changes of its own there; those stay for later.
+  const UnsavedFile now = readUnsavedChanges(file);
+  if (now.state == UnsavedFile::State::Read && now.text == kept.text) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    syncFolderOf(file);
+    keptChangesWaiting_ = false;
+  }
+  if (written > 0)
+    logInfo("preference store " + path_ + ": saved " + std::to_string(written) +
+            " changes kept from a run that could not save them");
 }
 
 void SqlitePreferenceStore::use(std::unique_ptr<Connection> connection) {
@@ -209,16 +296,23 @@ int SqlitePreferenceStore::change(std::string_view key, Change change, int value
   std::string message;
   const std::string name = found->first;
   if (!writeKey(name, &message)) {
-    // A store that cannot be written said so when it opened, and names what is lost at closing.
-    if (!connection_ || !connection_->writable()) return getInt(name);
+    // A store that cannot be written said so when it opened; a lock held for a while fails
+    // every write of that stretch, and one line says so.
+    if (!connection_ || !connection_->writable() || writesFailing_) return getInt(name);
+    writesFailing_ = true;
     const char* verb = change == Change::Set     ? "\" = "
                        : change == Change::Raise ? "\" >= "
                                                  : "\" += ";
     logError("preference store " + path_ + ": could not write \"" + name + verb +
-             std::to_string(value) + " (" + message + "); keeping it for this run");
+             std::to_string(value) + " (" + message +
+             "); keeping it and later changes for this run until a write succeeds");
     return getInt(name);
   }
   writeUnsaved();
+  if (unsaved_.empty() && writesFailing_) {
+    writesFailing_ = false;
+    logInfo("preference store " + path_ + ": writes succeed again");
+  }
   return getInt(name);
 }
 
@@ -274,6 +368,7 @@ void SqlitePreferenceStore::writeUnsaved() {
     // Still failing: the cause has not gone yet, and its write already logged why.
     if (!writeKey(unsaved_.begin()->first, &message)) return;
   }
+  writesFailing_ = false;
   logInfo("preference store " + path_ + ": saved " + std::to_string(count) +
           " changes whose earlier writes had failed");
 }
@@ -300,6 +395,7 @@ void SqlitePreferenceStore::retrySaving() {
     takeValues(std::move(attempt.values), attempt.ignored);
     use(std::move(attempt.connection));
   }
+  applyKeptChanges();
   writeUnsaved();
 }
 

@@ -170,7 +170,7 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
   EXPECT_EQ(store->getInt("HintCount"), 2);
   EXPECT_EQ(store->getInt("Rate"), 1);
   EXPECT_EQ(store->getInt("Completed"), 6);
-  EXPECT_EQ(cap.errorCount(), 4) << cap.text();
+  EXPECT_EQ(cap.errorCount(), 1) << "one line for the whole stretch\n" << cap.text();
   EXPECT_TRUE(cap.contains("\"HintCount\"")) << cap.text();
   EXPECT_TRUE(cap.contains("disk says no")) << cap.text();
   EXPECT_EQ(valueOnDisk(path, "HintCount"), 3);
@@ -205,22 +205,42 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
   EXPECT_EQ(reopened->getInt("DiamonEarned"), 12);
 }
 
-TEST(SqlitePreferenceStore, NamesTheValuesItCouldNotSaveWhenItCloses) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
-  auto store = SqlitePreferenceStore::open(path);
-  ASSERT_NE(store, nullptr);
-  store->setInt("Completed", 3);
-  runSql(path,
-         "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-         "says no'); END;");
-  log::Capture cap;
-  store->setInt("Completed", 4);
-  store.reset();
-  EXPECT_EQ(cap.errorCount(), 2) << cap.text();
-  EXPECT_TRUE(cap.contains("\"Completed\" = 4")) << cap.text();
-  EXPECT_TRUE(cap.contains("lost")) << cap.text();
-  EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
+TEST(SqlitePreferenceStore, KeepsWhatItCouldNotSaveBesideItWhenItClosesOrNamesWhatIsLost) {
+  const char* refuse =
+      "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
+      "says no'); END;";
+  for (bool keptFileBlocked : {false, true}) {
+    SCOPED_TRACE(keptFileBlocked ? "a folder stands where the kept changes go" : "kept beside");
+    TempFolder folder;
+    const std::string path = folder.file("preferences.sqlite3");
+    const std::string kept = folder.file("preferences.unsaved.json");
+    if (keptFileBlocked) std::filesystem::create_directory(kept);
+    auto store = SqlitePreferenceStore::open(path);
+    ASSERT_NE(store, nullptr);
+    store->setInt("Completed", 3);
+    runSql(path, refuse);
+    log::Capture cap;
+    store->setInt("Completed", 4);
+    store.reset();
+    EXPECT_EQ(cap.errorCount(), 2) << cap.text();
+    if (keptFileBlocked) {
+      EXPECT_TRUE(cap.contains("\"Completed\" = 4")) << cap.text();
+      EXPECT_TRUE(cap.contains("lost")) << cap.text();
+      EXPECT_TRUE(std::filesystem::is_directory(kept)) << "not ours to move";
+      EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
+      continue;
+    }
+    EXPECT_TRUE(cap.contains(kept)) << cap.text();
+    // While the file still refuses, opening keeps the change waiting; once it accepts, the
+    // change is written and the kept file goes.
+    EXPECT_EQ(SqlitePreferenceStore::open(path)->getInt("Completed"), 3);
+    EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    runSql(path, "DROP TRIGGER refuse_update");
+    EXPECT_EQ(SqlitePreferenceStore::open(path)->getInt("Completed"), 4);
+    EXPECT_EQ(valueOnDisk(path, "Completed"), 4);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+  }
 }
 
 TEST(SqlitePreferenceStore, AStoreThatCannotBeWrittenIsStillReadAndChangesLastTheRun) {
@@ -310,10 +330,12 @@ TEST(SqlitePreferenceStore, RefusesAPathThatIsAFolderAndLeavesItAlone) {
   store->retrySaving();
   store->retrySaving();
   store.reset();
-  // Cannot be used, and lost at closing; the write and the retries have nothing new to say.
+  // Cannot be used, and the change is kept beside it at closing; the write and the retries have
+  // nothing new to say.
   EXPECT_EQ(cap.errorCount(), 2) << cap.text();
   EXPECT_TRUE(std::filesystem::is_directory(path));
-  EXPECT_EQ(folder.names(), std::set<std::string>{"preferences.sqlite3"});
+  EXPECT_EQ(folder.names(),
+            (std::set<std::string>{"preferences.sqlite3", "preferences.unsaved.json"}));
 }
 
 TEST(OpenPreferenceStore, CreatesTheDataFolderAndKeepsPreferencesThere) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/log/log.h"
@@ -145,6 +146,78 @@ TEST(SharedPreferenceStore, AStoreLockedAtStartIsReadAndSavesOnceALevelChangeFin
   EXPECT_EQ(valueOnDisk(path, "Completed"), 13);
   EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 52);
   for (const std::string& name : folder.names()) EXPECT_EQ(name.find("damaged"), std::string::npos);
+}
+
+int linesWith(const log::Capture& cap, const std::string& text) {
+  int count = 0;
+  for (size_t at = cap.text().find(text); at != std::string::npos;
+       at = cap.text().find(text, at + 1))
+    ++count;
+  return count;
+}
+
+TEST(SharedPreferenceStore, ChangesStillLockedOutAtClosingAreSavedWhenTheStoreNextOpens) {
+  TempFolder folder;
+  const std::string path = folder.file("preferences.sqlite3");
+  const std::string kept = folder.file("preferences.unsaved.json");
+  {
+    auto first = SqlitePreferenceStore::open(path);
+    first->setInt("Completed", 1);
+    first->setInt("DiamonEarned", 4);
+  }
+  LockHolder other(path, true);
+  ASSERT_TRUE(other.ok());
+  {
+    // Two runs close while the other program still holds the file; the second keeps the first
+    // run's changes along with its own.
+    auto store = SqlitePreferenceStore::open(path);
+    store->raiseInt("Completed", 2);
+    store->addInt("DiamonEarned", 8);
+    store->setInt("SoundToogle", 0);
+    log::Capture cap;
+    store.reset();
+    EXPECT_TRUE(cap.contains("kept them in")) << cap.text();
+    EXPECT_FALSE(cap.contains("lost")) << cap.text();
+  }
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  {
+    auto store = SqlitePreferenceStore::open(path);
+    store->raiseInt("Completed", 3);
+    store->addInt("DiamonEarned", 2);
+  }
+  other.release();
+
+  log::Capture cap;
+  auto reopened = SqlitePreferenceStore::open(path);
+  EXPECT_EQ(cap.errorCount(), 0) << cap.text();
+  EXPECT_EQ(reopened->getInt("Completed"), 3);
+  EXPECT_EQ(reopened->getInt("DiamonEarned"), 14);
+  EXPECT_EQ(reopened->getInt("SoundToogle"), 0);
+  EXPECT_FALSE(std::filesystem::exists(kept)) << "removed once written";
+  reopened.reset();
+  EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 14) << "the diamonds are added once";
+}
+
+TEST(SharedPreferenceStore, ALockedStretchIsLoggedOnceNotForEveryChange) {
+  TempFolder folder;
+  const std::string path = folder.file("preferences.sqlite3");
+  auto store = SqlitePreferenceStore::open(path);
+  store->setInt("Completed", 1);
+  log::Capture cap;
+  for (int stretch = 0; stretch < 2; ++stretch) {
+    LockHolder other(path, false);
+    ASSERT_TRUE(other.ok());
+    for (int i = 0; i < 5; ++i) store->addInt("DiamonEarned", 1);
+    store->raiseInt("Completed", 2 + stretch);
+    other.release();
+    store->setInt("HintCount", stretch);  // the first write after the lock goes saves them all
+    EXPECT_TRUE(store->saving());
+  }
+  EXPECT_EQ(linesWith(cap, "could not write"), 2) << cap.text();
+  EXPECT_EQ(cap.errorCount(), 2) << cap.text();
+  store.reset();
+  EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 10);
+  EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
 }
 
 }  // namespace
