@@ -1,5 +1,6 @@
-// Any bytes in place of the preference store's file: opening reads what it can, moves a damaged
-// file aside, and the store then reads and writes.
+// Any bytes in place of the preference store's file and of the changes kept beside it: opening
+// reads what it can, moves a damaged file aside, and the store then reads and writes. An input
+// holding kKeptMarker gives the store the bytes before it and the kept changes those after it.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -8,11 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/unsaved_changes_file.h"
 
 namespace {
+
+constexpr std::string_view kKeptMarker = "\n--kept--\n";
+
+void writeFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 const std::string& folder() {
   static const std::string made = [] {
@@ -31,10 +41,11 @@ const std::string& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = folder() + "/preferences.sqlite3";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const size_t marker = input.find(kKeptMarker);
+  writeFile(path, input.substr(0, marker));
+  if (marker != std::string_view::npos)
+    writeFile(trigon::unsavedChangesPath(path), input.substr(marker + kKeptMarker.size()));
   {
     trigon::log::Capture quiet;  // every damaged file is logged; that is not news here
     auto store = trigon::SqlitePreferenceStore::open(path);
