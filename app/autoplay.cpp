@@ -21,6 +21,7 @@
 #include "level/levels_generator.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/geometry.h"
+#include "levelselect/level_button.h"
 #include "level/puzzle/solver.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
@@ -298,15 +299,7 @@ class Autoplayer {
 
   SceneObject* findLevelButton(int level) {
     SceneObject* stage = shown("Stage");
-    if (!stage) return nullptr;
-    const std::string name = std::to_string(level);
-    std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-      if (o.name() == name && o.getComponent<Button>()) return &o;
-      for (SceneObject* c : o.children())
-        if (SceneObject* f = walk(*c)) return f;
-      return nullptr;
-    };
-    return walk(*stage);
+    return stage ? trigon::findLevelButton(*stage, level) : nullptr;
   }
 
   ScrollView* stageScroll() {

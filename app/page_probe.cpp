@@ -1,7 +1,6 @@
 // The probe's answers, built from the scene and the loaded tables.
 #include "app/page_probe.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/game_manager.h"
@@ -10,6 +9,7 @@
 #include "level/puzzle/solver.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
+#include "levelselect/level_button.h"
 #include "platform/engine/engine.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
@@ -30,15 +30,7 @@ json point(Vec2 p) {
 
 SceneObject* levelButton(Engine& engine, int level) {
   SceneObject* stage = shown(engine, "Stage");
-  if (!stage) return nullptr;
-  const std::string name = std::to_string(level);
-  std::function<SceneObject*(SceneObject&)> walk = [&](SceneObject& o) -> SceneObject* {
-    if (o.name() == name && o.getComponent<Button>()) return &o;
-    for (SceneObject* c : o.children())
-      if (SceneObject* f = walk(*c)) return f;
-    return nullptr;
-  };
-  return walk(*stage);
+  return stage ? findLevelButton(*stage, level) : nullptr;
 }
 
 json state(Engine& engine) {

@@ -1,6 +1,8 @@
 // Builds the friendly, rounded level button and its padlock from our own vector shapes.
 #include "levelselect/level_button.h"
 
+#include <string>
+
 #include "artwork/icons.h"
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
@@ -87,6 +89,17 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   halo.edgeWidth = 9;
   next.setActive(false);
   return root;
+}
+
+SceneObject* findLevelButton(SceneObject& stage, int level) {
+  const std::string name = std::to_string(level);
+  auto walk = [&name](auto& self, SceneObject& o) -> SceneObject* {
+    if (o.name() == name && o.getComponent<Button>()) return &o;
+    for (SceneObject* c : o.children())
+      if (SceneObject* f = self(self, *c)) return f;
+    return nullptr;
+  };
+  return walk(walk, stage);
 }
 
 }  // namespace trigon

@@ -16,4 +16,7 @@ inline constexpr float kLevelButtonSize = 170;  // canvas units, square
 // child 1 "Lock", child 2 "Done", child 3 "Next".
 SceneObject& makeLevelButtonTemplate(Scene& scene);
 
+// The button of `level` among the level buttons under `stage`, or null.
+SceneObject* findLevelButton(SceneObject& stage, int level);
+
 }  // namespace trigon
