@@ -1,5 +1,5 @@
-// C++20 coroutines, also where the standard library still has them only as a technical
-// specification (the libc++ that Debian's Emscripten ships).
+// C++20 coroutines, also where the standard library still has them only under
+// <experimental/coroutine> (the libc++ that Debian's Emscripten ships).
 #pragma once
 #if __has_include(<coroutine>)
 #include <coroutine>
