@@ -10,12 +10,13 @@ export const phone = {
   hasTouch: true,
 };
 
-// The system's Chromium; no browser is downloaded.
+// The system's Chromium; no browser is downloaded. Playwright itself decides on Chromium's
+// sandbox (it turns it off for the headless runs of tests).
 export function launchChromium() {
   return chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+    args: ["--autoplay-policy=user-gesture-required"],
   });
 }
 
@@ -31,4 +32,77 @@ export function serve(site) {
     });
     server.on("exit", (code) => reject(new Error(`serve-web ended (${code})`)));
   });
+}
+
+// The game page as a phone's finger meets it: the page's read-only probe, and touches made
+// through the DevTools protocol. Points are in CSS pixels (`css` turns the probe's device pixels
+// into them).
+export const css = ([x, y]) => [x / phone.deviceScaleFactor, y / phone.deviceScaleFactor];
+
+export class PhonePlayer {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+  }
+
+  query(q) {
+    return this.page.evaluate((text) => window.trigonTest.query(text), q);
+  }
+  state() {
+    return this.query("state");
+  }
+
+  // Waits until the game's state passes `condition`; fails naming `what` and what it shows.
+  async until(what, condition, seconds = 10) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const s = await this.state();
+      if (condition(s)) return s;
+      if (Date.now() > end) throw new Error(`${what} did not happen; the game shows ${JSON.stringify(s)}`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  async touch(type, points) {
+    await this.cdp.send("Input.dispatchTouchEvent",
+                        {type, touchPoints: points.map(([x, y]) => ({x, y, id: 1}))});
+  }
+  async tap(at) {
+    await this.touch("touchStart", [at]);
+    await this.page.waitForTimeout(60);
+    await this.touch("touchEnd", []);
+    await this.page.waitForTimeout(60);
+  }
+  async drag(from, to, steps = 10) {
+    await this.touch("touchStart", [from]);
+    await this.page.waitForTimeout(50);
+    for (let i = 1; i <= steps; i++) {
+      const t = i / steps;
+      await this.touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+      await this.page.waitForTimeout(20);
+    }
+    await this.page.waitForTimeout(120);  // hold still: the tile's contacts settle
+    await this.touch("touchEnd", []);
+  }
+  async tapControl(name) {
+    const at = await this.query(`control ${name}`);
+    if (!at) throw new Error(`the control ${name} is not on screen`);
+    await this.tap(css(at));
+  }
+
+  // Every tray tile dragged onto the place the solver gives it; resolves with the state once the
+  // level-complete panel is up. `afterFirstDrop` runs once the first tile is let go.
+  async playToTheEnd(what, afterFirstDrop = async () => {}) {
+    await this.page.waitForTimeout(700);  // the board's cells are counted half a second after it is built
+    for (let moves = 0; ; moves++) {
+      const plan = await this.query("plan");
+      if (!plan) throw new Error(`${what} has no solution plan`);
+      if (plan.length === 0) break;
+      if (moves >= 12) throw new Error(`${what}: tiles keep coming back to the tray`);
+      await this.drag(css(plan[0].from), css(plan[0].fingerTo));
+      if (moves === 0) await afterFirstDrop();
+      await this.page.waitForTimeout(1050);  // the board's fill tests of this drop have their turn
+    }
+    return this.until(`the level-complete panel of ${what}`, (s) => s.levelComplete, 12);
+  }
 }

@@ -8,14 +8,14 @@ import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {launchChromium, phone, serve} from "./browser_support.mjs";
+import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const trigon = process.env.TRIGON || "build/trigon";
 const levels = JSON.parse(fs.readFileSync("data/Levels.json", "utf8"));
 const solutions = JSON.parse(fs.readFileSync("data/SolutionData.json", "utf8"));
 
-let server, browser, context, page, cdp, code3;
+let server, browser, context, page, player, code3;
 let problems = [];  // console errors and uncaught page errors
 let logged = [];    // the game's own log lines (its stderr, which the page shows as warnings)
 
@@ -44,67 +44,19 @@ async function freshPage(options = {}) {
     if (m.text().startsWith("trigon ")) logged.push(m.text());
   });
   page.on("pageerror", (e) => problems.push(e.message));
-  cdp = await context.newCDPSession(page);
-}
-
-const query = (q) => page.evaluate((text) => window.trigonTest.query(text), q);
-const css = ([x, y]) => [x / phone.deviceScaleFactor, y / phone.deviceScaleFactor];
-const state = () => query("state");
-
-async function until(what, condition, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const s = await state();
-    if (condition(s)) return s;
-    if (Date.now() > end) assert.fail(`${what} did not happen; the game shows ${JSON.stringify(s)}`);
-    await page.waitForTimeout(50);
-  }
+  player = new PhonePlayer(page, await context.newCDPSession(page));
 }
 
 async function started() {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
 }
 
-async function touch(type, points) {
-  await cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map(([x, y]) => ({x, y, id: 1}))});
-}
-async function tap(at) {
-  await touch("touchStart", [at]);
-  await page.waitForTimeout(60);
-  await touch("touchEnd", []);
-}
-async function drag(from, to, steps = 10) {
-  await touch("touchStart", [from]);
-  await page.waitForTimeout(50);
-  for (let i = 1; i <= steps; i++) {
-    const t = i / steps;
-    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
-    await page.waitForTimeout(20);
-  }
-  await page.waitForTimeout(120);  // hold still: the tile's contacts settle
-  await touch("touchEnd", []);
-}
-
 // Level 3 of the tables is on the game screen: its board and its tiles in the tray.
 async function showsLevel3() {
-  const s = await until("the game screen", (x) => x.screen === "Game" && x.trayTiles > 0);
-  assert.deepEqual(await query("layout"), levels["3"]);
+  const s = await player.until("the game screen", (x) => x.screen === "Game" && x.trayTiles > 0);
+  assert.deepEqual(await player.query("layout"), levels["3"]);
   assert.equal(s.trayTiles, solutions[2].Tiles.length);
   return s;
-}
-
-// Every tray tile dragged onto the place the solver gives it; then the level-complete panel.
-async function playToTheEnd() {
-  await page.waitForTimeout(700);  // the board's cells are counted half a second after it is built
-  for (let moves = 0; ; moves++) {
-    const plan = await query("plan");
-    assert.ok(plan, "the level of the link has no solution plan");
-    if (plan.length === 0) break;
-    assert.ok(moves < 12, "tiles keep coming back to the tray");
-    await drag(css(plan[0].from), css(plan[0].fingerTo));
-    await page.waitForTimeout(1050);  // the board's fill tests of this drop have their turn
-  }
-  return until("the level-complete panel", (s) => s.levelComplete, 12);
 }
 
 test("the link of level 3 opens it on the game screen and it plays to its end", async () => {
@@ -113,7 +65,7 @@ test("the link of level 3 opens it on the game screen and it plays to its end", 
   await started();
   const opened = await showsLevel3();
   assert.equal(opened.completed, 0, "opening a link changed the progress");
-  await playToTheEnd();
+  await player.playToTheEnd("the level of the link");
   assert.deepEqual(problems, []);
   assert.deepEqual(logged, []);
 });
@@ -128,7 +80,7 @@ test("damaged links show the menu with one logged error", async () => {
     await freshPage();
     await page.goto(`${server.url}#${c.code}`);
     await started();
-    await until(`the menu (${c.name})`, (s) => s.screen === "Menu");
+    await player.until(`the menu (${c.name})`, (s) => s.screen === "Menu");
     assert.equal(logged.length, 1, `${c.name}: ${JSON.stringify(logged)}`);
     assert.match(logged[0], /^trigon error: the page's link opens no level.*the level code /);
     assert.deepEqual(problems, [], c.name);
@@ -139,7 +91,7 @@ test("a level code put after '#' while the page is open starts the page on that 
   await freshPage();
   await page.goto(server.url);
   await started();
-  await until("the menu", (s) => s.screen === "Menu");
+  await player.until("the menu", (s) => s.screen === "Menu");
   const reloaded = page.waitForEvent("load");
   await page.evaluate((c) => { location.hash = c; }, code3);
   await reloaded;
@@ -157,8 +109,8 @@ test("the daily puzzle is the one of the device's local date, not of the date in
     await freshPage();
     await page.goto(`${server.url}#${code}`);
     await started();
-    await until("the game screen", (s) => s.screen === "Game");
-    return query("layout");
+    await player.until("the game screen", (s) => s.screen === "Game");
+    return player.query("layout");
   };
   const local = await layoutOfLink(codeOf("2027-03-02"));
   const utc = await layoutOfLink(codeOf("2027-03-01"));
@@ -168,11 +120,11 @@ test("the daily puzzle is the one of the device's local date, not of the date in
   await page.clock.setFixedTime(at);
   await page.goto(server.url);
   await started();
-  await until("the menu", (s) => s.screen === "Menu");
-  const daily = await query("control DailyButton");
+  await player.until("the menu", (s) => s.screen === "Menu");
+  const daily = await player.query("control DailyButton");
   assert.ok(daily, "the menu has no Daily control");
-  await tap(css(daily));
-  await until("the daily puzzle", (s) => s.screen === "Game");
-  assert.deepEqual(await query("layout"), local);
+  await player.tap(css(daily));
+  await player.until("the daily puzzle", (s) => s.screen === "Game");
+  assert.deepEqual(await player.query("layout"), local);
   assert.deepEqual(problems, []);
 });

@@ -6,12 +6,12 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {launchChromium, phone, serve} from "./browser_support.mjs";
+import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const shots = process.env.TRIGON_WEB_SHOTS || "build-web/shots";
 
-let server, browser, context, page, cdp;
+let server, browser, context, page, player;
 const problems = [];  // console errors and uncaught page errors
 
 before(async () => {
@@ -23,7 +23,7 @@ before(async () => {
   page = await context.newPage();
   page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
   page.on("pageerror", (e) => problems.push(e.message));
-  cdp = await context.newCDPSession(page);
+  player = new PhonePlayer(page, await context.newCDPSession(page));
 });
 
 after(async () => {
@@ -31,77 +31,27 @@ after(async () => {
   server?.stop();
 });
 
-// ---- the page's read-only probe, in CSS pixels ----
-const query = (q) => page.evaluate((text) => window.trigonTest.query(text), q);
-const css = ([x, y]) => [x / phone.deviceScaleFactor, y / phone.deviceScaleFactor];
-const state = () => query("state");
-
-async function until(what, condition, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const s = await state();
-    if (condition(s)) return s;
-    if (Date.now() > end) assert.fail(`${what} did not happen; the game shows ${JSON.stringify(s)}`);
-    await page.waitForTimeout(50);
-  }
-}
-
 async function loadPage(how) {
   await how();
   await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
-  return until("the menu", (s) => s.screen === "Menu");
-}
-
-// ---- touches, as a finger makes them ----
-async function touch(type, points) {
-  await cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map(([x, y]) => ({x, y, id: 1}))});
-}
-async function tap(at) {
-  await touch("touchStart", [at]);
-  await page.waitForTimeout(60);
-  await touch("touchEnd", []);
-  await page.waitForTimeout(60);
-}
-async function drag(from, to, steps = 10) {
-  await touch("touchStart", [from]);
-  await page.waitForTimeout(50);
-  for (let i = 1; i <= steps; i++) {
-    const t = i / steps;
-    await touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
-    await page.waitForTimeout(20);
-  }
-  await page.waitForTimeout(120);  // hold still: the tile's contacts settle
-  await touch("touchEnd", []);
-}
-async function tapControl(name) {
-  const at = await query(`control ${name}`);
-  assert.ok(at, `the control ${name} is not on screen`);
-  await tap(css(at));
+  return player.until("the menu", (s) => s.screen === "Menu");
 }
 
 async function openLevelFromMenu(level) {
-  await tapControl("StartButton");
-  await until("the stage", (s) => s.screen === "Stage");
-  const button = await query(`level-button ${level}`);
+  await player.tapControl("StartButton");
+  await player.until("the stage", (s) => s.screen === "Stage");
+  const button = await player.query(`level-button ${level}`);
   assert.ok(button && !button.locked, `level ${level} is not open on the stage`);
-  await tap(css(button.at));
-  await until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
+  await player.tap(css(button.at));
+  await player.until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
 }
 
 // Every tray tile dragged onto the place the solver gives it; then the level-complete panel.
 async function playLevel(level, shot) {
-  const before = await state();
-  await page.waitForTimeout(700);  // the board's cells are counted half a second after it is built
-  for (let moves = 0; ; moves++) {
-    const plan = await query("plan");
-    assert.ok(plan, `level ${level} has no solution plan`);
-    if (plan.length === 0) break;
-    assert.ok(moves < 12, `level ${level}: tiles keep coming back to the tray`);
-    await drag(css(plan[0].from), css(plan[0].fingerTo));
-    if (shot && moves === 0) await page.screenshot({path: `${shots}/${shot}`});
-    await page.waitForTimeout(1050);  // the board's fill tests of this drop have their turn
-  }
-  const done = await until(`the level-complete panel of level ${level}`, (s) => s.levelComplete, 12);
+  const before = await player.state();
+  const done = await player.playToTheEnd(`level ${level}`, async () => {
+    if (shot) await page.screenshot({path: `${shots}/${shot}`});
+  });
   assert.ok(done.completed >= level, `"Completed" is ${done.completed} after level ${level}`);
   assert.equal(done.diamonds - before.diamonds, before.completed < level ? 4 : 0);
   return done;
@@ -125,9 +75,9 @@ test("touches open level 1, drags fill it and the level-complete panel comes", a
   assert.ok(music.seconds > 10 && music.loop, `the music output holds ${JSON.stringify(music)}`);
   // A game screen where nothing moves asks for no frames at all.
   await page.waitForTimeout(1500);
-  const idle = (await state()).frames;
+  const idle = (await player.state()).frames;
   await page.waitForTimeout(1000);
-  assert.equal((await state()).frames, idle, "an idle game screen still runs frames");
+  assert.equal((await player.state()).frames, idle, "an idle game screen still runs frames");
   const done = await playLevel(1, "level-1.png");
   await page.waitForTimeout(800);
   await page.screenshot({path: `${shots}/level-1-complete.png`});
@@ -137,13 +87,13 @@ test("touches open level 1, drags fill it and the level-complete panel comes", a
 
 test("a reload keeps the progress: level 2 is open and the diamonds are kept", async () => {
   await loadPage(() => page.reload());
-  const s = await state();
+  const s = await player.state();
   assert.equal(s.completed, 1);
   assert.equal(s.diamonds, 4);
-  await tapControl("StartButton");
-  await until("the stage", (x) => x.screen === "Stage");
-  assert.equal((await query("level-button 2")).locked, false);
-  assert.equal((await query("level-button 3")).locked, true);
+  await player.tapControl("StartButton");
+  await player.until("the stage", (x) => x.screen === "Stage");
+  assert.equal((await player.query("level-button 2")).locked, false);
+  assert.equal((await player.query("level-button 3")).locked, true);
   await page.screenshot({path: `${shots}/stage-after-reload.png`});
   assert.deepEqual(problems, []);
 });
@@ -158,15 +108,15 @@ test("with the network off a reload still plays, levels 2 to 10 in a row", async
     await openLevelFromMenu(2);
     for (let level = 2; level <= 10; level++) {
       if (level > 2) {
-        await tapControl("NextButton");
-        await until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
+        await player.tapControl("NextButton");
+        await player.until(`level ${level}`, (s) => s.screen === "Game" && s.level === level);
       }
       await playLevel(level, level === 10 ? "level-10.png" : null);
     }
   } finally {
     await context.setOffline(false);
   }
-  const s = await state();
+  const s = await player.state();
   assert.equal(s.completed, 10);
   assert.equal(s.diamonds, 40);
   assert.deepEqual(problems, []);
@@ -174,8 +124,8 @@ test("with the network off a reload still plays, levels 2 to 10 in a row", async
 
 test("progress another tab saved meanwhile is never rolled back", async () => {
   // A second tab of the game got as far as level 50 while this one played up to level 10.
-  await tapControl("NextButton");
-  await until("level 11", (s) => s.screen === "Game" && s.level === 11);
+  await player.tapControl("NextButton");
+  await player.until("level 11", (s) => s.screen === "Game" && s.level === 11);
   await page.evaluate(() => {
     localStorage.setItem("trigon.Completed", "50");
     localStorage.setItem("trigon.DiamonEarned", "200");
