@@ -84,12 +84,11 @@ void CarryLook::clearCarry() {
   shadow_ = outline_ = ObjectRef();
 }
 
-void CarryLook::begin(SceneObject& tile, PlayField* field) {
+void CarryLook::begin(SceneObject& tile) {
   std::erase_if(settling_, [&](const Settle& s) { return s.tile.get() == &tile; });
   clearCarry();
   drawAt(tile, {}, kCarryScale);
   shadow_ = overlay(tile, "CarryShadow");
-  follow(tile, field);
 }
 
 void CarryLook::follow(SceneObject& tile, PlayField* field) {

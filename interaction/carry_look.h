@@ -23,7 +23,8 @@ class CarryLook {
   static constexpr float kReturnSeconds = 0.2f;   // back to the tray
   static constexpr float kTintSeconds = 0.35f;
 
-  void begin(SceneObject& tile, PlayField* field);
+  // The shadow and outline are drawn by the follow() of the same frame.
+  void begin(SceneObject& tile);
   // Each frame after the tile has moved.
   void follow(SceneObject& tile, PlayField* field);
   // After the release has been handled; `releasedAt` is where the tile was let go.

@@ -32,7 +32,7 @@ void PickAndDrop::Pick() {
     lift_ = 0;
     ToogleCol(false);
     Picked->getComponent<TileInstance>()->SetTileSortingOrder(1);
-    look_.begin(*Picked, playField.get());
+    look_.begin(*Picked);  // Move() follows it in this frame
   } else if (pointer.wentUp()) {
     SceneObject* tile = Picked.get();
     PlayField* field = playField.get();
