@@ -77,12 +77,11 @@ float Mixer::next(Voice& voice) {
   const Clip& clip = *voice.clip;
   float raw;
   if (voice.stream) {
-    if (voice.blockAt == voice.blockEnd) {
+    if (voice.blockAt == voice.block.size()) {
       voice.stream->render(voice.block.data(), int(voice.block.size()));
       voice.blockAt = 0;
-      voice.blockEnd = int(voice.block.size());
     }
-    raw = voice.block[std::size_t(voice.blockAt++)];
+    raw = voice.block[voice.blockAt++];
   } else {
     raw = clip.samples[voice.position];
   }

@@ -36,8 +36,9 @@ class Mixer {
   struct Voice {
     std::shared_ptr<const Clip> clip;
     std::unique_ptr<Stream> stream;  // for a streamed clip: its samples, a block at a time
-    std::array<float, 256> block{};
-    int blockAt = 0, blockEnd = 0;
+    static constexpr std::size_t kBlock = 256;
+    std::array<float, kBlock> block{};
+    std::size_t blockAt = kBlock;  // starts used up, so the first sample makes a block
     std::size_t position = 0;
     // Fade steps taken, 0 (silent) to kFadeFrames (full); counted in whole steps so a fade
     // ends on exact silence.
