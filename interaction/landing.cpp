@@ -103,11 +103,4 @@ bool LandingCheck::allFit() const {
   return true;
 }
 
-std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
-                                    const SceneObject& placed, float snapDistance) {
-  LandingCheck check = checkLanding(tile, board, placed, snapDistance);
-  if (!check.allFit()) return std::nullopt;
-  return check.place;
-}
-
 }  // namespace trigon

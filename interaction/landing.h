@@ -22,18 +22,14 @@ struct Landing {
   Vec2 center;          // its world centre
 };
 
-// The place `tile` snaps onto when released now, or none. `board` holds the board cells (its
-// children that carry a contact shape; anything else there, such as a hint copy, is not a
-// cell), `placed` the tiles on the board (the tile itself may be one of them: a placed tile
-// taken again does not block its own cells). A candidate is a board cell of the reference
-// cell's orientation within `snapDistance` of the reference cell's centre; the nearest one is
-// checked, and only that one.
-std::optional<Landing> landingPlace(const SceneObject& tile, const SceneObject& board,
-                                    const SceneObject& placed, float snapDistance = kSnapDistance);
-
-// The nearest place in reach and, cell by cell (in sibling order), whether each cell of the
-// tile finds a free board cell of its orientation there: what the drop rule decides on, and
-// what the landing outline and a refused drop's tint show.
+// The nearest place in reach of `tile` and, cell by cell (in sibling order), whether each cell
+// of the tile finds a free board cell of its orientation there: what the drop rule decides on
+// (the tile snaps onto `place` when allFit()), and what the landing outline and a refused
+// drop's tint show. `board` holds the board cells (its children that carry a contact shape;
+// anything else there, such as a hint copy, is not a cell), `placed` the tiles on the board
+// (the tile itself may be one of them: a placed tile taken again does not block its own cells).
+// A candidate is a board cell of the reference cell's orientation within `snapDistance` of the
+// reference cell's centre; the nearest one is checked, and only that one.
 struct LandingCheck {
   std::optional<Landing> place;  // the nearest candidate, whether or not the tile fits there
   Vec2 shift{};                  // from where the tile is to that place

@@ -36,17 +36,17 @@ void PickAndDrop::Pick() {
   } else if (pointer.wentUp()) {
     SceneObject* tile = Picked.get();
     PlayField* field = playField.get();
-    LandingCheck atRelease;
+    releaseCheck_ = {};
     Vec2 releasedAt{};
     if (tile && field) {
-      atRelease = checkLanding(*tile, field->boardCells(), field->placedTiles());
+      releaseCheck_ = checkLanding(*tile, field->boardCells(), field->placedTiles());
       releasedAt = tile->position().xy();
     }
     ToogleCol(true);
     if (!droppedNotify.empty()) droppedNotify.raise();
     if (tile && field) {
       if (tile->parent() == &field->placedTiles()) engine().hapticTick();
-      look_.end(*tile, releasedAt, atRelease);
+      look_.end(*tile, releasedAt, releaseCheck_);
     }
     Picked = ObjectRef();
   }

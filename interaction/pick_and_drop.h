@@ -45,11 +45,15 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
   static constexpr float kTouchLift = 0.75f;
   static constexpr float kLiftSeconds = 0.1f;
   const CarryLook& look() const { return look_; }
+  // Where the tile let go in this frame lands, worked out once at the release for the tile's
+  // own drop and for its picture.
+  const LandingCheck& releaseCheck() const { return releaseCheck_; }
 
  private:
   float deltaTime() const;
   void requestFrame();
   CarryLook look_;
+  LandingCheck releaseCheck_;
   bool lifting_ = false;
   float lift_ = 0;
 };

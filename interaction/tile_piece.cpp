@@ -5,7 +5,6 @@
 
 #include "interaction/landing.h"
 #include "interaction/pick_and_drop.h"
-#include "interaction/play_field.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 
@@ -66,9 +65,9 @@ void TilePiece::DroppedTileSet() {
   if (!isReferenceCell(object())) return;
   // The cells' contact state only follows the tile; the place is worked out from the lattice
   // at the release, so a release near a vertex cannot pick a cell of the row above.
-  PlayField& field = *PickAndDrop::Instance->playField;
-  if (auto place = landingPlace(tile->object(), field.boardCells(), field.placedTiles())) {
-    tile->DropTileInGrid(place->center);
+  const LandingCheck& check = PickAndDrop::Instance->releaseCheck();
+  if (check.allFit()) {
+    tile->DropTileInGrid(check.place->center);
   } else {
     tile->ReturnTile();
   }
