@@ -1,17 +1,8 @@
 // The in-memory preference store, and the read-then-write changes a store may keep.
-#include <climits>
-
+#include "platform/math/saturating_add.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
-namespace {
-
-int saturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
-}
-
-}  // namespace
 
 // Read, then write: right for a store that only this copy of the game uses.
 int PreferenceStore::raiseInt(std::string_view key, int value) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/log/log.h"
+#include "platform/math/saturating_add.h"
 #include "platform/store/atomic_file.h"
 #include "platform/store/damaged_file.h"
 #include "platform/store/preference_store.h"
@@ -35,11 +36,6 @@ void logError(const std::string& message) {
 
 void logInfo(const std::string& message) {
   log::info(sqlite_store::oneLine(message));
-}
-
-int saturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
 }
 
 }  // namespace
