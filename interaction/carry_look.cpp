@@ -2,7 +2,6 @@
 #include "interaction/carry_look.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "interaction/play_field.h"
 #include "platform/draw/picture.h"
@@ -18,12 +17,6 @@ constexpr Color kShadow{0.02f, 0.02f, 0.08f, 0.26f};
 constexpr Color kOutlineFill{1, 1, 1, 0.16f};
 constexpr Color kOutlineEdge{1, 1, 1, 0.92f};
 constexpr Color kTint{1.0f, 0.23f, 0.25f, 0.62f};
-
-Vec2 rotated(Vec2 v, float degrees) {
-  const float r = degrees * 3.14159265358979f / 180.0f;
-  const float c = std::cos(r), s = std::sin(r);
-  return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
 
 float easeOut(float t) {
   const float u = 1 - std::clamp(t, 0.0f, 1.0f);
@@ -70,7 +63,7 @@ void CarryLook::drawAt(SceneObject& tile, Vec2 offset, float scale) {
   for (SceneObject* cell : tile.children()) {
     const Vec3 p = cell->localPosition();
     const Vec2 worldShift = offset + Vec2{p.x, p.y} * (scale - 1);
-    const Vec2 local = rotated(worldShift, -cell->localRotation());
+    const Vec2 local = Affine2::rotationDegrees(-cell->localRotation()).applyVector(worldShift);
     for (SceneObject* picture : cell->children()) {
       picture->setLocalPosition({local.x, local.y, 0});
       picture->setLocalScale({scale, scale, 1});
