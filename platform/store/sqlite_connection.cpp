@@ -276,6 +276,24 @@ Attempt tryOpen(const std::string& path, Access access, int (*onBusy)(void*, int
   return attempt;
 }
 
+bool runChange(Connection& connection, ChangeKind kind, const std::string& key, int value,
+               std::optional<int>* stored, std::string* message) {
+  sqlite3_stmt* stmt = kind == ChangeKind::Set     ? connection.set
+                       : kind == ChangeKind::Raise ? connection.raise
+                                                   : connection.add;
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(stmt, 2, value);
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    *stored = sqlite3_column_int(stmt, 0);
+    rc = sqlite3_step(stmt);
+  }
+  if (rc != SQLITE_DONE) *message = sqlite3_errmsg(connection.db);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE;
+}
+
 BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
                         PreferenceValues* stored, std::string* message) {
   sqlite3* db = connection.db;
@@ -283,10 +301,13 @@ BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
     *message = "the store cannot be written";
     return BatchOutcome::Failed;
   }
-  auto fail = [&] {
-    *message = sqlite3_errmsg(db);
+  auto rollBack = [&] {
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return BatchOutcome::Failed;
+  };
+  auto fail = [&] {
+    *message = sqlite3_errmsg(db);
+    return rollBack();
   };
   if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
   if (sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS unsaved_applied(id TEXT PRIMARY KEY)", nullptr,
@@ -307,20 +328,10 @@ BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
   }
   PreferenceValues written;
   for (const UnsavedChange& change : batch.changes) {
-    sqlite3_stmt* stmt = change.kind == ChangeKind::Set     ? connection.set
-                         : change.kind == ChangeKind::Raise ? connection.raise
-                                                            : connection.add;
-    sqlite3_bind_text(stmt, 1, change.key.data(), static_cast<int>(change.key.size()),
-                      SQLITE_STATIC);
-    sqlite3_bind_int(stmt, 2, change.value);
-    int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-      written.insert_or_assign(change.key, sqlite3_column_int(stmt, 0));
-      rc = sqlite3_step(stmt);
-    }
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) return fail();
+    std::optional<int> holds;
+    if (!runChange(connection, change.kind, change.key, change.value, &holds, message))
+      return rollBack();
+    if (holds) written.insert_or_assign(change.key, *holds);
   }
   if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
   for (auto& [key, value] : written) stored->insert_or_assign(key, value);

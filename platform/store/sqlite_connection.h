@@ -1,6 +1,7 @@
 // Opening the preference store's SQLite file: checking it, choosing durable writes, reading it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ bool readableWithoutSideFiles(const std::string& path, int rc);
 // whose values are not 32-bit integers read as 0 and are named in `ignored`.
 bool readValues(const Connection& connection, PreferenceValues* values,
                 std::vector<std::string>* ignored);
+
+// Runs one change through its statement, in its own transaction or in the one already open.
+// False with `message` set when SQLite refused it; `stored` gets the value the file holds now.
+bool runChange(Connection& connection, ChangeKind kind, const std::string& key, int value,
+               std::optional<int>* stored, std::string* message);
 
 enum class BatchOutcome { Applied, AlreadyApplied, Failed };
 

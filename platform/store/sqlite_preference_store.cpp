@@ -330,28 +330,17 @@ bool SqlitePreferenceStore::write(const std::string& key, const Pending& pending
     *message = "the store cannot be written";
     return false;
   }
-  sqlite3_stmt* stmt = pending.change == Change::Set     ? connection_->set
-                       : pending.change == Change::Raise ? connection_->raise
-                                                         : connection_->add;
   sqlite3* db = connection_->db;
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(stmt, 2, pending.value);
-  int rc = sqlite3_step(stmt);
   std::optional<int> stored;
-  if (rc == SQLITE_ROW) {
-    stored = sqlite3_column_int(stmt, 0);
-    rc = sqlite3_step(stmt);
-  }
-  if (rc != SQLITE_DONE) *message = sqlite3_errmsg(db);
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  if (rc == SQLITE_DONE && stored) {
+  const bool done =
+      sqlite_store::runChange(*connection_, pending.change, key, pending.value, &stored, message);
+  if (done && stored) {
     disk_.insert_or_assign(key, *stored);
     return true;
   }
   // A commit that failed part way may leave its transaction open and hold back every later write.
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_DONE) *message = "the file did not say what it now holds";
+  if (done) *message = "the file did not say what it now holds";
   return false;
 }
 
