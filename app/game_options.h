@@ -1,7 +1,7 @@
 // What the command line asks of the game itself, whichever host runs it.
 #pragma once
 #include "app/options.h"
-#include "game/level_codes.h"
+#include "platform/services/calendar_date.h"
 #include "scenes/game_setup.h"
 
 namespace trigon::app {
@@ -14,7 +14,7 @@ inline GameSetup gameSetupFor(const Options& options) {
   setup.drawingTest = options.drawingTest;
   setup.daily = options.daily;
   if (!options.dailyDate.empty()) setup.dailyDate = CalendarDate::parse(options.dailyDate);
-  if (!options.openCode.empty()) setup.openLevel = levelFromCode(options.openCode, nullptr);
+  setup.openLevel = options.openLevel;
   return setup;
 }
 

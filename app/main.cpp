@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   if (options.printCode) return app::printLevelCode(options, std::cout, std::cerr);
   if (!options.openCode.empty()) {
     std::string why;
-    if (!levelFromCode(options.openCode, &why)) {
+    options.openLevel = levelFromCode(options.openCode, &why);
+    if (!options.openLevel) {
       std::cerr << "trigon: --open: " << why << "\n";
       return 2;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/extra_level.h"
+
 namespace trigon::app {
 
 struct Options {
@@ -18,7 +20,8 @@ struct Options {
   bool autoplayOne = false;  // --autoplay without a range: the level --daily or --open opens
   bool daily = false;        // open the daily puzzle of dailyDate ("": today)
   std::string dailyDate;     // YYYY-MM-DD, checked
-  std::string openCode;      // --open: a level code (read when the game starts)
+  std::string openCode;      // --open: a level code
+  std::optional<ExtraLevel> openLevel;  // its level, read once in main before the game starts
   bool printCode = false;    // --level-code: print the code of level codeLevel, or of the daily
   int codeLevel = 0;
   std::string route;         // a scripted walk through the screens instead of --autoplay
