@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -101,6 +102,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void writeUnsaved();
   // Reads the values again when another connection changed the file.
   void refresh() const;
+  // The file's change counter; empty when it cannot be read just now or is never changed.
+  std::optional<std::int64_t> fileVersion() const;
   void takeValues(PreferenceValues values, const std::vector<std::string>& ignored) const;
   static int onBusy(void* self, int count);
   // Writes the changes a closed store kept beside the file, then removes that file.

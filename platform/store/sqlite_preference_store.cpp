@@ -195,10 +195,16 @@ void SqlitePreferenceStore::applyKeptChanges() {
 
 void SqlitePreferenceStore::use(std::unique_ptr<Connection> connection) {
   connection_ = std::move(connection);
-  dataVersion_ = -1;
-  if (connection_ && connection_->version && sqlite3_step(connection_->version) == SQLITE_ROW)
-    dataVersion_ = sqlite3_column_int64(connection_->version, 0);
-  if (connection_ && connection_->version) sqlite3_reset(connection_->version);
+  dataVersion_ = fileVersion().value_or(-1);
+}
+
+std::optional<std::int64_t> SqlitePreferenceStore::fileVersion() const {
+  if (!connection_ || !connection_->version) return std::nullopt;
+  sqlite3_stmt* version = connection_->version;
+  std::optional<std::int64_t> now;
+  if (sqlite3_step(version) == SQLITE_ROW) now = sqlite3_column_int64(version, 0);
+  sqlite3_reset(version);
+  return now;
 }
 
 int SqlitePreferenceStore::onBusy(void* self, int count) {
@@ -211,11 +217,7 @@ int SqlitePreferenceStore::onBusy(void* self, int count) {
 }
 
 void SqlitePreferenceStore::refresh() const {
-  if (!connection_ || !connection_->version) return;
-  sqlite3_stmt* version = connection_->version;
-  const bool read = sqlite3_step(version) == SQLITE_ROW;
-  const std::int64_t now = read ? sqlite3_column_int64(version, 0) : dataVersion_;
-  sqlite3_reset(version);
+  const std::int64_t now = fileVersion().value_or(dataVersion_);
   if (now == dataVersion_) return;
   PreferenceValues values;
   std::vector<std::string> ignored;
