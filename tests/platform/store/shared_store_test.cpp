@@ -45,14 +45,21 @@ int valueOnDisk(const std::string& path, const char* key) {
   return SqlitePreferenceStore::open(path)->getInt(key);
 }
 
-TEST(SharedPreferenceStore, TwoCopiesNeverRollBackProgressOrLoseDiamonds) {
+// Each case has a folder of its own with the store's file in it.
+class SharedPreferenceStore : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  const std::string path = folder.file("preferences.sqlite3");
+};
+
+TEST_F(SharedPreferenceStore, TwoCopiesNeverRollBackProgressOrLoseDiamonds) {
   // Each copy read the store when it opened; which one writes first must not matter.
   for (bool olderCopyFirst : {true, false}) {
     SCOPED_TRACE(olderCopyFirst ? "the copy that read less writes first" : "it writes last");
-    TempFolder folder;
-    const std::string path = folder.file("preferences.sqlite3");
-    auto behind = SqlitePreferenceStore::open(path);  // the copy still at level 4
-    auto ahead = SqlitePreferenceStore::open(path);
+    const std::string file =
+        folder.file(olderCopyFirst ? "older-first.sqlite3" : "older-last.sqlite3");
+    auto behind = SqlitePreferenceStore::open(file);  // the copy still at level 4
+    auto ahead = SqlitePreferenceStore::open(file);
     auto playBehind = [&] {
       EXPECT_GE(behind->raiseInt("Completed", 4), 4);
       behind->addInt("DiamonEarned", 16);
@@ -67,14 +74,12 @@ TEST(SharedPreferenceStore, TwoCopiesNeverRollBackProgressOrLoseDiamonds) {
     EXPECT_EQ(ahead->getInt("DiamonEarned"), 256);
     behind.reset();
     ahead.reset();
-    EXPECT_EQ(valueOnDisk(path, "Completed"), 60);
-    EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 256);
+    EXPECT_EQ(valueOnDisk(file, "Completed"), 60);
+    EXPECT_EQ(valueOnDisk(file, "DiamonEarned"), 256);
   }
 }
 
-TEST(SharedPreferenceStore, ChangesSaturateAndStartFromZeroOverValuesThisGameNeverWrites) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
+TEST_F(SharedPreferenceStore, ChangesSaturateAndStartFromZeroOverValuesThisGameNeverWrites) {
   auto store = SqlitePreferenceStore::open(path);
   store->setInt("DiamonEarned", 2147483600);
   EXPECT_EQ(store->addInt("DiamonEarned", 100), 2147483647);
@@ -89,9 +94,7 @@ TEST(SharedPreferenceStore, ChangesSaturateAndStartFromZeroOverValuesThisGameNev
   EXPECT_EQ(store->raiseInt("Completed", 3), 3);
 }
 
-TEST(SharedPreferenceStore, AWriteBehindAnotherProgramsLockIsKeptAndSavedOnceTheLockIsGone) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
+TEST_F(SharedPreferenceStore, AWriteBehindAnotherProgramsLockIsKeptAndSavedOnceTheLockIsGone) {
   auto store = SqlitePreferenceStore::open(path);
   store->setInt("Completed", 7);
   store->setInt("DiamonEarned", 28);
@@ -116,9 +119,7 @@ TEST(SharedPreferenceStore, AWriteBehindAnotherProgramsLockIsKeptAndSavedOnceThe
   EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 136);
 }
 
-TEST(SharedPreferenceStore, AStoreLockedAtStartIsReadAndSavesOnceALevelChangeFindsItFree) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
+TEST_F(SharedPreferenceStore, AStoreLockedAtStartIsReadAndSavesOnceALevelChangeFindsItFree) {
   {
     auto first = SqlitePreferenceStore::open(path);
     first->setInt("Completed", 12);
@@ -156,9 +157,7 @@ int linesWith(const log::Capture& cap, const std::string& text) {
   return count;
 }
 
-TEST(SharedPreferenceStore, ChangesStillLockedOutAtClosingAreSavedWhenTheStoreNextOpens) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
+TEST_F(SharedPreferenceStore, ChangesStillLockedOutAtClosingAreSavedWhenTheStoreNextOpens) {
   const std::string kept = folder.file("preferences.unsaved.json");
   {
     auto first = SqlitePreferenceStore::open(path);
@@ -198,9 +197,7 @@ TEST(SharedPreferenceStore, ChangesStillLockedOutAtClosingAreSavedWhenTheStoreNe
   EXPECT_EQ(valueOnDisk(path, "DiamonEarned"), 14) << "the diamonds are added once";
 }
 
-TEST(SharedPreferenceStore, ALockedStretchIsLoggedOnceNotForEveryChange) {
-  TempFolder folder;
-  const std::string path = folder.file("preferences.sqlite3");
+TEST_F(SharedPreferenceStore, ALockedStretchIsLoggedOnceNotForEveryChange) {
   auto store = SqlitePreferenceStore::open(path);
   store->setInt("Completed", 1);
   log::Capture cap;
