@@ -11,7 +11,7 @@
 #include "game/game_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/scene/scene_object.h"

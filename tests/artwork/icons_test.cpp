@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/triangulate.h"
 
 namespace trigon::draw {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "artwork/app_icon.h"
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 
 int main(int argc, char** argv) {
   const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";

@@ -1,7 +1,7 @@
 // Headless frames, pointer scripting and off-screen screenshots.
 #include "platform/hosts/headless/headless_host.h"
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
 #include "platform/native/native_services.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/cairo_text.h"
+#include "platform/native/cairo_text.h"
 #include "platform/draw/triangulate.h"
 
 namespace trigon::draw {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/canvas.h"
 
 namespace trigon::draw {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/sdl_audio.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 
 namespace trigon::draw {

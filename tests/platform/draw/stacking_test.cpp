@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/renderer.h"
 #include "platform/physics/collider.h"

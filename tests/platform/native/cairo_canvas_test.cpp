@@ -1,5 +1,5 @@
 // The off-screen Cairo canvas: where fills land, how alpha blends, clipping and PNG output.
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 
 #include <gtest/gtest.h>
 

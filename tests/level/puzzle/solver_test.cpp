@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "tests/puzzle/fixtures.h"
+#include "tests/level/puzzle/fixtures.h"
 
 namespace trigon::puzzle {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/draw/cairo_canvas.h"
-#include "platform/draw/cairo_text.h"
+#include "platform/native/cairo_canvas.h"
+#include "platform/native/cairo_text.h"
 
 namespace trigon::draw {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/log/log.h"
 #include "platform/math/saturating_add.h"
 #include "platform/store/atomic_file.h"
-#include "platform/store/damaged_file.h"
+#include "platform/native/damaged_file.h"
 #include "platform/store/preference_store.h"
-#include "platform/store/sqlite_connection.h"
+#include "platform/native/sqlite_connection.h"
 #include "platform/store/unsaved_changes_file.h"
 
 namespace trigon {

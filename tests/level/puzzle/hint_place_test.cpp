@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/puzzle/fixtures.h"
+#include "tests/level/puzzle/fixtures.h"
 
 namespace trigon::puzzle {
 namespace {

@@ -1,5 +1,5 @@
 // Opening the preference store's SQLite file: checking it, choosing durable writes, reading it.
-#include "platform/store/sqlite_connection.h"
+#include "platform/native/sqlite_connection.h"
 
 #include <sqlite3.h>
 

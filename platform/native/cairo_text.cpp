@@ -1,5 +1,5 @@
 // Loads the embedded fonts once per process and lays out single lines of text with Cairo.
-#include "platform/draw/cairo_text.h"
+#include "platform/native/cairo_text.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,5 +1,5 @@
 // Moving a damaged store file and its side files aside.
-#include "platform/store/damaged_file.h"
+#include "platform/native/damaged_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "level/puzzle/level_files.h"
-#include "tests/puzzle/fixtures.h"
+#include "tests/level/puzzle/fixtures.h"
 
 namespace trigon::puzzle {
 namespace {

@@ -1,9 +1,9 @@
 // The off-screen Cairo canvas.
-#include "platform/draw/cairo_canvas.h"
+#include "platform/native/cairo_canvas.h"
 
 #include <algorithm>
 
-#include "platform/draw/cairo_text.h"
+#include "platform/native/cairo_text.h"
 
 namespace trigon::draw {
 namespace {
