@@ -7,7 +7,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "platform/store/preference_store.h"
 
 namespace {

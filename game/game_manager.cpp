@@ -12,9 +12,9 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 

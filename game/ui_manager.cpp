@@ -11,7 +11,7 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {

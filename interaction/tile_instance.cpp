@@ -8,7 +8,7 @@
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {

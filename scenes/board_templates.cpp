@@ -1,7 +1,7 @@
 // Cell templates built from the lattice geometry and the tile palette.
 #include "scenes/board_templates.h"
 
-#include "scenes/tile_patterns.h"
+#include "artwork/tile_patterns.h"
 
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"

@@ -6,9 +6,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/edge_anchor.h"
 #include "platform/ui/pointer_blocker.h"
-#include "scenes/backgrounds.h"
+#include "artwork/background_swatches.h"
 #include "scenes/main_scene.h"
-#include "scenes/spent_look.h"
+#include "platform/ui/spent_look.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {

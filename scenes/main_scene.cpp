@@ -16,12 +16,12 @@
 #include "level/puzzle/geometry.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 #include "scenes/board_templates.h"
 #include "scenes/effects_layer.h"
-#include "scenes/tile_patterns.h"
+#include "artwork/tile_patterns.h"
 #include "scenes/ui_kit.h"
-#include "scenes/tray_edges.h"
+#include "interaction/tray_edges.h"
 
 namespace trigon {
 namespace {

@@ -10,7 +10,7 @@
 #include "level/puzzle/palette.h"
 #include "platform/draw/picture.h"
 #include "platform/ui/button.h"
-#include "scenes/backgrounds.h"
+#include "artwork/background_swatches.h"
 #include "scenes/board_templates.h"
 #include "tests/scenes/screen_fixture.h"
 #include "tests/support/colour_metrics.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {

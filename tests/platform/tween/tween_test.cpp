@@ -5,7 +5,7 @@
 
 #include "platform/draw/picture.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {

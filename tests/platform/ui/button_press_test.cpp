@@ -1,7 +1,7 @@
 // Which presses count: same button down and up, shown and interactable, topmost, not clipped.
 #include <gtest/gtest.h>
 
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 #include "platform/ui/pointer_blocker.h"
 #include "tests/platform/ui/ui_fixture.h"
 

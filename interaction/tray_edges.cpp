@@ -1,5 +1,5 @@
 // The tray's fading edges and the counts of hidden tiles.
-#include "scenes/tray_edges.h"
+#include "interaction/tray_edges.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
-#include "scenes/backgrounds.h"
+#include "artwork/background_swatches.h"
 
 namespace trigon {
 namespace {

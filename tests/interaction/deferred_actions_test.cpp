@@ -1,5 +1,5 @@
 // Deferred actions: run once in a later frame after their delay, and die with their carrier.
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 
 #include <gtest/gtest.h>
 

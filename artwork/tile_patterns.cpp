@@ -1,5 +1,5 @@
 // Tile colour patterns: the marks and the switch.
-#include "scenes/tile_patterns.h"
+#include "artwork/tile_patterns.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // Deferred actions on the main loop.
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 
 namespace trigon {
 

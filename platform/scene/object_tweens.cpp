@@ -1,5 +1,5 @@
 // Scene-side tween constructors: each captures its start value now and its target by serial.
-#include "platform/scene/tweens.h"
+#include "platform/scene/object_tweens.h"
 
 #include <exception>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "level/tile_placement.h"
 #include "platform/ui/button.h"
-#include "scenes/tile_patterns.h"
+#include "artwork/tile_patterns.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {

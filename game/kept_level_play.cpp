@@ -10,7 +10,7 @@
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "platform/scene/deferred_actions.h"
+#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 

@@ -1,4 +1,4 @@
-// The game backgrounds to choose from, for the selector's small pictures of them.
+// The colours of the game backgrounds to choose from: the backdrop's gradient and its shapes.
 #pragma once
 #include "platform/math/vec.h"
 
