@@ -3,6 +3,7 @@
 #include "level/generator/random_pack.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "level/generator/partition.h"
 #include "level/generator/random.h"
@@ -54,6 +55,20 @@ std::optional<Layout> drawBoard(Random& random) {
   return layout;
 }
 
+// Any cell of the piece's lowest row within reach of every cell may be its reference cell, so
+// that one shape comes named from different cells (a strip of three from either end).
+Cell anyReference(const Piece& piece, Random& random) {
+  std::vector<Cell> fit;
+  for (Cell cell : piece.cells) {
+    if (cell.row != piece.reference.row) continue;
+    bool near = true;
+    for (Cell other : piece.cells)
+      near = near && std::abs(other.col - cell.col) <= geometry::kMaxTileColumnReach;
+    if (near) fit.push_back(cell);
+  }
+  return fit.empty() ? piece.reference : random.pick(fit);
+}
+
 puzzle::TileRecord tileFor(const Piece& piece) {
   puzzle::TileRecord tile;
   tile.initRot = puzzle::isUpright(piece.reference) ? 0.0f : 180.0f;
@@ -79,6 +94,7 @@ std::optional<std::pair<Layout, puzzle::LevelRecord>> drawLevel(int levelNo, Ran
     for (int cut = 0; cut < 40 && !pieces; ++cut) pieces = cutBoard(board, sizes, random);
     if (!pieces) continue;
     random.shuffle(*pieces);
+    for (Piece& piece : *pieces) piece.reference = anyReference(piece, random);
     std::vector<int> colours{1, 2, 3, 4, 5, 6, 7, 8};
     random.shuffle(colours);
     const puzzle::HintPlace hint = puzzle::hintPlace(*layout, pieces->front().reference);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "level/puzzle/board.h"
+#include "level/puzzle/difficulty.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/hint_place.h"
 #include "level/puzzle/level_files.h"
@@ -171,6 +172,7 @@ std::vector<std::string> checkLevel(int levelNo, const Layout& layout, const Lev
   }
 
   if (stats) {
+    if (solution.references) stats->difficulty = measureDifficulty(board, shapes);
     stats->levelNo = levelNo;
     stats->tiles = static_cast<int>(record.tiles.size());
     stats->cells = board.size();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/puzzle/difficulty.h"
 #include "level/puzzle/layout.h"
 #include "level/puzzle/records.h"
 
@@ -25,6 +26,7 @@ struct LevelStats {
   std::int64_t searchNodes = 0;
   std::int64_t largestSearch = 0;             // the most steps any one of its searches took
   std::optional<std::vector<Cell>> solution;  // reference cell per tile
+  Difficulty difficulty;                      // measured once the level has a solution
 };
 
 struct LevelSetReport {

@@ -52,6 +52,8 @@ class Search {
         }
       }
       kinds_[entry->second].tiles.push_back(t);
+      anchors_.push_back(tiles[t].cells().empty() ? Cell{} : tiles[t].cells().front());
+      if (added) kinds_[entry->second].anchor = anchors_.back();
       cellsInTiles_ += tiles[t].size();
     }
     tileCount_ = static_cast<int>(tiles.size());
@@ -91,12 +93,20 @@ class Search {
   std::int64_t nodes() const { return nodes_; }
   bool exhausted() const { return exhausted_; }
 
+  // Each tile's own reference cell. A kind's places are worked out for its first tile; another
+  // tile of the kind may name its cells from another reference cell ([[0,-2,-1]] and [[0,2,1]]
+  // are one strip), so its reference is moved by the difference of the two first cells.
   std::vector<Cell> references() const {
     std::vector<Cell> out(tileCount_);
     for (const Kind& kind : kinds_) {
       std::size_t next = 0;
-      if (kind.pinned) out[kind.tiles[next++]] = kind.pinned->reference;
-      for (int used : kind.firstUsed) out[kind.tiles[next++]] = kind.placements[used].reference;
+      auto give = [&](const Placement& placement) {
+        const int tile = kind.tiles[next++];
+        const Cell shift{kind.anchor.row - anchors_[tile].row, kind.anchor.col - anchors_[tile].col};
+        out[tile] = {placement.reference.row + shift.row, placement.reference.col + shift.col};
+      };
+      if (kind.pinned) give(*kind.pinned);
+      for (int used : kind.firstUsed) give(kind.placements[used]);
     }
     return out;
   }
@@ -110,6 +120,7 @@ class Search {
     int left = 0;
     std::vector<int> used;       // the branch being searched
     std::vector<int> firstUsed;  // the first complete solution
+    Cell anchor;                 // the first tile's lowest cell, as an offset from its reference
   };
 
   void visit(const CellMask& covered) {
@@ -144,6 +155,7 @@ class Search {
 
   const Board& board_;
   std::vector<Kind> kinds_;
+  std::vector<Cell> anchors_;  // per tile: its lowest cell as an offset from its reference
   int tileCount_ = 0;
   int cellsInTiles_ = 0;
   CellMask covered_;

@@ -4,6 +4,11 @@ execute_process(COMMAND ${BIN}/levelcheck ${SRC}/data
 if(NOT status EQUAL 0 OR NOT out MATCHES "levels: 100 passed, 0 failed")
   message(FATAL_ERROR "levelcheck data/ exited ${status}:\n${out}${err}")
 endif()
+# Each level's difficulty, and the curve's summary.
+if(NOT out MATCHES "level 100: [0-9]+ tiles, [0-9]+ cells, W [0-9.]+, W\\+ [0-9.]+, G [0-9.]+, solver [0-9]+ steps"
+   OR NOT out MATCHES "curve: median W\\+ per ten levels: [0-9. ]+; rank correlation of W\\+ with the level number from 11: -?[0-9.]+")
+  message(FATAL_ERROR "levelcheck data/ printed no difficulty figures or no curve:\n${out}")
+endif()
 
 # A level whose tiles cannot fill its board.
 file(MAKE_DIRECTORY ${WORK})

@@ -22,3 +22,23 @@ foreach(seed ${seeds})
     message(FATAL_ERROR "the pack of seed ${seed} did not play through:\n${out}")
   endif()
 endforeach()
+
+# A five-row pack the solver once placed wrongly: two tiles are the same strip of three named
+# from opposite ends ([[0,-2,-1]] and [[0,2,1]]), and the second was aimed by the first one's
+# reference cell.
+set(pack ${WORK}/strips)
+file(WRITE ${pack}/Levels.json
+     [=[{"1": [[-1,0,1],[-2,-1,0,1,2],[-3,-2,-1,0,1,2,3],[-2,-1,0,1,2],[-1,0,1]]}]=])
+file(WRITE ${pack}/SolutionData.json [=[[{"levelNo":1,"Tiles":[
+  {"color":4,"HintXPos":1.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0,-2,-1]]},
+  {"color":3,"HintXPos":1.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[-1,1,0]]},
+  {"color":7,"HintXPos":1.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[0,-1],[-2,-1]]},
+  {"color":1,"HintXPos":1.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0,2,1]]},
+  {"color":8,"HintXPos":1.0,"HintYPos":0.0,"InitRot":180.0,"coord":[[0],[-1,0],[-2,-1]]},
+  {"color":6,"HintXPos":1.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[0,1],[1]]}]}]]=])
+execute_process(COMMAND ${TRIGON} --headless --data-dir ${pack}/data --resources ${pack}
+                        --autoplay 1-1
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+if(NOT out MATCHES "autoplay: 1 passed, 0 failed")
+  message(FATAL_ERROR "the five-row pack with two ways of naming one strip did not play:\n${out}")
+endif()

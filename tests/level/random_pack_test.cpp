@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -42,13 +43,21 @@ TEST(RandomPack, EveryPackPassesTheCheckerAndTheSeedsCoverEveryKind) {
           kinds.insert("a gap in a row");
       }
     }
-    for (const auto& record : records)
-      for (const auto& tile : record.tiles)
+    for (const auto& record : records) {
+      std::map<std::vector<puzzle::Cell>, puzzle::ShapeRows> named;  // shape -> first naming
+      for (const auto& tile : record.tiles) {
         kinds.insert("rotation " + std::to_string(int(tile.initRot)));
+        puzzle::ShapeRows sorted = tile.coord;
+        for (auto& row : sorted) std::sort(row.begin(), row.end());
+        const auto [at, fresh] = named.emplace(tile.shape().congruenceKey(), sorted);
+        if (!fresh && at->second != sorted) kinds.insert("one shape, two reference cells");
+      }
+    }
   }
   for (const char* kind :
        {"wrapped", "plain", "2 rows", "3 rows", "4 rows", "5 rows", "an empty row",
-        "columns out of order", "negative columns", "a gap in a row", "rotation 0", "rotation 180"})
+        "columns out of order", "negative columns", "a gap in a row", "rotation 0", "rotation 180",
+        "one shape, two reference cells"})
     EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 

@@ -5,11 +5,19 @@
 #include <iostream>
 #include <string>
 
+#include "level/puzzle/difficulty_curve.h"
 #include "level/puzzle/level_check.h"
 #include "level/puzzle/solver.h"
 #include "tools/levelcheck/report_sheet.h"
 
 namespace {
+
+std::string difficultyText(const trigon::puzzle::Difficulty& d) {
+  if (!d.known) return "W, W+ and G not measured (the search ran too long)";
+  char text[96];
+  std::snprintf(text, sizeof text, "W %g, W+ %g, G %g", d.w, d.wPlus, d.g);
+  return text;
+}
 
 int usage(const std::string& message) {
   std::cerr << "levelcheck: " << message << "\n"
@@ -59,6 +67,17 @@ int main(int argc, char** argv) {
   const auto read = puzzle::readLevelFolder(folder, options, report);
   if (read) report = puzzle::checkLevelSet(read->levels, read->records, options);
   for (const std::string& problem : report.problems) std::cout << problem << "\n";
+  // Each level's difficulty as a person meets it, beside the solver's effort.
+  std::vector<puzzle::Difficulty> figures;
+  for (const puzzle::LevelStats& level : report.stats) {
+    if (!level.solution) continue;
+    figures.push_back(level.difficulty);
+    std::cout << "level " << level.levelNo << ": " << level.tiles << " tiles, " << level.cells
+              << " cells, " << difficultyText(level.difficulty) << ", solver "
+              << level.searchNodes << " steps\n";
+  }
+  if (!figures.empty() && figures.size() == report.stats.size())
+    std::cout << puzzle::curveLine(puzzle::summariseCurve(figures)) << "\n";
   // How close the hardest level comes to the point where the search gives up.
   const puzzle::LevelStats* hardest = nullptr;
   for (const puzzle::LevelStats& level : report.stats)

@@ -1,5 +1,6 @@
 // SVG drawing of the level set: boards on a fixed scale so sizes compare at a glance, and
-// curves of tiles, cells and search effort so the difficulty ramp is visible.
+// curves of tiles, cells, search effort and the guesses a person takes back (W+, with W
+// behind it), so the difficulty ramp is visible.
 #include "tools/levelcheck/report_sheet.h"
 
 #include <algorithm>
@@ -76,25 +77,36 @@ void drawBoard(std::ostringstream& svg, double left, double top, int levelNo,
   }
 }
 
-void drawChart(std::ostringstream& svg, double left, double top, double width,
-               const std::string& title, const std::vector<double>& values, bool logScale,
-               const std::string& colour) {
+void drawLine(std::ostringstream& svg, double left, double top, double width,
+              const std::vector<double>& values, double topValue, bool logScale,
+              const std::string& colour, double strokeWidth) {
   auto scaled = [logScale](double v) { return logScale ? std::log10(std::max(1.0, v)) : v; };
-  double largest = 1;
-  for (double v : values) largest = std::max(largest, v);
-  const double topValue = std::max(scaled(largest), 1.0);
-  svg << "<rect x='" << left << "' y='" << top << "' width='" << width << "' height='"
-      << kChartHeight << "' fill='white' stroke='#999'/>\n";
-  svg << "<text x='" << left + 8 << "' y='" << top + 16
-      << "' font-family='DejaVu Sans' font-size='14' font-weight='bold' fill='#333'>" << title
-      << " (max " << largest << ")</text>\n";
-  svg << "<polyline fill='none' stroke='" << colour << "' stroke-width='2' points='";
+  svg << "<polyline fill='none' stroke='" << colour << "' stroke-width='" << strokeWidth
+      << "' points='";
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double x = left + (i + 0.5) * width / values.size();
     const double y = top + kChartHeight - 6 - scaled(values[i]) / topValue * (kChartHeight - 28);
     svg << x << ',' << y << ' ';
   }
   svg << "'/>\n";
+}
+
+// `behind`, when given, is drawn first as a thin grey line on the same scale.
+void drawChart(std::ostringstream& svg, double left, double top, double width,
+               const std::string& title, const std::vector<double>& values, bool logScale,
+               const std::string& colour, const std::vector<double>& behind = {}) {
+  auto scaled = [logScale](double v) { return logScale ? std::log10(std::max(1.0, v)) : v; };
+  double largest = 1;
+  for (double v : values) largest = std::max(largest, v);
+  for (double v : behind) largest = std::max(largest, v);
+  const double topValue = std::max(scaled(largest), 1.0);
+  svg << "<rect x='" << left << "' y='" << top << "' width='" << width << "' height='"
+      << kChartHeight << "' fill='white' stroke='#999'/>\n";
+  svg << "<text x='" << left + 8 << "' y='" << top + 16
+      << "' font-family='DejaVu Sans' font-size='14' font-weight='bold' fill='#333'>" << title
+      << " (max " << largest << ")</text>\n";
+  if (!behind.empty()) drawLine(svg, left, top, width, behind, topValue, logScale, "#AAAAAA", 1);
+  drawLine(svg, left, top, width, values, topValue, logScale, colour, 2);
   for (std::size_t i = 9; i < values.size(); i += 10) {
     const double x = left + (i + 0.5) * width / values.size();
     svg << "<text x='" << x << "' y='" << top + kChartHeight + 14
@@ -112,12 +124,12 @@ std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
   const int gridRows = (count + kColumns - 1) / kColumns;
   const double width = kColumns * kPanelWidth;
   const double chartsTop = gridRows * kPanelHeight + 20;
-  const double height = chartsTop + 3 * (kChartHeight + kChartGap) + 10;
+  const double height = chartsTop + 4 * (kChartHeight + kChartGap) + 10;
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height
       << "' viewBox='0 0 " << width << ' ' << height << "'>\n"
       << "<rect width='100%' height='100%' fill='#F4F1EA'/>\n";
-  std::vector<double> tiles, cells, nodes;
+  std::vector<double> tiles, cells, nodes, wPlus, w;
   for (int i = 0; i < count; ++i) {
     const puzzle::LevelStats& stats = report.stats[i];
     const double left = (i % kColumns) * kPanelWidth;
@@ -132,6 +144,8 @@ std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
     tiles.push_back(stats.tiles);
     cells.push_back(stats.cells);
     nodes.push_back(static_cast<double>(stats.searchNodes));
+    wPlus.push_back(stats.difficulty.wPlus);
+    w.push_back(stats.difficulty.w);
   }
   const double chartWidth = width - 40;
   drawChart(svg, 20, chartsTop, chartWidth, "tiles per level", tiles, false, "#0072B2");
@@ -139,6 +153,10 @@ std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
             cells, false, "#009E73");
   drawChart(svg, 20, chartsTop + 2 * (kChartHeight + kChartGap), chartWidth,
             "solver search nodes per level (log scale)", nodes, true, "#D55E00");
+  drawChart(svg, 20, chartsTop + 3 * (kChartHeight + kChartGap), chartWidth,
+            "W+ per level: guesses a person takes back, ruling out unfillable regions "
+            "(grey: W, without that)",
+            wPlus, false, "#CC79A7", w);
   svg << "</svg>\n";
   return svg.str();
 }

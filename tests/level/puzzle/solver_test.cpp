@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "tests/level/puzzle/fixtures.h"
@@ -88,6 +89,26 @@ TEST(CountSolutions, CountsSwapsOfInterchangeableTilesOnce) {
   const auto both = solve(board, shapes({{kStrip3, true}, {kStrip3, true}})).references;
   ASSERT_TRUE(both);
   EXPECT_NE((*both)[0], (*both)[1]);
+}
+
+TEST(Solve, GivesEachInterchangeableTileItsOwnReferenceCell) {
+  // One strip of three named from its right end and from its left end: the solver treats the
+  // two as one kind, yet each answer must be a reference cell of that very tile.
+  const Board board(Layout{{1, 2, 3}, {0, 1, 2}});
+  const std::vector<TileShape> strips = {TileShape({{0, -2, -1}}, false),
+                                         TileShape({{0, 2, 1}}, false)};
+  ASSERT_EQ(strips[0].congruenceKey(), strips[1].congruenceKey());
+  const auto found = solve(board, strips).references;
+  ASSERT_TRUE(found);
+  std::vector<Cell> covered;
+  for (std::size_t t = 0; t < strips.size(); ++t)
+    for (Cell o : strips[t].cells()) {
+      const Cell on{(*found)[t].row + o.row, (*found)[t].col + o.col};
+      EXPECT_TRUE(board.contains(on)) << "tile " << t << " off the board at " << on.col;
+      covered.push_back(on);
+    }
+  std::sort(covered.begin(), covered.end());
+  EXPECT_EQ(covered, board.cells());
 }
 
 TEST(Solve, HonoursAPinnedFirstTile) {
