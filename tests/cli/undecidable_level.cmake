@@ -47,7 +47,10 @@ execute_process(COMMAND ${BIN}/levelcheck --count 2 ${WORK}/fixture
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
 string(REGEX MATCHALL "level 1: cannot be decided[^\n]*\n" undecided "${out}")
 list(LENGTH undecided lines)
-if(NOT status EQUAL 1 OR NOT lines EQUAL 1 OR out MATCHES "level 2:"
+# Level 2 has no problem: its one line is its difficulty.
+string(REGEX MATCHALL "level 2: [^\n]*" second "${out}")
+if(NOT status EQUAL 1 OR NOT lines EQUAL 1
+   OR NOT second MATCHES "^level 2: 2 tiles, 9 cells, W 0, W\\+ 0, G 0, solver [0-9]+ steps$"
    OR NOT out MATCHES "levels: 1 passed, 1 failed\n$")
   message(FATAL_ERROR "levelcheck over an undecidable level exited ${status}:\n${out}${err}")
 endif()
