@@ -4,7 +4,8 @@ file(GLOB_RECURSE BROWSER_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/h
 add_executable(trigon_web ${PROJECT_SOURCE_DIR}/app/browser_main.cpp
                           ${PROJECT_SOURCE_DIR}/app/page_probe.cpp ${BROWSER_SRC})
 set_target_properties(trigon_web PROPERTIES OUTPUT_NAME trigon SUFFIX ".js")
-target_link_libraries(trigon_web PRIVATE trigon_game)
+target_include_directories(trigon_web PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(trigon_web PRIVATE trigon_all)
 target_link_options(trigon_web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
