@@ -1,5 +1,6 @@
 // Opening the preference store's SQLite file: checking it, choosing durable writes, reading it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,13 +15,17 @@ namespace trigon::sqlite_store {
 // reading only.
 struct Connection {
   sqlite3* db = nullptr;
+  sqlite3_stmt* get = nullptr;
   sqlite3_stmt* set = nullptr;
-  sqlite3_stmt* raise = nullptr;
-  sqlite3_stmt* add = nullptr;
   sqlite3_stmt* version = nullptr;  // null when the file is read as one nothing changes
   sqlite3_stmt* readAll = nullptr;  // null when the file holds no table yet
+  // The work of the operation under way, counted by SQLite's progress handler: no statement of
+  // ours runs unbounded.
+  std::unique_ptr<long> ticks;
   ~Connection();
   bool writable() const { return set != nullptr; }
+  // A new operation (a read of the values, a batch) gets the whole budget.
+  void startOperation();
 };
 
 // ReadOnly: the file is there and readable but cannot be written.
@@ -50,10 +55,10 @@ bool readableWithoutSideFiles(const std::string& path, int rc);
 bool readValues(const Connection& connection, PreferenceValues* values,
                 std::vector<std::string>* ignored);
 
-// Runs one change through its statement, in its own transaction or in the one already open.
-// False with `message` set when SQLite refused it; `stored` gets the value the file holds now.
-bool runChange(Connection& connection, ChangeKind kind, const std::string& key, int value,
-               std::optional<int>* stored, std::string* message);
+// Writes a batch in one transaction, applied to what the file holds at that moment. False with
+// `message` set when SQLite refused it, and then nothing of it is written.
+bool writeBatch(Connection& connection, const PreferenceBatch& batch, BatchResult* result,
+                std::string* message);
 
 enum class BatchOutcome { Applied, AlreadyApplied, Failed };
 
@@ -62,6 +67,11 @@ enum class BatchOutcome { Applied, AlreadyApplied, Failed };
 // holds afterwards go to `stored`; a failure says why in `message`.
 BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
                         PreferenceValues* stored, std::string* message);
+
+// Tests stand in for a disk that refuses writes (full, failing) without touching the file: while
+// a hook is set, every commit it gives a message for is rolled back with that message.
+using CommitFault = std::function<std::optional<std::string>()>;
+void setCommitFault(CommitFault fault);
 
 // SQLite's messages may span several lines (the integrity check's do); a log line is one message.
 std::string oneLine(std::string text);

@@ -2,7 +2,9 @@
 // wrote read again, and a store that cannot be written keeping the run's changes until it can.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <set>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -110,7 +112,10 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     return;
   }
   std::string lost;
-  for (const auto& [key, changes] : unsaved_)
+  std::set<std::string, std::less<>> keys;
+  for (const PreferenceBatch& batch : unsaved_)
+    for (const PreferenceChange& c : batch) keys.insert(c.key);
+  for (const std::string& key : keys)
     lost += (lost.empty() ? "\"" : ", \"") + key + "\" = " + std::to_string(getInt(key));
   logError("preference store " + path_ + ": could not save " + count +
            " changed preferences before closing, nor keep them beside it (" + error +
@@ -131,11 +136,7 @@ bool SqlitePreferenceStore::keepUnsaved(std::string* error) {
     *error = file + " is damaged and cannot be moved aside";
     return false;
   }
-  UnsavedBatch mine{newBatchId(), {}};
-  for (const auto& [key, changes] : unsaved_) {
-    for (const Pending& p : changes) mine.changes.push_back({key, p.change, p.value});
-  }
-  batches.push_back(std::move(mine));
+  batches.push_back({newBatchId(), unsaved_});
   return writeFileAtomically(file, unsavedChangesText(batches), error);
 }
 
@@ -167,6 +168,7 @@ void SqlitePreferenceStore::applyKeptChanges() {
     return;
   }
   size_t written = 0;
+  connection_->startOperation();
   for (const UnsavedBatch& batch : kept.batches) {
     std::string message;
     const sqlite_store::BatchOutcome outcome =
@@ -178,7 +180,8 @@ void SqlitePreferenceStore::applyKeptChanges() {
       writesFailing_ = true;
       return;
     }
-    if (outcome == sqlite_store::BatchOutcome::Applied) written += batch.changes.size();
+    if (outcome == sqlite_store::BatchOutcome::Applied)
+      for (const PreferenceBatch& group : batch.groups) written += group.size();
   }
   // Another copy closing just now may have kept changes of its own there; those stay for later.
   const UnsavedFile now = readUnsavedChanges(file);
@@ -217,6 +220,7 @@ int SqlitePreferenceStore::onBusy(void* self, int count) {
 }
 
 void SqlitePreferenceStore::refresh() const {
+  if (connection_) connection_->startOperation();
   const std::int64_t now = fileVersion().value_or(dataVersion_);
   if (now == dataVersion_) return;
   PreferenceValues values;
@@ -237,127 +241,188 @@ void SqlitePreferenceStore::takeValues(PreferenceValues values,
   }
 }
 
+int SqlitePreferenceStore::diskValue(std::string_view key) const {
+  auto it = disk_.find(key);
+  return it == disk_.end() ? 0 : it->second;
+}
+
+PreferenceValues SqlitePreferenceStore::pendingView() const {
+  PreferenceValues view;
+  auto read = [&](std::string_view key) {
+    auto it = view.find(key);
+    return it == view.end() ? diskValue(key) : it->second;
+  };
+  for (const PreferenceBatch& pending : unsaved_)
+    for (auto& [key, value] : resolveBatch(pending, read).written) view.insert_or_assign(key, value);
+  return view;
+}
+
+BatchResult SqlitePreferenceStore::overlay(const PreferenceBatch& batch) const {
+  const PreferenceValues view = pendingView();
+  return resolveBatch(batch, [&](std::string_view key) {
+    auto it = view.find(key);
+    return it == view.end() ? diskValue(key) : it->second;
+  });
+}
+
 int SqlitePreferenceStore::getInt(std::string_view key) const {
   refresh();
-  auto it = disk_.find(key);
-  int value = it == disk_.end() ? 0 : it->second;
-  if (auto changes = unsaved_.find(key); changes != unsaved_.end()) {
-    for (const Pending& p : changes->second) {
-      if (p.change == Change::Set) value = p.value;
-      if (p.change == Change::Raise) value = std::max(value, p.value);
-      if (p.change == Change::Add) value = saturatingAdd(value, p.value);
-    }
-  }
-  return value;
+  if (unsaved_.empty()) return diskValue(key);
+  const PreferenceValues view = pendingView();
+  auto it = view.find(key);
+  return it == view.end() ? diskValue(key) : it->second;
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-  change(key, Change::Set, value);
+  changeOne({std::string(key), ChangeKind::Set, value});
 }
 
 int SqlitePreferenceStore::raiseInt(std::string_view key, int value) {
-  return change(key, Change::Raise, value);
+  return changeOne({std::string(key), ChangeKind::Raise, value});
 }
 
 int SqlitePreferenceStore::addInt(std::string_view key, int amount) {
-  return change(key, Change::Add, amount);
+  return changeOne({std::string(key), ChangeKind::Add, amount});
 }
 
-int SqlitePreferenceStore::change(std::string_view key, Change change, int value) {
-  if (key.size() > static_cast<size_t>(INT_MAX)) {
-    logError("preference store " + path_ + ": refusing a key of " + std::to_string(key.size()) +
-             " bytes");
-    return getInt(key);
-  }
-  auto found = unsaved_.find(key);
-  if (found == unsaved_.end()) {
-    // Nothing to write when the file already holds the value asked for.
-    const int now = getInt(key);
-    if ((change == Change::Set && now == value && disk_.contains(key)) ||
-        (change == Change::Raise && now >= value && disk_.contains(key)) ||
-        (change == Change::Add && value == 0))
-      return now;
-    found = unsaved_.emplace(std::string(key), std::vector<Pending>{}).first;
-  }
-  // Changes of one key that have not reached the file are folded together where that keeps
-  // their meaning: a new value replaces everything before it.
-  std::vector<Pending>& changes = found->second;
-  if (change == Change::Set) changes.clear();
-  if (!changes.empty() && changes.back().change == change) {
-    Pending& last = changes.back();
-    last.value =
-        change == Change::Add ? saturatingAdd(last.value, value) : std::max(last.value, value);
-  } else {
-    changes.push_back({change, value});
-  }
+int SqlitePreferenceStore::changeOne(PreferenceChange change) {
+  const ChangeOutcome outcome = apply({std::move(change)}).outcomes.front();
+  return outcome.after;
+}
 
+namespace {
+
+bool onlySets(const PreferenceBatch& batch) {
+  return std::all_of(batch.begin(), batch.end(), [](const PreferenceChange& c) {
+    return c.kind == ChangeKind::Set && c.onlyBelowKey.empty();
+  });
+}
+
+const PreferenceChange* setOf(const PreferenceBatch& batch, const std::string& key) {
+  for (const PreferenceChange& c : batch)
+    if (c.kind == ChangeKind::Set && c.onlyBelowKey.empty() && c.key == key) return &c;
+  return nullptr;
+}
+
+std::string describe(const PreferenceBatch& batch) {
+  std::string text;
+  for (const PreferenceChange& c : batch) {
+    const char* verb = c.kind == ChangeKind::Set     ? "\" = "
+                       : c.kind == ChangeKind::Raise ? "\" >= "
+                       : c.kind == ChangeKind::Add   ? "\" += "
+                                                     : "\" -= ";
+    text += (text.empty() ? "\"" : ", \"") + c.key + verb + std::to_string(c.value);
+    if (text.size() > 200) return text + ", ...";
+  }
+  return text;
+}
+
+}  // namespace
+
+BatchResult SqlitePreferenceStore::apply(const PreferenceBatch& batch) {
+  refresh();
+  for (const PreferenceChange& c : batch) {
+    if (c.key.size() > static_cast<size_t>(INT_MAX) ||
+        c.onlyBelowKey.size() > static_cast<size_t>(INT_MAX)) {
+      logError("preference store " + path_ + ": refusing a key of " +
+               std::to_string(std::max(c.key.size(), c.onlyBelowKey.size())) + " bytes");
+      BatchResult refused;
+      for (const PreferenceChange& each : batch) {
+        const int now = getInt(each.key);
+        refused.outcomes.push_back({false, now, now});
+      }
+      return refused;
+    }
+  }
+  BatchResult result;
   std::string message;
-  const std::string name = found->first;
-  if (!writeKey(name, &message)) {
-    // A store that cannot be written said so when it opened; a lock held for a while fails
-    // every write of that stretch, and one line says so.
-    if (!connection_ || !connection_->writable() || writesFailing_) return getInt(name);
-    writesFailing_ = true;
-    const char* verb = change == Change::Set     ? "\" = "
-                       : change == Change::Raise ? "\" >= "
-                                                 : "\" += ";
-    logError("preference store " + path_ + ": could not write \"" + name + verb +
-             std::to_string(value) + " (" + message +
-             "); keeping it and later changes for this run until a write succeeds");
-    return getInt(name);
+  const bool triedAtOnce = unsaved_.empty();
+  if (triedAtOnce) {
+    // Nothing to write when the file already holds what the batch would leave.
+    result = overlay(batch);
+    const bool unchanged = std::all_of(result.written.begin(), result.written.end(),
+                                       [&](const auto& kv) {
+                                         auto it = disk_.find(kv.first);
+                                         return it != disk_.end() && it->second == kv.second;
+                                       });
+    if (unchanged) return result;
+    if (write(batch, &result, &message)) return result;
   }
-  writeUnsaved();
-  if (unsaved_.empty() && writesFailing_) {
-    writesFailing_ = false;
-    logInfo("preference store " + path_ + ": writes succeed again");
+
+  // Kept for later: each set remembers what this copy saw, so that it never overwrites a value
+  // another copy writes meanwhile.
+  PreferenceBatch waiting = batch;
+  const PreferenceValues seen = pendingView();
+  for (PreferenceChange& c : waiting) {
+    if (c.kind != ChangeKind::Set || c.expected) continue;
+    auto it = seen.find(c.key);
+    c.expected = it == seen.end() ? diskValue(c.key) : it->second;
   }
-  return getInt(name);
+  if (!unsaved_.empty()) {
+    PreferenceBatch& last = unsaved_.back();
+    // A newer state of the same keys replaces the one still waiting (the kept level after each
+    // drop), keeping what was seen before the first of them.
+    const bool replaces = onlySets(last) && std::all_of(last.begin(), last.end(), [&](const auto& c) {
+                            return setOf(waiting, c.key) != nullptr;
+                          });
+    if (replaces) {
+      for (PreferenceChange& c : waiting)
+        if (const PreferenceChange* before = setOf(last, c.key); before && c.expected)
+          c.expected = before->expected;
+      unsaved_.pop_back();
+    } else if (last.size() == 1 && waiting.size() == 1 && last[0].key == waiting[0].key &&
+               last[0].kind == waiting[0].kind && last[0].onlyBelowKey.empty() &&
+               waiting[0].onlyBelowKey.empty() &&
+               (last[0].kind == ChangeKind::Raise || last[0].kind == ChangeKind::Add)) {
+      // A counter changed again while it waits counts once with both changes.
+      waiting[0].value = last[0].kind == ChangeKind::Add
+                             ? saturatingAdd(last[0].value, waiting[0].value)
+                             : std::max(last[0].value, waiting[0].value);
+      unsaved_.pop_back();
+    }
+  }
+  result = overlay(waiting);
+  unsaved_.push_back(std::move(waiting));
+  if (!triedAtOnce) {
+    // Earlier changes wait already: this one goes after them, all of them when the cause went.
+    BatchResult last;
+    const size_t count = unsaved_.size();
+    if (writeUnsaved(&message, &last)) {
+      if (writesFailing_)
+        logInfo("preference store " + path_ + ": saved " + std::to_string(count) +
+                " changes whose earlier writes had failed");
+      writesFailing_ = false;
+      return last;
+    }
+  }
+  // A store that cannot be written said so when it opened; a lock held for a while fails every
+  // write of that stretch, and one line says so.
+  if (connection_ && connection_->writable() && !writesFailing_)
+    logError("preference store " + path_ + ": could not write " + describe(batch) + " (" +
+             message + "); keeping it and later changes for this run until a write succeeds");
+  writesFailing_ = true;
+  return result;
 }
 
-bool SqlitePreferenceStore::writeKey(const std::string& key, std::string* message) {
-  auto found = unsaved_.find(key);
-  if (found == unsaved_.end()) return true;
-  std::vector<Pending>& changes = found->second;
-  while (!changes.empty()) {
-    if (!write(key, changes.front(), message)) return false;
-    changes.erase(changes.begin());
-  }
-  unsaved_.erase(found);
-  return true;
-}
-
-bool SqlitePreferenceStore::write(const std::string& key, const Pending& pending,
+bool SqlitePreferenceStore::write(const PreferenceBatch& batch, BatchResult* result,
                                   std::string* message) {
   if (!connection_ || !connection_->writable()) {
     *message = "the store cannot be written";
     return false;
   }
-  sqlite3* db = connection_->db;
-  std::optional<int> stored;
-  const bool done =
-      sqlite_store::runChange(*connection_, pending.change, key, pending.value, &stored, message);
-  if (done && stored) {
-    disk_.insert_or_assign(key, *stored);
-    return true;
-  }
-  // A commit that failed part way may leave its transaction open and hold back every later write.
-  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (done) *message = "the file did not say what it now holds";
-  return false;
+  if (!sqlite_store::writeBatch(*connection_, batch, result, message)) return false;
+  for (const auto& [key, value] : result->written) disk_.insert_or_assign(key, value);
+  return true;
 }
 
-void SqlitePreferenceStore::writeUnsaved() {
-  if (unsaved_.empty()) return;
-  size_t count = 0;
-  for (const auto& [key, changes] : unsaved_) count += changes.size();
-  std::string message;
+bool SqlitePreferenceStore::writeUnsaved(std::string* message, BatchResult* last) {
   while (!unsaved_.empty()) {
-    // Still failing: the cause has not gone yet, and its write already logged why.
-    if (!writeKey(unsaved_.begin()->first, &message)) return;
+    BatchResult result;
+    if (!write(unsaved_.front(), &result, message)) return false;
+    unsaved_.erase(unsaved_.begin());
+    if (last) *last = std::move(result);
   }
-  writesFailing_ = false;
-  logInfo("preference store " + path_ + ": saved " + std::to_string(count) +
-          " changes whose earlier writes had failed");
+  return true;
 }
 
 bool SqlitePreferenceStore::saving() const {
@@ -383,7 +448,13 @@ void SqlitePreferenceStore::retrySaving() {
     use(std::move(attempt.connection));
   }
   applyKeptChanges();
-  writeUnsaved();
+  if (unsaved_.empty()) return;
+  const size_t count = unsaved_.size();
+  std::string message;
+  if (!writeUnsaved(&message, nullptr)) return;  // still failing: its write already said why
+  writesFailing_ = false;
+  logInfo("preference store " + path_ + ": saved " + std::to_string(count) +
+          " changes whose earlier writes had failed");
 }
 
 }  // namespace trigon

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <system_error>
@@ -25,6 +26,9 @@ constexpr size_t kMaxIdBytes = 200;
 
 std::atomic<unsigned> gBatchCounter{0};
 
+constexpr ChangeKind kKinds[] = {ChangeKind::Set, ChangeKind::Raise, ChangeKind::Add,
+                                ChangeKind::Spend};
+
 const char* kindName(ChangeKind kind) {
   switch (kind) {
     case ChangeKind::Set:
@@ -33,12 +37,14 @@ const char* kindName(ChangeKind kind) {
       return "raise";
     case ChangeKind::Add:
       return "add";
+    case ChangeKind::Spend:
+      return "spend";
   }
   return "set";
 }
 
 bool kindNamed(const std::string& name, ChangeKind* kind) {
-  for (ChangeKind k : {ChangeKind::Set, ChangeKind::Raise, ChangeKind::Add}) {
+  for (ChangeKind k : kKinds) {
     if (name == kindName(k)) {
       *kind = k;
       return true;
@@ -100,20 +106,44 @@ UnsavedFile parseUnsavedChanges(const std::string& text) {
     if (changes == batch.end() || !changes->is_array())
       return damaged("a batch has no list of changes");
     UnsavedBatch read{id->get<std::string>(), {}};
+    // Changes with the same group number one after the other were made together; a change
+    // without one (as older files hold) stands alone.
+    std::optional<std::int64_t> lastGroup;
     for (const Json& change : *changes) {
       if (!change.is_object()) return damaged("a change is not an object");
       auto key = change.find("key");
       auto kind = change.find("kind");
       auto value = change.find("value");
-      UnsavedChange c;
+      PreferenceChange c;
       if (key == change.end() || !key->is_string()) return damaged("a change has no key");
       if (kind == change.end() || !kind->is_string() ||
           !kindNamed(kind->get_ref<const std::string&>(), &c.kind))
-        return damaged("a change has no kind of set, raise or add");
+        return damaged("a change has no kind of set, raise, add or spend");
       if (value == change.end() || !intValue(*value, &c.value))
         return damaged("a change's value is not a 32-bit integer");
       c.key = key->get<std::string>();
-      read.changes.push_back(std::move(c));
+      if (auto expected = change.find("expected"); expected != change.end()) {
+        int seen = 0;
+        if (!intValue(*expected, &seen)) return damaged("a change's expected value is not a 32-bit integer");
+        c.expected = seen;
+      }
+      if (auto below = change.find("onlyBelow"); below != change.end()) {
+        auto belowKey = below->is_object() ? below->find("key") : below->end();
+        auto belowValue = below->is_object() ? below->find("value") : below->end();
+        if (belowKey == below->end() || !belowKey->is_string() ||
+            belowKey->get_ref<const std::string&>().empty() || belowValue == below->end() ||
+            !intValue(*belowValue, &c.onlyBelow))
+          return damaged("a change's condition is not a key and a 32-bit integer");
+        c.onlyBelowKey = belowKey->get<std::string>();
+      }
+      std::optional<std::int64_t> group;
+      if (auto number = change.find("group"); number != change.end()) {
+        if (!number->is_number_integer()) return damaged("a change's group is not a number");
+        group = number->get<std::int64_t>();
+      }
+      if (read.groups.empty() || !group || group != lastGroup) read.groups.emplace_back();
+      lastGroup = group;
+      read.groups.back().push_back(std::move(c));
     }
     file.batches.push_back(std::move(read));
   }
@@ -160,8 +190,16 @@ std::string unsavedChangesText(const std::vector<UnsavedBatch>& batches) {
   Json list = Json::array();
   for (const UnsavedBatch& batch : batches) {
     Json changes = Json::array();
-    for (const UnsavedChange& c : batch.changes)
-      changes.push_back({{"key", c.key}, {"kind", kindName(c.kind)}, {"value", c.value}});
+    for (size_t g = 0; g < batch.groups.size(); ++g) {
+      for (const PreferenceChange& c : batch.groups[g]) {
+        Json change = {{"key", c.key}, {"kind", kindName(c.kind)}, {"value", c.value}};
+        if (batch.groups[g].size() > 1) change["group"] = g;
+        if (c.expected) change["expected"] = *c.expected;
+        if (!c.onlyBelowKey.empty())
+          change["onlyBelow"] = {{"key", c.onlyBelowKey}, {"value", c.onlyBelow}};
+        changes.push_back(std::move(change));
+      }
+    }
     list.push_back({{"id", batch.id}, {"changes", std::move(changes)}});
   }
   // A key that is not UTF-8 is written with replacement characters rather than not at all.

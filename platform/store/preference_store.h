@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/preference_change.h"
 #include "platform/store/unsaved_changes_file.h"
 
 struct sqlite3;
@@ -20,9 +21,10 @@ namespace trigon {
 
 // Keys are short case-sensitive texts; a key never written reads as 0.
 //
-// Two copies of the game may share one store (two windows, two browser tabs). A counter that
-// only grows is changed with raiseInt or addInt, which the store applies to what it holds at
-// that moment, so neither copy can roll back what the other saved.
+// Two copies of the game may share one store (two windows, two browser tabs). A counter is
+// changed with raiseInt, addInt or spendInt, which the store applies to what it holds at that
+// moment, so neither copy can roll back what the other saved. Changes that belong together
+// (a win and its reward, a day's result, the tiles of a kept level) go in one batch.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -32,13 +34,17 @@ class PreferenceStore {
   virtual int raiseInt(std::string_view key, int value);
   // Adds `amount` to the stored value, saturating at the int limits; returns the new value.
   virtual int addInt(std::string_view key, int amount);
+  // Takes `amount` from the stored value when it holds at least that; false (and nothing
+  // taken) otherwise.
+  bool spendInt(std::string_view key, int amount);
+  // Applies the changes together, as resolveBatch says: after a crash at any moment either
+  // all of them are stored or none is.
+  virtual BatchResult apply(const PreferenceBatch& batch);
   // False while changes cannot reach the disk (they are kept for the run meanwhile).
   virtual bool saving() const { return true; }
   // A store that could not be written tries again (called at each level change).
   virtual void retrySaving() {}
 };
-
-using PreferenceValues = std::map<std::string, int, std::less<>>;
 
 // Keeps values for this run only: tests, and tools that must not touch the player's store.
 class MemoryPreferenceStore final : public PreferenceStore {
@@ -73,33 +79,33 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   int getInt(std::string_view key) const override;
-  // A failed write is logged (once until writes work again) and the change is still read back for the rest of the run; it is
-  // written again with the next write that reaches the disk, at retrySaving, or when the store
-  // closes. A write waits only a few milliseconds for another process's lock.
+  // A failed write is logged (once until writes work again) and the change is still read back
+  // for the rest of the run; it is written again with the next write that reaches the disk, at
+  // retrySaving, or when the store closes. A write waits only a few milliseconds for another
+  // process's lock. A set that waits applies only where the key still holds what this copy saw
+  // when making it, so a newer value another copy wrote meanwhile is kept.
   void setInt(std::string_view key, int value) override;
   int raiseInt(std::string_view key, int value) override;
   int addInt(std::string_view key, int amount) override;
+  BatchResult apply(const PreferenceBatch& batch) override;
   bool saving() const override;
   void retrySaving() override;
 
   const std::string& path() const { return path_; }
 
  private:
-  using Change = ChangeKind;
-  struct Pending {
-    Change change;
-    int value;
-  };
-
   SqlitePreferenceStore(std::string path, std::unique_ptr<sqlite_store::Connection> connection);
-  int change(std::string_view key, Change change, int value);
+  int changeOne(PreferenceChange change);
   void use(std::unique_ptr<sqlite_store::Connection> connection);
-  // Writes one change in its own transaction; on failure returns false with `message` set.
-  bool write(const std::string& key, const Pending& pending, std::string* message);
-  // Writes the key's unsaved changes in order; false at the first that fails.
-  bool writeKey(const std::string& key, std::string* message);
-  // Writes every unsaved change, stopping at the first that fails again.
-  void writeUnsaved();
+  // Writes one batch in its own transaction; on failure returns false with `message` set.
+  bool write(const PreferenceBatch& batch, BatchResult* result, std::string* message);
+  // Writes the unsaved batches in order, stopping at the first that fails again; true when
+  // none is left.
+  bool writeUnsaved(std::string* message, BatchResult* last);
+  // What this copy reads: the file's values as last read, with the unsaved batches applied.
+  BatchResult overlay(const PreferenceBatch& batch) const;
+  PreferenceValues pendingView() const;
+  int diskValue(std::string_view key) const;
   // Reads the values again when another connection changed the file.
   void refresh() const;
   // The file's change counter; empty when it cannot be read just now or is never changed.
@@ -118,7 +124,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   mutable PreferenceValues disk_;  // as last read from or written to the file
   mutable std::int64_t dataVersion_ = -1;
   mutable std::set<std::string, std::less<>> ignoredSaid_;
-  std::map<std::string, std::vector<Pending>, std::less<>> unsaved_;
+  // Batches not written yet, oldest first; their sets carry what this copy saw when making them.
+  std::vector<PreferenceBatch> unsaved_;
   std::string lastOpenFailure_;
   bool writesFailing_ = false;    // a failed write was logged and none has succeeded since
   bool keptChangesWaiting_ = true;  // a file of kept changes may still need writing

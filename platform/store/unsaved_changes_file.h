@@ -3,21 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/preference_change.h"
+
 namespace trigon {
 
-enum class ChangeKind { Set, Raise, Add };
-
-struct UnsavedChange {
-  std::string key;
-  ChangeKind kind = ChangeKind::Set;
-  int value = 0;
-};
-
-// The changes of one run that closed without saving them. `id` names the batch so a store that
-// has written it once recognises it again and never applies an add twice.
+// The changes of one run that closed without saving them, in the groups they were made in (each
+// group is written as one batch). `id` names the whole so a store that has written it once
+// recognises it again and never applies an add twice.
 struct UnsavedBatch {
   std::string id;
-  std::vector<UnsavedChange> changes;
+  std::vector<PreferenceBatch> groups;
 };
 
 // "<folder>/preferences.sqlite3" keeps its changes in "<folder>/preferences.unsaved.json".

@@ -90,6 +90,36 @@ const std::vector<Damage>& damages() {
        [](const std::string& path) {
          runSql(path, "CREATE VIEW prefs AS SELECT 'Completed' AS key, 3 AS value;");
        }},
+      // Nothing in a store is run: this trigger would write without end at the first write.
+      {"a trigger that never ends",
+       [](const std::string& path) {
+         SqlitePreferenceStore::open(path)->setInt("Completed", 3);
+         runSql(path,
+                "CREATE TABLE junk(n);"
+                "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO junk WITH RECURSIVE "
+                "c(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM c) SELECT n FROM c; END;");
+       }},
+      {"another table beside prefs",
+       [](const std::string& path) {
+         SqlitePreferenceStore::open(path)->setInt("Completed", 3);
+         runSql(path, "CREATE TABLE notes(text);");
+       }},
+      {"a view beside prefs",
+       [](const std::string& path) {
+         SqlitePreferenceStore::open(path)->setInt("Completed", 3);
+         runSql(path, "CREATE VIEW everything AS SELECT * FROM prefs;");
+       }},
+      {"an index of its own",
+       [](const std::string& path) {
+         SqlitePreferenceStore::open(path)->setInt("Completed", 3);
+         runSql(path, "CREATE INDEX by_value ON prefs(value);");
+       }},
+      {"a column that computes itself",
+       [](const std::string& path) {
+         runSql(path,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, "
+                "big AS (zeroblob(1000000)));");
+       }},
   };
   return all;
 }

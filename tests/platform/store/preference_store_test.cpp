@@ -10,10 +10,12 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/log/log.h"
+#include "tests/platform/store/refused_writes.h"
 #include "tests/platform/store/temp_folder.h"
 
 namespace trigon {
@@ -153,14 +155,9 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
   ASSERT_NE(store, nullptr);
   store->setInt("HintCount", 3);
 
-  // Another connection makes the database refuse both kinds of write the store makes.
-  const char* refuse =
-      "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-      "says no'); END;"
-      "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-      "says no'); END;";
-  const char* allow = "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;";
-  runSql(path, refuse);
+  // The disk refuses every write for a while.
+  std::optional<testing::RefusedWrites> refused;
+  refused.emplace();
   log::Capture cap;
   store->setInt("HintCount", 2);
   store->setInt("Rate", 1);
@@ -177,7 +174,7 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
 
   // The next write that gets through takes the unsaved ones along; a newer value of the same key
   // replaces the unsaved one.
-  runSql(path, allow);
+  refused.reset();
   cap.clear();
   store->setInt("HintCount", 1);
   EXPECT_EQ(valueOnDisk(path, "HintCount"), 1);
@@ -186,16 +183,16 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
   EXPECT_EQ(cap.errorCount(), 0) << cap.text();
 
   // Writing a refused value again is not skipped as unchanged.
-  runSql(path, refuse);
+  refused.emplace();
   store->setInt("Sound", 1);
-  runSql(path, allow);
+  refused.reset();
   store->setInt("Sound", 1);
   EXPECT_EQ(valueOnDisk(path, "Sound"), 1);
 
   // Closing makes a last try.
-  runSql(path, refuse);
+  refused.emplace();
   store->setInt("DiamonEarned", 12);
-  runSql(path, allow);
+  refused.reset();
   store.reset();
   auto reopened = SqlitePreferenceStore::open(path);
   ASSERT_NE(reopened, nullptr);
@@ -206,9 +203,6 @@ TEST(SqlitePreferenceStore, FailedWriteIsLoggedKeepsTheNewValueAndSavesItOnceWri
 }
 
 TEST(SqlitePreferenceStore, KeepsWhatItCouldNotSaveBesideItWhenItClosesOrNamesWhatIsLost) {
-  const char* refuse =
-      "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk "
-      "says no'); END;";
   for (bool keptFileBlocked : {false, true}) {
     SCOPED_TRACE(keptFileBlocked ? "a folder stands where the kept changes go" : "kept beside");
     TempFolder folder;
@@ -218,7 +212,8 @@ TEST(SqlitePreferenceStore, KeepsWhatItCouldNotSaveBesideItWhenItClosesOrNamesWh
     auto store = SqlitePreferenceStore::open(path);
     ASSERT_NE(store, nullptr);
     store->setInt("Completed", 3);
-    runSql(path, refuse);
+    std::optional<testing::RefusedWrites> refused;
+    refused.emplace();
     log::Capture cap;
     store->setInt("Completed", 4);
     store.reset();
@@ -236,7 +231,7 @@ TEST(SqlitePreferenceStore, KeepsWhatItCouldNotSaveBesideItWhenItClosesOrNamesWh
     EXPECT_EQ(SqlitePreferenceStore::open(path)->getInt("Completed"), 3);
     EXPECT_EQ(valueOnDisk(path, "Completed"), 3);
     EXPECT_TRUE(std::filesystem::exists(kept));
-    runSql(path, "DROP TRIGGER refuse_update");
+    refused.reset();
     EXPECT_EQ(SqlitePreferenceStore::open(path)->getInt("Completed"), 4);
     EXPECT_EQ(valueOnDisk(path, "Completed"), 4);
     EXPECT_FALSE(std::filesystem::exists(kept));
