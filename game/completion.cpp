@@ -44,28 +44,35 @@ void GameManager::CompletedLevel() {
   completed = true;
   panelIn_ = false;
   ++celebrationRun_;
-  forgetKeptTiles();
   storeWin();
 }
 
 void GameManager::storeWin() {
   // A filled board is a won level whatever the player presses next or however the app ends:
-  // progress and reward are stored together now, and the celebration only shows them. The
-  // reward goes first, so that an end between the two writes can only pay twice, never lose.
+  // progress, reward and the end of the kept board are stored in one batch now, so that no end
+  // between them can pay twice or lose the win, and the celebration only shows them.
   PreferenceStore& prefs = engine().prefs();
   diamondsShown_ = prefs.getInt("DiamonEarned");
+  firstWin_ = false;
+  PreferenceBatch win;
+  if (keptIdentity() != 0) win.push_back(keptLevelCleared(keptKeys()));
   if (const ExtraLevel* extra = extraLevel()) {
     // No diamonds and no progress for a level outside the hundred; a daily marks its day.
-    firstWin_ = false;
-    if (extra->kind == ExtraLevel::Kind::Daily)
-      markDailySolved(prefs, extra->date, engine().today());
+    if (extra->kind == ExtraLevel::Kind::Daily && extra->date == extra->openedOn)
+      addDailySolved(win, prefs, extra->date);
+    if (!win.empty()) prefs.apply(win);
     return;
   }
-  firstWin_ = prefs.getInt("Completed") < currentlevel;
-  if (!firstWin_) return;
-  // Applied by the store to what it holds: another copy of the game may have gone further.
-  prefs.addInt("DiamonEarned", kDiamondsPerLevel);
-  prefs.raiseInt("Completed", currentlevel);
+  // Applied by the store to what it holds: another copy of the game may have gone further, and
+  // then this win pays nothing.
+  PreferenceChange reward = addChange("DiamonEarned", kDiamondsPerLevel);
+  reward.onlyBelowKey = "Completed";
+  reward.onlyBelow = currentlevel;
+  win.insert(win.begin(), std::move(reward));
+  win.push_back(raiseChange("Completed", currentlevel));
+  const ChangeOutcome paid = prefs.apply(win).outcomes.front();
+  firstWin_ = paid.applied;
+  if (firstWin_) diamondsShown_ = paid.before;
 }
 
 void GameManager::cancelCompletion() {

@@ -4,6 +4,7 @@
 #include "level/generator/daily_level.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/solver.h"
+#include "platform/math/saturating_add.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -28,26 +29,59 @@ std::optional<ExtraLevel> dailyPuzzle(const CalendarDate& date) {
   return level;
 }
 
-void markDailySolved(PreferenceStore& prefs, const CalendarDate& date, const CalendarDate& today) {
-  if (!(date == today)) return;
+namespace {
+
+struct SolvedRun {
+  CalendarDate last;
+  int days = 0;
+};
+
+// The stored run; none when nothing (or nothing readable) is stored.
+std::optional<SolvedRun> solvedRun(const PreferenceStore& prefs) {
   const auto last = CalendarDate::fromKey(prefs.getInt("DailySolved"));
-  if (last && *last == today) return;
-  const int streak = prefs.getInt("DailyStreak");
-  const bool continues = last && last->dayNumber() + 1 == today.dayNumber() && streak > 0;
-  prefs.setInt("DailyStreak", continues ? streak + 1 : 1);
-  prefs.setInt("DailySolved", today.key());
+  const int days = prefs.getInt("DailyStreak");
+  if (!last || days <= 0) return std::nullopt;
+  return SolvedRun{*last, days};
+}
+
+}  // namespace
+
+void addDailySolved(PreferenceBatch& batch, const PreferenceStore& prefs, const CalendarDate& date) {
+  const std::optional<SolvedRun> run = solvedRun(prefs);
+  const int gap = run ? date.dayNumber() - run->last.dayNumber() : 2;
+  if (gap == 1) {
+    batch.push_back(setChange("DailyStreak", saturatingAdd(run->days, 1)));
+  } else if (gap > 1) {
+    batch.push_back(setChange("DailyStreak", 1));
+  } else if (run && gap < 0 && -gap == run->days) {
+    // The day just before the run: solved after a later day's puzzle (a traveller going west).
+    batch.push_back(setChange("DailyStreak", saturatingAdd(run->days, 1)));
+    return;
+  } else {
+    return;  // counted already, or an older day that neither ends nor starts the run
+  }
+  batch.push_back(setChange("DailySolved", date.key()));
+}
+
+void markDailySolved(PreferenceStore& prefs, const CalendarDate& date,
+                     const CalendarDate& openedOn) {
+  if (!(date == openedOn)) return;
+  PreferenceBatch batch;
+  addDailySolved(batch, prefs, date);
+  if (!batch.empty()) prefs.apply(batch);
 }
 
 bool dailySolvedOn(const PreferenceStore& prefs, const CalendarDate& day) {
-  return prefs.getInt("DailySolved") == day.key();
+  const std::optional<SolvedRun> run = solvedRun(prefs);
+  if (!run) return false;
+  const int back = run->last.dayNumber() - day.dayNumber();
+  return back >= 0 && back < run->days;
 }
 
 int dailyStreak(const PreferenceStore& prefs, const CalendarDate& today) {
-  const auto last = CalendarDate::fromKey(prefs.getInt("DailySolved"));
-  if (!last) return 0;
-  const int gap = today.dayNumber() - last->dayNumber();
-  if (gap < 0 || gap > 1) return 0;
-  return std::max(0, prefs.getInt("DailyStreak"));
+  const std::optional<SolvedRun> run = solvedRun(prefs);
+  if (!run || today.dayNumber() - run->last.dayNumber() > 1) return 0;
+  return run->days;
 }
 
 }  // namespace trigon

@@ -11,7 +11,8 @@ namespace trigon {
 struct ExtraLevel {
   enum class Kind { Daily, Code };
   Kind kind = Kind::Code;
-  CalendarDate date;  // the daily puzzle's day
+  CalendarDate date;      // the daily puzzle's day
+  CalendarDate openedOn;  // the device's day when it was opened: its own day counts for the streak
   LevelLayout layout;
   TilesPerLevel record;
   std::string caption;  // shown in place of "Level N"

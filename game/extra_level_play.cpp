@@ -38,6 +38,7 @@ bool GameManager::PlayDaily(const CalendarDate& date) {
     log::error("the daily puzzle of " + date.text() + " could not be made");
     return false;
   }
+  daily->openedOn = engine().today();
   PlayExtraLevel(std::move(*daily));
   return true;
 }

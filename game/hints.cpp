@@ -21,8 +21,19 @@ void GameManager::HintClicked() {
     HintText->text = "5";
     return;
   }
-  UseHint();
-  prefs.setInt("HintCount", prefs.getInt("HintCount") - 1);
+  // Taken by the store from what it holds: another copy may have spent the last point just now,
+  // and then no hint is shown.
+  if (!prefs.spendInt("HintCount", 1)) {
+    HintText->text = std::to_string(prefs.getInt("HintCount"));
+    return;
+  }
+  try {
+    UseHint();
+  } catch (...) {
+    prefs.addInt("HintCount", 1);  // a level whose hint cannot be shown costs no point
+    HintText->text = std::to_string(prefs.getInt("HintCount"));
+    throw;
+  }
   HintText->text = std::to_string(prefs.getInt("HintCount"));
   HintBtn->interactable = false;
   UsedHint = true;

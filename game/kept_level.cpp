@@ -64,11 +64,18 @@ bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept, std::string_v
     if (!v) return false;
     packed.push_back(*v);
   }
-  for (size_t i = 0; i < packed.size(); ++i) prefs.setInt(tileKey(prefix, int(i)), packed[i]);
-  prefs.setInt(key(prefix, "Count"), int(packed.size()));
-  prefs.setInt(key(prefix, "Check"), kept.fingerprint);
-  prefs.setInt(key(prefix, "Level"), kept.level);
+  PreferenceBatch batch;
+  for (size_t i = 0; i < packed.size(); ++i)
+    batch.push_back(setChange(tileKey(prefix, int(i)), packed[i]));
+  batch.push_back(setChange(key(prefix, "Count"), int(packed.size())));
+  batch.push_back(setChange(key(prefix, "Check"), kept.fingerprint));
+  batch.push_back(setChange(key(prefix, "Level"), kept.level));
+  prefs.apply(batch);
   return true;
+}
+
+PreferenceChange keptLevelCleared(std::string_view prefix) {
+  return setChange(key(prefix, "Level"), 0);
 }
 
 void clearKeptLevel(PreferenceStore& prefs, std::string_view prefix) {

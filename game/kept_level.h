@@ -10,6 +10,7 @@
 #include "level/puzzle/lattice.h"
 #include "level/puzzle/layout.h"
 #include "level/puzzle/records.h"
+#include "platform/store/preference_change.h"
 
 namespace trigon {
 
@@ -32,9 +33,8 @@ struct KeptLevel {
 
 // The store's keys, after a prefix: "<prefix>Level" (0 when nothing is kept), "<prefix>Check",
 // "<prefix>Count" and one "<prefix>Tile<i>" per placed tile. A tile key packs the tile's index
-// and its cell; the keys of the tiles are written before the count and the identity, so a
-// state cut short by the app being killed is either the previous one or one that fails the
-// fit test below. The hundred levels keep theirs under "Kept", the daily puzzle under
+// and its cell; all of them are written in one batch, so the app killed at any moment leaves
+// the previous state or the new one. The hundred levels keep theirs under "Kept", the daily puzzle under
 // "KeptDaily", so a daily played in between leaves the level the player is on as it was.
 inline constexpr std::string_view kKeptLevelKeys = "Kept";
 inline constexpr std::string_view kKeptDailyKeys = "KeptDaily";
@@ -44,6 +44,8 @@ std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs,
 bool writeKeptLevel(PreferenceStore& prefs, const KeptLevel& kept,
                     std::string_view prefix = kKeptLevelKeys);
 void clearKeptLevel(PreferenceStore& prefs, std::string_view prefix = kKeptLevelKeys);
+// The change that clears it, to go in a batch with others.
+PreferenceChange keptLevelCleared(std::string_view prefix = kKeptLevelKeys);
 
 // Changes whenever the level's board or tiles change (31 bits, never 0).
 int levelFingerprint(const puzzle::Layout& layout, const std::vector<puzzle::TileRecord>& tiles);

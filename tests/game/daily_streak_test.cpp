@@ -4,6 +4,7 @@
 
 #include "game/daily_puzzle.h"
 #include "platform/store/preference_store.h"
+#include "tests/support/journal_store.h"
 
 namespace trigon::testing {
 namespace {
@@ -35,13 +36,41 @@ TEST(DailyStreak, CountsConsecutiveDaysOfSolvingThatDaysPuzzle) {
       {"a missed day ends it", {{0, 0}, {1, 1}}, 3, 0, false},
       {"a new start after a missed day", {{0, 0}, {1, 1}, {3, 3}}, 3, 1, true},
       {"an old day's puzzle solved later does not count", {{-5, 0}}, 0, 0, false},
-      {"the clock set back", {{4, 4}}, 2, 0, false},
+      // The device's date went back (a flight west across the date line, the clock set back):
+      // the run solved "in the future" still shows, and the next day's solve never resets it.
+      {"the clock set back", {{4, 4}}, 2, 1, false},
+      {"solved far east, opened far west", {{0, 0}, {1, 1}}, 0, 2, true},
+      {"the day before the run solved after it", {{1, 1}, {0, 0}}, 1, 2, true},
+      {"an earlier day within the run solved again", {{0, 0}, {1, 1}, {2, 2}, {1, 1}}, 2, 3, true},
   };
   for (const StreakCase& c : cases) {
     MemoryPreferenceStore prefs;
     for (const Solve& s : c.solves) markDailySolved(prefs, day(s.puzzleDay), day(s.onDay));
     EXPECT_EQ(dailyStreak(prefs, day(c.today)), c.streak) << c.what;
     EXPECT_EQ(dailySolvedOn(prefs, day(c.today)), c.solvedToday) << c.what;
+  }
+}
+
+TEST(DailyStreak, ALongestStreakStaysAtItsLimit) {
+  MemoryPreferenceStore prefs;
+  prefs.setInt("DailySolved", day(0).key());
+  prefs.setInt("DailyStreak", 2147483647);
+  markDailySolved(prefs, day(1), day(1));
+  EXPECT_EQ(prefs.getInt("DailyStreak"), 2147483647);
+  EXPECT_EQ(dailyStreak(prefs, day(1)), 2147483647);
+}
+
+TEST(DailyStreak, TheDayAndTheStreakAreStoredInOneStep) {
+  JournalStore prefs;
+  markDailySolved(prefs, day(0), day(0));
+  markDailySolved(prefs, day(1), day(1));
+  ASSERT_EQ(prefs.getInt("DailyStreak"), 2);
+  for (const PreferenceValues& state : prefs.states()) {
+    const MemoryPreferenceStore read = storeHolding(state);
+    const auto last = CalendarDate::fromKey(read.getInt("DailySolved"));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(read.getInt("DailyStreak"), last->dayNumber() - day(0).dayNumber() + 1)
+        << "a kill here would count a day twice at the next solve";
   }
 }
 

@@ -165,5 +165,37 @@ INSTANTIATE_TEST_SUITE_P(Presses, HintCopy,
                                            HintTiming{"AfterTheBoardIsCounted", 0.7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Another copy of the game, on the same store, spends the last point between this copy's look
+// at the count and its spend.
+class LastPointSpentMeanwhile final : public PreferenceStore {
+ public:
+  int getInt(std::string_view key) const override { return values_.getInt(key); }
+  void setInt(std::string_view key, int value) override { values_.setInt(key, value); }
+  BatchResult apply(const PreferenceBatch& batch) override {
+    for (const PreferenceChange& c : batch)
+      if (c.kind == ChangeKind::Spend) values_.setInt(c.key, 0);
+    return values_.apply(batch);
+  }
+
+ private:
+  MemoryPreferenceStore values_;
+};
+
+TEST_F(Hints, APointAnotherCopySpentFirstShowsNoHintAndNeverGoesBelowZero) {
+  LastPointSpentMeanwhile shared;
+  shared.setInt("AwardedHint", 1);
+  shared.setInt("HintCount", 1);
+  engine().services().prefs = &shared;
+  bootIntoLevel(scenarioResources(), 1);
+  ASSERT_EQ(label(), "1");
+  pressHint();
+  EXPECT_EQ(shared.getInt("HintCount"), 0);
+  EXPECT_EQ(label(), "0");
+  EXPECT_EQ(copy(), nullptr) << "no point was left to pay for it";
+  EXPECT_FALSE(gm().UsedHint);
+  pressHint();
+  EXPECT_EQ(label(), "5") << "the next press refills as with none left";
+}
+
 }  // namespace
 }  // namespace trigon::testing

@@ -20,6 +20,46 @@ class DailyFromTheMenu : public ScreenFixture {
   CalendarDate today{2027, 3, 1};
 };
 
+// Plays the daily on screen to its end; before the last tile `beforeLastTile` runs.
+void solveTheDaily(HeadlessHost& host, const std::function<void()>& beforeLastTile = {}) {
+  GameManager& gm = *GameManager::Instance;
+  Engine& engine = host.engine();
+  const LevelInPlay level = levelInPlay();
+  ASSERT_GE(level.tiles.size(), 5u);
+  ASSERT_LE(level.tiles.size(), 7u);
+  ASSERT_EQ(level.places.size(), level.tiles.size());
+  for (size_t i = 0; i < level.tiles.size(); ++i) {
+    if (i + 1 == level.tiles.size() && beforeLastTile) beforeLastTile();
+    // Tiles past the screen's edge are brought in by scrolling the tray, as a player does.
+    SceneObject* tile = tileOfColour(*gm.TileBackground, level.tiles[i].color);
+    ASSERT_NE(tile, nullptr);
+    const RectF view = engine.camera().visibleWorld();
+    while (tile->position().x > view.x + view.w - 1.1f) {
+      const Vec2 from{view.x + view.w / 2 + 1.5f, geometry::kTrayY - 0.5f};
+      host.drag(engine.camera().worldToScreen(from),
+                engine.camera().worldToScreen(from - Vec2{3, 0}), 10);
+      host.run(0.4);
+    }
+    dragTileToItsPlace(host, level, i);
+    host.run(0.6);
+  }
+  ASSERT_TRUE(
+      host.runUntil([&] { return std::abs(gm.CompletedPanel->localPosition().x) < 1; }, 9));
+}
+
+TEST_F(DailyFromTheMenu, APuzzleFinishedAfterMidnightCountsForTheDayItWasOpenedOn) {
+  prefs().setInt("DailySolved", CalendarDate{2027, 2, 28}.key());
+  prefs().setInt("DailyStreak", 4);
+  launchToMenu();
+  tap("Canvas/Menu/DailyButton");
+  ASSERT_TRUE(gm().playingExtra());
+  host.run(0.6);
+  solveTheDaily(host, [&] { today = CalendarDate{2027, 3, 2}; });
+  EXPECT_EQ(prefs().getInt("DailySolved"), (CalendarDate{2027, 3, 1}.key()));
+  EXPECT_EQ(prefs().getInt("DailyStreak"), 5);
+  EXPECT_EQ(prefs().getInt("KeptDailyLevel"), 0);
+}
+
 TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheStreak) {
   prefs().setInt("Completed", 6);
   prefs().setInt("DailySolved", CalendarDate{2027, 2, 28}.key());  // yesterday's was solved
@@ -33,27 +73,8 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   ASSERT_TRUE(gm().playingExtra());
   EXPECT_EQ(gm().levelText->text, "Daily puzzle");
   host.run(0.6);
-  const LevelInPlay level = levelInPlay();
-  ASSERT_GE(level.tiles.size(), 5u);
-  ASSERT_LE(level.tiles.size(), 7u);
-  ASSERT_EQ(level.places.size(), level.tiles.size());
-
   const int diamonds = prefs().getInt("DiamonEarned");
-  for (size_t i = 0; i < level.tiles.size(); ++i) {
-    // Tiles past the screen's edge are brought in by scrolling the tray, as a player does.
-    SceneObject* tile = tileOfColour(*gm().TileBackground, level.tiles[i].color);
-    ASSERT_NE(tile, nullptr);
-    const RectF view = engine().camera().visibleWorld();
-    while (tile->position().x > view.x + view.w - 1.1f) {
-      const Vec2 from{view.x + view.w / 2 + 1.5f, geometry::kTrayY - 0.5f};
-      host.drag(engine().camera().worldToScreen(from),
-                engine().camera().worldToScreen(from - Vec2{3, 0}), 10);
-      host.run(0.4);
-    }
-    dragTileToItsPlace(host, level, i);
-    host.run(0.6);
-  }
-  ASSERT_TRUE(runUntil([&] { return std::abs(gm().CompletedPanel->localPosition().x) < 1; }, 9));
+  solveTheDaily(host);
   host.run(3);
   EXPECT_EQ(prefs().getInt("DiamonEarned"), diamonds) << "the daily pays no diamonds";
   EXPECT_EQ(prefs().getInt("Completed"), 6);
