@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/sqlite_connection.h"
+#include "platform/native/sqlite_connection.h"
 
 namespace trigon::testing {
 
