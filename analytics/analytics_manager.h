@@ -6,13 +6,14 @@
 
 #include "analytics/attribution_client.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
 class AnalyticsManager : public ComponentOf<AnalyticsManager> {
  public:
   TRIGON_COMPONENT(AnalyticsManager)
-  static inline Ref<AnalyticsManager> Instance;
+  static inline SceneInstance<AnalyticsManager> Instance;
 
   static constexpr float kDurationInterval = 60.0f;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 #include "platform/sound/audio_source.h"
 #include "platform/sound/clip_bank.h"
 
@@ -24,7 +25,7 @@ enum class Sounds : int {
 class AudioManager : public ComponentOf<AudioManager> {
  public:
   TRIGON_COMPONENT(AudioManager)
-  static inline Ref<AudioManager> instance;
+  static inline SceneInstance<AudioManager> instance;
 
   Ref<AudioSource> BackgroundSource;
   Ref<AudioSource> GeneralSoundSource;

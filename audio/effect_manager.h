@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
@@ -12,7 +13,7 @@ enum class EffectType : int { Confetti = 0, electric = 1, Glassbreak = 2 };
 class EffectManager : public ComponentOf<EffectManager> {
  public:
   TRIGON_COMPONENT(EffectManager)
-  static inline Ref<EffectManager> Instance;
+  static inline SceneInstance<EffectManager> Instance;
   void awake() override { Instance = this; }
 
   static void PlayEffect(EffectType e);

@@ -11,11 +11,12 @@ namespace trigon {
 class CelebrationSkip : public ComponentOf<CelebrationSkip> {
  public:
   TRIGON_COMPONENT(CelebrationSkip)
+  Ref<GameManager> game;  // the controller whose celebration a tap skips
 
   void update() override {
     Engine& e = engine();
     if (!e.pointer().wentDown()) return;
-    GameManager* gm = GameManager::Instance.get();
+    GameManager* gm = game.get();
     if (!gm || !gm->celebrating()) return;
     // The controls keep their own meaning (home, sound, restart).
     if (UiSystem* ui = UiSystem::of(e);

@@ -6,7 +6,7 @@
 namespace trigon {
 
 void DontDestroy::awake() {
-  if (!Instance) {
+  if (!Instance.in(scene())) {
     Instance = this;
     scene().surviveLoads(object());
   } else {

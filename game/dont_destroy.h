@@ -2,13 +2,14 @@
 // itself.
 #pragma once
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
 class DontDestroy : public ComponentOf<DontDestroy> {
  public:
   TRIGON_COMPONENT(DontDestroy)
-  static inline Ref<DontDestroy> Instance;
+  static inline SceneInstance<DontDestroy> Instance;
   void awake() override;
 };
 

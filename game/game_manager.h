@@ -11,6 +11,7 @@
 #include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 #include "platform/tween/tween.h"
 
 namespace trigon {
@@ -24,7 +25,7 @@ class Button;
 class GameManager : public ComponentOf<GameManager, PlayField> {
  public:
   TRIGON_COMPONENT(GameManager)
-  static inline Ref<GameManager> Instance;
+  static inline SceneInstance<GameManager> Instance;
 
   Ref<SolutionGenerator> solution;
   Ref<UIManager> manager;

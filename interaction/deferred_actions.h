@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
 class Utils : public ComponentOf<Utils> {
  public:
   TRIGON_COMPONENT(Utils)
-  static inline Ref<Utils> Instance;
+  static inline SceneInstance<Utils> Instance;
 
   void awake() override { Instance = this; }
 

@@ -6,13 +6,14 @@
 #include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
 class PickAndDrop : public ComponentOf<PickAndDrop> {
  public:
   TRIGON_COMPONENT(PickAndDrop)
-  static inline Ref<PickAndDrop> Instance;
+  static inline SceneInstance<PickAndDrop> Instance;
 
   Event droppedNotify;
   Ref<PlayField> playField;  // the level being played; empty in the authoring scene

@@ -83,7 +83,6 @@ void TrayEdges::update() {
       if (bgs->child(i).activeSelf()) background = i;
   const Color fade = behindTray(background);
   const RectF view = engine().camera().visibleWorld();
-  const PickAndDrop* handler = PickAndDrop::Instance.get();
   const bool carrying = handler && handler->Picked;
   auto show = [&](ObjectRef& ref, int hidden, float edgeX) {
     SceneObject* edge = ref.get();

@@ -74,7 +74,6 @@ void TrayScroller::update() {
     const Vec2 w = e.camera().screenToWorld(p.position());
     // A press that takes a tile (on it or near it) does not scroll.
     // (The pointer handler may have taken it already this frame.)
-    const PickAndDrop* handler = PickAndDrop::Instance.get();
     const bool onTile = (handler && handler->Picked) || tileCellToTake(e, w) != nullptr;
     UiSystem* ui = UiSystem::of(e);
     const bool onUi = ui && ui->takesPointer(e.camera().screenToCanvas(p.position()));
@@ -100,7 +99,6 @@ void TrayScroller::update() {
   }
   // Settle inside the range (or on the centre when everything fits), but never under a tile
   // that is being carried: it is still the tray's child and would be dragged along.
-  PickAndDrop* handler = PickAndDrop::Instance.get();
   if (handler && handler->Picked) {
     carried_ = handler->Picked;
     return;

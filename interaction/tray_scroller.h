@@ -6,10 +6,13 @@
 
 namespace trigon {
 
+class PickAndDrop;
+
 class TrayScroller : public ComponentOf<TrayScroller> {
  public:
   TRIGON_COMPONENT(TrayScroller)
   ObjectRef tray;            // the tray whose local x is moved
+  Ref<PickAndDrop> handler;  // tells whether a tile is carried
   float bandBottom = -5.9f;  // world y range in which a press scrolls the tray
   float bandTop = -1.6f;
   float margin = 0.25f;  // world units kept free at the screen edges

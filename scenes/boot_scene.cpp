@@ -11,7 +11,7 @@ namespace trigon {
 void ensureSoundPlayer(Scene& scene) {
   // The sound player carries DontDestroy, and only the first scene builds it: a reload of the
   // main scene therefore never makes a second one, and the music plays on without a break.
-  if (DontDestroy::Instance) return;
+  if (DontDestroy::Instance.in(scene)) return;
   SceneObject& player = buildSoundPlayer(scene);
   player.addComponent<DontDestroy>();
 }

@@ -33,7 +33,7 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
   explicit OpenLevelAtStart(MainSceneOptions what = {}) : what(std::move(what)) {}
   int startOrder() const override { return 10; }
   void start() override {
-    GameManager* gm = GameManager::Instance.get();
+    GameManager* gm = game.get();
     if (!gm || gm->currentlevel != 0) return;
     // Not through the start control: no player pressed it, so no first play is reported.
     UIManager& screens = *gm->manager;
@@ -49,6 +49,7 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
     }
   }
   MainSceneOptions what;
+  Ref<GameManager> game;
 };
 
 }  // namespace
@@ -73,7 +74,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   parts.ui = &ui;
   auto& game = systems.addComponent<GameManager>();
   parts.game = &game;
-  systems.addComponent<CelebrationSkip>();
+  systems.addComponent<CelebrationSkip>().game = game;
 
   buildBackgrounds(scene, parts);
   buildMenuScreen(scene, parts);
@@ -92,7 +93,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   tray.setLocalPosition({geometry::kTrayX, geometry::kTrayY, 0});
   auto& scroller = world.addComponent<TrayScroller>();
   scroller.tray = tray;
-  buildTrayEdges(scene, world, world, *game.GameBGsParents);
+  scroller.handler = handler;
+  buildTrayEdges(scene, world, world, *game.GameBGsParents).handler = handler;
 
   auto& levels = systems.addComponent<LevelsGenerator>();
   levels.placement = placement;
@@ -129,7 +131,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
     glass->breakObjects = {board, placed};
 
   if (options.startLevel > 0 || options.daily || options.openLevel)
-    systems.addComponent<OpenLevelAtStart>(options);
+    systems.addComponent<OpenLevelAtStart>(options).game = game;
 }
 
 }  // namespace trigon

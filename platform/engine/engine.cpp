@@ -131,6 +131,7 @@ void Engine::loadSceneNow(int buildIndex) {
     log::error("no scene with build index " + std::to_string(buildIndex));
     return;
   }
+  scene_->makeCurrent();
   scene_->clearForLoad();
   activeScene_ = buildIndex;
   scene_->beginBuild();
@@ -144,6 +145,7 @@ FrameResult Engine::frame(double elapsedSeconds) {
   ++frameCount_;
   time_ += dt;
   deltaTime_ = float(dt);
+  scene_->makeCurrent();
   scene_->beginFrame(time_, frameCount_);
 
   pointer_.beginFrame();
@@ -188,6 +190,7 @@ FrameResult Engine::nextFrame() {
 }
 
 void Engine::render(draw::DrawList& list) {
+  scene_->makeCurrent();
   draw::renderScene(*scene_, camera_, list, clearColour_);
 }
 

@@ -14,9 +14,43 @@ namespace {
 constexpr double kWaitSlack = 1e-6;
 }  // namespace
 
-Scene::Scene(Engine& engine) : engine_(&engine) {}
+namespace {
+// The live scenes of this thread in the order they were made, and the current one.
+thread_local std::vector<Scene*> liveScenes;
+thread_local Scene* currentScene = nullptr;
+}  // namespace
+
+Scene::Scene(Engine& engine) : engine_(&engine) {
+  liveScenes.push_back(this);
+  currentScene = this;
+}
+
+Scene* Scene::current() {
+  return currentScene;
+}
+
+void Scene::makeCurrent() {
+  currentScene = this;
+}
+
+uint64_t Scene::instance(const void* key) const {
+  for (const auto& [k, serial] : instances_)
+    if (k == key) return serial;
+  return 0;
+}
+
+void Scene::setInstance(const void* key, uint64_t serial) {
+  for (auto& [k, held] : instances_)
+    if (k == key) {
+      held = serial;
+      return;
+    }
+  instances_.emplace_back(key, serial);
+}
 
 Scene::~Scene() {
+  std::erase(liveScenes, this);
+  if (currentScene == this) currentScene = liveScenes.empty() ? nullptr : liveScenes.back();
   routines_.clear();
   live_.clear();
   toStart_.clear();

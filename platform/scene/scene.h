@@ -27,6 +27,16 @@ class Scene {
   // The ids of this engine's objects and components.
   Registry& registry() { return registry_; }
 
+  // The scene whose component runs now, else the one that ran or was made last: where the
+  // game's class-wide instances (SceneInstance) are looked up. Null when there is no scene.
+  static Scene* current();
+  // Every call into a component makes its scene the current one, and so do the engine's frame,
+  // drawing and scene load.
+  void makeCurrent();
+  // The component id kept as the class-wide instance `key` of this scene (0: none).
+  uint64_t instance(const void* key) const;
+  void setInstance(const void* key, uint64_t serial);
+
   SceneObject& create(std::string name, SceneObject* parent = nullptr);
   // A template is kept out of the live hierarchy: never shown, started, stepped or drawn.
   SceneObject& createTemplate(std::string name);
@@ -67,6 +77,7 @@ class Scene {
   // and the frame goes on. Returns false when it failed.
   template <class F>
   bool guard(const SceneObject* object, std::string_view operation, F&& fn) {
+    makeCurrent();
     try {
       fn();
       return true;
@@ -81,6 +92,7 @@ class Scene {
   // operation only when the call fails, as these run for every component in every frame.
   template <class F>
   bool guardCall(const Component& c, std::string_view verb, F&& fn) {
+    makeCurrent();
     try {
       fn();
       return true;
@@ -117,6 +129,8 @@ class Scene {
   };
 
   Engine* engine_;
+  // The class-wide instances of this scene: the field's address and the component's id.
+  std::vector<std::pair<const void*, uint64_t>> instances_;
   // Before the objects: it must outlive them, as they leave it when they are freed.
   Registry registry_;
   std::unordered_map<uint64_t, std::unique_ptr<SceneObject>> objects_;
