@@ -15,6 +15,30 @@
 #include "platform/store/preference_store.h"
 
 namespace trigon {
+namespace {
+
+// Every screen with the background it stands on, in the order of Screen.
+struct ScreenParts {
+  ObjectRef UIManager::*screen;
+  ObjectRef UIManager::*background;
+};
+constexpr ScreenParts kScreens[] = {
+    {&UIManager::Menu, &UIManager::MenuBackground},
+    {&UIManager::Stage, &UIManager::MenuBackground},
+    {&UIManager::Game, &UIManager::GameBackground},
+};
+
+}  // namespace
+
+void UIManager::showScreen(Screen screen) {
+  const ScreenParts& shown = kScreens[int(screen)];
+  // Hidden first, so that nothing of the screen left behind is drawn over the one shown.
+  for (const ScreenParts& parts : kScreens)
+    for (ObjectRef UIManager::*part : {parts.screen, parts.background})
+      if (part != shown.screen && part != shown.background) (this->*part)->setActive(false);
+  (this->*shown.background)->setActive(true);
+  (this->*shown.screen)->setActive(true);
+}
 
 void UIManager::start() {
   SetSoundVisual(engine().prefs().getInt("Sound"));
@@ -24,11 +48,7 @@ void UIManager::start() {
 
 void UIManager::GotoMenu() {
   PlayClick();
-  GameBackground->setActive(false);
-  Stage->setActive(false);
-  Game->setActive(false);
-  MenuBackground->setActive(true);
-  Menu->setActive(true);
+  showScreen(Screen::Menu);
   refreshMenuControls();
 }
 
@@ -60,7 +80,6 @@ std::string UIManager::DailyStatusText() const {
 
 void UIManager::PlayDaily() {
   PlayClick();
-  Menu->setActive(false);
   ShowGame();
   if (!GameManager::Instance->PlayDaily()) GotoMenu();
 }
@@ -68,18 +87,11 @@ void UIManager::PlayDaily() {
 void UIManager::PlayGame() {
   AnalyticsManager::InstallLog();
   PlayClick();
-  GameBackground->setActive(false);
-  Menu->setActive(false);
-  Game->setActive(false);
-  MenuBackground->setActive(true);
-  Stage->setActive(true);
+  showScreen(Screen::Stage);
 }
 
 void UIManager::ShowGame() {
-  MenuBackground->setActive(false);
-  Stage->setActive(false);
-  Game->setActive(true);
-  GameBackground->setActive(true);
+  showScreen(Screen::Game);
 }
 
 void UIManager::SelectLevel(int t) {
@@ -119,8 +131,6 @@ void UIManager::Continue() {
   const int level = ContinueLevel();
   if (level < 1) return;
   PlayClick();
-  // Straight from the menu, which the game screen alone does not hide.
-  Menu->setActive(false);
   SelectLevel(level);
 }
 

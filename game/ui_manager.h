@@ -12,6 +12,9 @@ class TextLabel;
 
 namespace trigon {
 
+// The screens; each stands on one of the two backgrounds.
+enum class Screen { Menu, Stage, Game };
+
 class UIManager : public ComponentOf<UIManager, LevelOpener> {
  public:
   TRIGON_COMPONENT(UIManager)
@@ -52,6 +55,8 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
 
   // The game screen, with no level loaded by this call.
   void ShowGame();
+  // Shows `screen` and its background and hides every other screen and background.
+  void showScreen(Screen screen);
 
  private:
   void refreshMenuControls();

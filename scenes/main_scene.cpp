@@ -37,7 +37,6 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
     if (!gm || gm->currentlevel != 0) return;
     // Not through the start control: no player pressed it, so no first play is reported.
     UIManager& screens = *gm->manager;
-    screens.Menu->setActive(false);
     if (what.openLevel) {
       screens.ShowGame();
       gm->PlayExtraLevel(std::move(*what.openLevel));

@@ -72,6 +72,30 @@ TEST_F(ScreenFlow, LaunchShowsTheSplashForHalfASecondThenTheMenuWithAPulsingStar
   EXPECT_FLOAT_EQ(start.localScale().y, start.localScale().x);
 }
 
+// Whichever screen was shown before, showing one leaves exactly it and its background on screen.
+TEST_F(ScreenFlow, ShowingAScreenHidesEveryOtherScreenAndBackground) {
+  launchToMenu();
+  UIManager& screens = *get("GameSystems").getComponent<UIManager>();
+  struct Case {
+    Screen screen;
+    const char* name;
+    const char* background;
+  };
+  const Case cases[] = {{Screen::Menu, "Menu", "MenuBackground"},
+                        {Screen::Stage, "Stage", "MenuBackground"},
+                        {Screen::Game, "Game", "GameBackground"}};
+  for (const Case& before : cases)
+    for (const Case& after : cases) {
+      screens.showScreen(before.screen);
+      screens.showScreen(after.screen);
+      host.frames(1);
+      for (const char* part : {"Menu", "Stage", "Game", "MenuBackground", "GameBackground"}) {
+        const bool expected = std::string_view(part) == after.name || part == std::string_view(after.background);
+        EXPECT_EQ(shown(part), expected) << part << " after " << before.name << " then " << after.name;
+      }
+    }
+}
+
 TEST_F(ScreenFlow, ReloadOnLevelElevenComesBackIntoElevenWithoutTheRatePanelAndClearsTheKey) {
   prefs().setInt("Completed", 10);
   launchToMenu();
