@@ -14,10 +14,12 @@
 #include <string>
 
 #include "game/game_manager.h"
+#include "interaction/grab.h"
 #include "interaction/landing.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
+#include "interaction/tray_scroller.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/geometry.h"
@@ -342,17 +344,23 @@ class Autoplayer {
   // Scrolls the tray by dragging its empty space until the tile stands in view.
   void trayIntoView(SceneObject& tile) {
     for (int attempt = 0; attempt < 12; ++attempt) {
-      const RectF view = engine_.camera().visibleWorld();
+      const SceneObject* world = engine_.scene().find("World");
+      const TrayScroller* scroller = world ? world->getComponent<TrayScroller>() : nullptr;
+      require(scroller != nullptr, "the tray does not scroll");
+      float left = 0, right = 0;
+      scroller->lane(left, right);
+      const float scale = tile.lossyScale().x;
       const float x = tile.position().x;
-      const float margin = 1.1f;
-      if (x >= view.x + margin && x <= view.x + view.w - margin) return;
-      // Below the tiles' lowest row and out of a finger's reach of them (a press that near
-      // takes the tile).
-      const float y = geometry::kTrayY - 1.0f;
-      const float dx = x < view.x + margin ? std::min(view.x + view.w / 2 - x, 3.0f)
-                                           : -std::min(x - (view.x + view.w / 2), 3.0f);
-      const Vec2 from{view.x + view.w / 2 - dx / 2, y};
-      drag(worldToScreen(from), worldToScreen(from + Vec2{dx, 0}), 10);
+      const float margin = 0.85f * scale;  // a tile reaches 0.9 to either side
+      if (x >= left + margin && x <= right - margin) return;
+      const float middle = (left + right) / 2;
+      const float dx = x < left + margin ? std::min(middle - x, 3.0f * scale)
+                                         : -std::min(x - middle, 3.0f * scale);
+      // A press on the tray's empty space, out of a finger's reach of every tile (a press
+      // that near takes the tile), as near the middle as there is one.
+      const std::optional<Vec2> from = scroller->emptySpot(middle - dx / 2, dx);
+      require(from.has_value(), "the tray has no empty space to scroll it by");
+      drag(worldToScreen(*from), worldToScreen(*from + Vec2{dx, 0}), 10);
       host_.run(0.4);
     }
     require(false, "could not scroll the tray to a tile");

@@ -75,7 +75,7 @@ json plan(Engine& engine) {
       if (t->destroying() || TilePlacement::tileColour(*t) != tiles[i].color) continue;
       const Vec2 target =
           placement.cellPosition((*solution)[i].row, (*solution)[i].col, startOffset);
-      const Vec2 finger = target - Vec2{0, PickAndDrop::kTouchLift};
+      const Vec2 finger = target - Vec2{0, PickAndDrop::touchLift(engine.camera())};
       moves.push_back({{"from", point(engine.camera().worldToScreen(t->position().xy()))},
                        {"to", point(engine.camera().worldToScreen(target))},
                        {"fingerTo", point(engine.camera().worldToScreen(finger))}});

@@ -6,6 +6,7 @@
 #include "audio/effect_manager.h"
 #include "game/daily_puzzle.h"
 #include "game/game_manager.h"
+#include "game/screen_framing.h"
 #include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
@@ -157,6 +158,12 @@ void GameManager::SpawnDiamond() {
   SceneObject& diamond = scene().instantiate(*diamondUITemplate, &counter);
   diamond.setLocalRotation(0);
   diamond.setLocalPosition({rx + float(w / 2), ry - 335.0f, 0});
+  // The board is framed to the screen: the diamonds rise from the middle of its top edge.
+  if (const ScreenFraming* f = framing.get(); f && f->framing()) {
+    const ScreenBox& board = f->framing()->board;
+    const Vec2 top = engine().camera().screenToCanvas({board.centre().x, board.top});
+    diamond.setPosition({top.x + rx, top.y + ry, 0});
+  }
   ObjectRef counterRef(counter), diamondRef(diamond);
   std::erase_if(flyingDiamonds_, [](const ObjectRef& d) { return !d; });
   flyingDiamonds_.push_back(diamondRef);

@@ -3,6 +3,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
+#include "game/screen_framing.h"
 #include "game/sound_setting.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
@@ -95,6 +96,8 @@ void GameManager::LoadLevel() {
   }
   returnTilesToTray(*TileBackground);
   RestoreKeptTiles();
+  // Framed to the new board before this frame is drawn.
+  if (ScreenFraming* f = framing.get()) f->refresh();
 }
 
 void GameManager::PlayLevel(int levelToPlay) {

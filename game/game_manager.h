@@ -21,6 +21,7 @@ class UIManager;
 class LevelsGenerator;
 class TextLabel;
 class Button;
+class ScreenFraming;
 
 class GameManager : public ComponentOf<GameManager, PlayField> {
  public:
@@ -48,6 +49,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   float maxlevel = 100;
   ObjectRef diamondUITemplate;
   ObjectRef diamondUICounterPos;
+  Ref<ScreenFraming> framing;  // frames each level to the screen
   bool completed = false;
   // The store page that the rate panel opens; only an https address is ever opened. Empty
   // (a build without one): the panel never comes up and "Rate" is never stored.

@@ -108,6 +108,7 @@ void GameManager::RestoreKeptTiles() {
   for (const KeptTile& t : kept->tiles) {
     SceneObject& tile = *levelTiles_[size_t(t.index)];
     tile.setParent(gridTilesBG.get(), true);
+    tile.setLocalScale({1, 1, 1});  // the board's scale, not the tray's
     const Vec2 at = p.cellPosition(t.at.row, t.at.col, d.startOffset);
     tile.setPosition({at.x, at.y, 0});
   }

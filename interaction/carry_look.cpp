@@ -16,6 +16,7 @@ constexpr Vec2 kShadowOffset{0.05f, -0.12f};
 constexpr Color kShadow{0.02f, 0.02f, 0.08f, 0.26f};
 constexpr Color kOutlineFill{1, 1, 1, 0.16f};
 constexpr Color kOutlineEdge{1, 1, 1, 0.92f};
+constexpr Color kOutlineOverTile{1, 1, 1, 0.85f};
 constexpr Color kTint{1.0f, 0.23f, 0.25f, 0.62f};
 
 float easeOut(float t) {
@@ -60,9 +61,13 @@ std::vector<Vec2> cellCorners(const SceneObject& cell, Vec2 shift) {
 
 void CarryLook::drawAt(SceneObject& tile, Vec2 offset, float scale) {
   // Each cell's pictures are its children; moving them moves nothing the rules look at.
+  // `offset` is in world units, the cells' positions in the tile's (scaled by the tray's scale
+  // while it rests there).
+  const float units = tile.lossyScale().x;
+  const Vec2 tileOffset = units > 0 ? offset * (1 / units) : offset;
   for (SceneObject* cell : tile.children()) {
     const Vec3 p = cell->localPosition();
-    const Vec2 worldShift = offset + Vec2{p.x, p.y} * (scale - 1);
+    const Vec2 worldShift = tileOffset + Vec2{p.x, p.y} * (scale - 1);
     const Vec2 local = Affine2::rotationDegrees(-cell->localRotation()).applyVector(worldShift);
     for (SceneObject* picture : cell->children()) {
       picture->setLocalPosition({local.x, local.y, 0});
@@ -77,10 +82,15 @@ void CarryLook::clearCarry() {
   shadow_ = outline_ = ObjectRef();
 }
 
-void CarryLook::begin(SceneObject& tile) {
+void CarryLook::begin(SceneObject& tile, Vec2 fromOffset, float fromScale) {
   std::erase_if(settling_, [&](const Settle& s) { return s.tile.get() == &tile; });
   clearCarry();
-  drawAt(tile, {}, kCarryScale);
+  grow_ = {ObjectRef(tile), fromOffset, fromScale, kGrowSeconds, 0};
+  const bool grows = fromScale != 1 || fromOffset.x != 0 || fromOffset.y != 0;
+  if (!grows) grow_.elapsed = grow_.seconds;
+  drawnOffset_ = grows ? fromOffset : Vec2{};
+  drawnScale_ = grows ? fromScale : kCarryScale;
+  drawAt(tile, drawnOffset_, drawnScale_);
   shadow_ = overlay(tile, "CarryShadow");
 }
 
@@ -90,7 +100,8 @@ void CarryLook::follow(SceneObject& tile, PlayField* field) {
     const Vec2 origin = tile.position().xy();
     for (const SceneObject* cell : tile.children()) {
       std::vector<Vec2> corners = cellCorners(*cell);
-      for (Vec2& c : corners) c = origin + (c - origin) * kCarryScale + kShadowOffset;
+      for (Vec2& c : corners)
+        c = origin + drawnOffset_ + (c - origin) * drawnScale_ + kShadowOffset * drawnScale_;
       shapes.push_back(std::move(corners));
     }
     setPictures(*s, shapes, kShadow, {0, 0, 0, 0}, 0, 0);
@@ -109,17 +120,32 @@ void CarryLook::follow(SceneObject& tile, PlayField* field) {
   }
   std::vector<std::vector<Vec2>> shapes;
   for (const SceneObject* cell : tile.children()) shapes.push_back(cellCorners(*cell, check.shift));
-  // Above the board's cells, below every tile.
+  // The fill above the board's cells, below every tile; the edges again over the carried tile
+  // (drawn at order 1), so that the place shows around the finger that hides the tile.
   setPictures(*o, shapes, kOutlineFill, kOutlineEdge, 0.035f, -5);
+  SceneObject* edges = o->childCount() > 0 ? &o->child(0) : nullptr;
+  if (!edges) {
+    edges = &o->scene().create("LandingEdges", o);
+    edges->setLocalPosition({0, 0, 0});
+  }
+  setPictures(*edges, shapes, {1, 1, 1, 0}, kOutlineOverTile, 0.03f, 3);
 }
 
-void CarryLook::end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRelease) {
+void CarryLook::end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
+                    const LandingCheck& atRelease) {
   clearCarry();
+  grow_ = {};
   const Vec2 now = tile.position().xy();
   const bool landed = atRelease.allFit();
-  settling_.push_back({ObjectRef(tile), releasedAt - now, kCarryScale,
+  // Drawn as it was let go: at the carried size of the scale it had then, which differs from
+  // its scale now when it went back to the tray.
+  const float nowScale = tile.lossyScale().x;
+  const float from = drawnScale_ * (nowScale > 0 ? releasedScale / nowScale : 1);
+  settling_.push_back({ObjectRef(tile), releasedAt - now + drawnOffset_, from,
                        landed ? kSettleSeconds : kReturnSeconds, 0});
-  drawAt(tile, releasedAt - now, kCarryScale);
+  drawAt(tile, releasedAt - now + drawnOffset_, from);
+  drawnOffset_ = {};
+  drawnScale_ = kCarryScale;
   if (landed || !atRelease.place) return;
   // Show on the board which cells kept the tile from landing at the nearest place.
   if (SceneObject* t = tint_.get()) t->destroy();
@@ -127,8 +153,11 @@ void CarryLook::end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRe
   for (size_t k = 0; k < atRelease.fits.size() && int(k) < tile.childCount(); ++k) {
     if (atRelease.fits[k]) continue;
     const SceneObject& cell = tile.child(int(k));
-    // Where the cell was let go, moved onto the lattice place it was tried at.
-    std::vector<Vec2> corners = cellCorners(cell, releasedAt - now + atRelease.shift);
+    // Where the cell was let go (at the scale it had then), moved onto the lattice place it
+    // was tried at.
+    std::vector<Vec2> corners = cellCorners(cell);
+    const float back = nowScale > 0 ? releasedScale / nowScale : 1;
+    for (Vec2& c : corners) c = releasedAt + (c - now) * back + atRelease.shift;
     shapes.push_back(std::move(corners));
   }
   SceneObject& t = overlay(tile, "MissTint");
@@ -138,6 +167,13 @@ void CarryLook::end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRe
 }
 
 void CarryLook::animate(float dt) {
+  if (SceneObject* tile = grow_.tile.get(); tile && grow_.elapsed < grow_.seconds) {
+    grow_.elapsed += dt;
+    const float k = easeOut(grow_.elapsed / grow_.seconds);
+    drawnOffset_ = grow_.from * (1 - k);
+    drawnScale_ = grow_.scale + (kCarryScale - grow_.scale) * k;
+    drawAt(*tile, drawnOffset_, drawnScale_);
+  }
   for (Settle& s : settling_) {
     SceneObject* tile = s.tile.get();
     if (!tile) continue;

@@ -1,8 +1,10 @@
 // How a carried tile looks and how it comes to rest; pictures only, never where a tile is:
-// while carried it is drawn a little larger over a soft shadow, and the board outlines the
-// cells it would cover if let go now (only when that place is valid). Let go, its drawing
-// settles from the release point into the place the tile already holds, and a refused drop
-// tints the cells that did not fit for a moment.
+// taken from the tray it grows from the tray's size to the board's; while carried it is drawn
+// a little larger over a soft shadow, and the board outlines the cells it would cover if let go
+// now (only when that place is valid), the outline's edges drawn over the carried tile so that
+// they show around a finger. Let go, its drawing settles from the release point (and size) into
+// the place the tile already holds, and a refused drop tints the cells that did not fit for a
+// moment.
 #pragma once
 #include <vector>
 
@@ -22,13 +24,18 @@ class CarryLook {
   static constexpr float kSettleSeconds = 0.12f;  // onto the board
   static constexpr float kReturnSeconds = 0.2f;   // back to the tray
   static constexpr float kTintSeconds = 0.35f;
+  static constexpr float kGrowSeconds = 0.12f;  // from the tray's size to the board's
 
-  // The shadow and outline are drawn by the follow() of the same frame.
-  void begin(SceneObject& tile);
+  // The shadow and outline are drawn by the follow() of the same frame. The tile's drawing
+  // starts `fromOffset` (world) away from where the tile now stands and `fromScale` times its
+  // size (a tile taken from the tray), and grows into the carried look.
+  void begin(SceneObject& tile, Vec2 fromOffset = {}, float fromScale = 1);
   // Each frame after the tile has moved.
   void follow(SceneObject& tile, PlayField* field);
-  // After the release has been handled; `releasedAt` is where the tile was let go.
-  void end(SceneObject& tile, Vec2 releasedAt, const LandingCheck& atRelease);
+  // After the release has been handled; `releasedAt` is where the tile was let go and
+  // `releasedScale` its world scale then.
+  void end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
+           const LandingCheck& atRelease);
   void animate(float dt);
 
   // The outline of the place the carried tile would land on; none while that place is not valid.
@@ -37,7 +44,8 @@ class CarryLook {
   SceneObject* tint() const { return tint_.get(); }
   bool settling() const { return !settling_.empty(); }
   // A picture still moves or fades by itself: the host must keep drawing.
-  bool animating() const { return settling() || tint_; }
+  bool animating() const { return settling() || tint_ || growing(); }
+  bool growing() const { return grow_.tile && grow_.elapsed < grow_.seconds; }
 
  private:
   struct Settle {
@@ -49,6 +57,9 @@ class CarryLook {
   void drawAt(SceneObject& tile, Vec2 offset, float scale);
   void clearCarry();
   std::vector<Settle> settling_;
+  Settle grow_{};  // the carried tile growing into its carried look
+  Vec2 drawnOffset_{};
+  float drawnScale_ = kCarryScale;
   ObjectRef shadow_, outline_, tint_;
   float tintElapsed_ = 0;
 };

@@ -45,13 +45,17 @@ float distanceToPolygon(Vec2 p, const Vec2* poly, int count) {
   return inside ? 0 : best;
 }
 
-SceneObject* tileCellToTake(Engine& engine, Vec2 point, float radius) {
+SceneObject* tileCellToTake(Engine& engine, Vec2 point, const SceneObject* tray, float radius) {
   PhysicsSystem& physics = engine.physics();
   if (Collider* hit = physics.pointQuery(point); hit && takeable(*hit)) return &hit->object();
+  if (!tray) return nullptr;
   SceneObject* nearest = nullptr;
-  float best = radius;
-  for (Collider* shape : physics.circleQuery(point, radius)) {
+  const float reach = radius * std::fabs(tray->lossyScale().x);
+  float best = reach;
+  for (Collider* shape : physics.circleQuery(point, reach)) {
     if (!takeable(*shape)) continue;
+    const SceneObject* tile = shape->object().parent();
+    if (!tile || tile->parent() != tray) continue;
     const auto& poly = static_cast<const PolygonCollider&>(*shape);
     const Affine2 m = shape->object().worldMatrix();
     std::vector<Vec2> corners;

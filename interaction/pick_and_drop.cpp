@@ -21,32 +21,47 @@ void PickAndDrop::Pick() {
     const Vec2 p = pointer.position();
     if (UiSystem* ui = UiSystem::of(engine()); ui && ui->takesPointer(camera.screenToCanvas(p)))
       return;
-    // The cell under the press, or the nearest one within a finger's reach.
+    // The cell under the press, or a tray tile's nearest one within a finger's reach.
     const Vec2 w = camera.screenToWorld(p);
-    SceneObject* cell = tileCellToTake(engine(), w);
+    PlayField* field = playField.get();
+    SceneObject* cell = tileCellToTake(engine(), w, field ? &field->trayTiles() : nullptr);
     if (!cell) return;
     Picked = cell->parent();
-    const Vec3 at = Picked->position();
-    startDiff = {at.x - w.x, at.y - w.y};
+    SceneObject& tile = *Picked;
+    const Vec2 at = tile.position().xy();
+    // A tray tile takes the board's scale at once, about the point gripped, so that what is
+    // carried is what lands; its drawing grows from the tray's size.
+    const float scale = tile.lossyScale().x;
+    Vec2 diff = at - w;
+    if (scale > 0 && scale != 1) {
+      const Vec3 local = tile.localScale();
+      tile.setLocalScale({local.x / scale, local.y / scale, 1});
+      diff = diff * (1 / scale);
+    }
+    startDiff = diff;
     lifting_ = pointer.touch();
+    moved_ = false;
+    pressedAt_ = p;
     lift_ = 0;
     ToogleCol(false);
-    Picked->getComponent<TileInstance>()->SetTileSortingOrder(1);
-    look_.begin(*Picked);  // Move() follows it in this frame
+    tile.getComponent<TileInstance>()->SetTileSortingOrder(1);
+    look_.begin(tile, at - (w + diff), scale > 0 ? scale : 1);  // Move() follows it this frame
   } else if (pointer.wentUp()) {
     SceneObject* tile = Picked.get();
     PlayField* field = playField.get();
     releaseCheck_ = {};
     Vec2 releasedAt{};
+    float releasedScale = 1;
     if (tile && field) {
       releaseCheck_ = checkLanding(*tile, field->boardCells(), field->placedTiles());
       releasedAt = tile->position().xy();
+      releasedScale = tile->lossyScale().x;
     }
     ToogleCol(true);
     if (!droppedNotify.empty()) droppedNotify.raise();
     if (tile && field) {
       if (tile->parent() == &field->placedTiles()) engine().hapticTick();
-      look_.end(*tile, releasedAt, releaseCheck_);
+      look_.end(*tile, releasedAt, releasedScale, releaseCheck_);
     }
     Picked = ObjectRef();
   }
@@ -55,12 +70,26 @@ void PickAndDrop::Pick() {
 void PickAndDrop::Move() {
   SceneObject* tile = Picked.get();
   if (!tile) return;
-  const Vec2 w = engine().camera().screenToWorld(engine().pointer().position());
-  // Not in the frame of the press: the tile does not jump as it is taken.
-  if (lifting_ && !engine().pointer().wentDown())
-    lift_ = std::min(kTouchLift, lift_ + deltaTime() * kTouchLift / kLiftSeconds);
+  const Camera& camera = engine().camera();
+  const Vec2 px = engine().pointer().position();
+  const Vec2 w = camera.screenToWorld(px);
+  const float points = camera.pixelRatio();
+  if (!moved_) {
+    const Vec2 d = px - pressedAt_;
+    moved_ = d.x * d.x + d.y * d.y > kMovePoints * kMovePoints * points * points;
+  }
+  // In points, so that it clears a finger on any framing; not before the finger moves, so that
+  // a tap or a hold on a placed tile leaves it in place.
+  const float liftTarget = touchLift(camera);
+  if (lifting_ && moved_ && !engine().pointer().wentDown())
+    lift_ = std::min(liftTarget, lift_ + deltaTime() * liftTarget / kLiftSeconds);
+  lift_ = std::min(lift_, liftTarget);
   tile->setPosition({w.x + startDiff.x, w.y + startDiff.y + lift_, 0});
   look_.follow(*tile, playField.get());
+}
+
+float PickAndDrop::touchLift(const Camera& camera) {
+  return kTouchLiftPoints * camera.pixelRatio() / camera.pixelsPerWorldUnit();
 }
 
 float PickAndDrop::deltaTime() const {

@@ -4,6 +4,7 @@
 #include "interaction/carry_look.h"
 #include "interaction/event.h"
 #include "interaction/play_field.h"
+#include "platform/input/camera.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
@@ -41,10 +42,16 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
   void CheckSolution();
   bool Allfilled();
 
-  // A finger hides what it holds: a tile taken by touch rises this far (world units, about one
-  // and a half cells) above the point gripped, over the first moments of the carry.
-  static constexpr float kTouchLift = 0.75f;
+  // A finger hides what it holds: a tile carried by touch rises this many points above the
+  // point gripped, over the first moments of the carry, once the finger has moved
+  // kMovePoints. A touch that does not move (a tap, a hold) leaves the tile where it is.
+  static constexpr float kTouchLiftPoints = 44;
   static constexpr float kLiftSeconds = 0.1f;
+  static constexpr float kMovePoints = 6;
+  // The lift now, in world units.
+  float lift() const { return lift_; }
+  // The full lift in world units on this camera's framing.
+  static float touchLift(const Camera& camera);
   const CarryLook& look() const { return look_; }
   // Where the tile let go in this frame lands, worked out once at the release for the tile's
   // own drop and for its picture.
@@ -55,7 +62,9 @@ class PickAndDrop : public ComponentOf<PickAndDrop> {
   void requestFrame();
   CarryLook look_;
   LandingCheck releaseCheck_;
-  bool lifting_ = false;
+  bool lifting_ = false;  // carried by a finger
+  bool moved_ = false;    // the pointer has moved since the press
+  Vec2 pressedAt_{};      // screen pixels
   float lift_ = 0;
 };
 

@@ -42,6 +42,7 @@ void TileInstance::DropTileInGrid(Vec2 center) {
   object().setPosition({center.x, center.y, 0});
   PickAndDrop& handler = *PickAndDrop::Instance;
   object().setParent(&handler.playField->placedTiles(), true);
+  object().setLocalScale({1, 1, 1});  // exactly the board's scale, whatever the tray's was
   SetTileSortingOrder(0);
   handler.PopulateTilesInSlot();
   handler.CheckSolutionNew();
@@ -57,6 +58,7 @@ void TileInstance::ReturnTile() {
   if (object().parent() == &field.placedTiles()) object().setParent(&field.trayTiles(), true);
   const int k = object().siblingIndex();
   object().setLocalPosition({geometry::traySlotX(k), 0, 0});
+  object().setLocalScale({1, 1, 1});  // the tray's own scale: smaller than the board's
   SetTileSortingOrder(0);
 }
 

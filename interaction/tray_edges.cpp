@@ -6,7 +6,6 @@
 
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
-#include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
@@ -15,19 +14,16 @@
 namespace trigon {
 namespace {
 
-// The band the fade covers, in world units: from below the tray's tiles to above the tallest.
-constexpr float kBandBottom = geometry::kTrayY - 0.6f;
-constexpr float kBandTop = geometry::kTrayY + 2.4f;
+// The fade is built over a band one unit high and this wide, and stretched to the tray's lane.
 constexpr float kFadeWidth = 1.1f;
 constexpr int kStrips = 10;
 constexpr float kBadgeRadius = 0.27f;
 
 // The background's colour behind the tray: the backdrop is a vertical gradient over the
-// reference canvas, and the tray stands at this height of it.
-Color behindTray(int background) {
+// reference canvas, and the tray stands at `height` of it (0 bottom, 1 top).
+Color behindTray(int background, float height) {
   const Swatch s = gameBackgroundSwatch(background);
-  const float t = (geometry::kTrayY + 0.9f) / geometry::kViewHeight + 0.5f;
-  return mix(s.bottom, s.top, t);
+  return mix(s.bottom, s.top, std::clamp(height, 0.0f, 1.0f));
 }
 
 void buildEdge(Scene& scene, SceneObject& world, ObjectRef& out, const char* name, float dir) {
@@ -38,15 +34,12 @@ void buildEdge(Scene& scene, SceneObject& world, ObjectRef& out, const char* nam
   for (int i = 0; i < kStrips; ++i) {
     const float x0 = kFadeWidth * float(i) / kStrips, x1 = kFadeWidth * float(i + 1) / kStrips;
     const float a = 1.0f - (float(i) + 0.5f) / kStrips;
-    std::vector<Vec2> strip = {{-dir * x0, kBandBottom},
-                               {-dir * x1, kBandBottom},
-                               {-dir * x1, kBandTop},
-                               {-dir * x0, kBandTop}};
+    std::vector<Vec2> strip = {{-dir * x0, 0}, {-dir * x1, 0}, {-dir * x1, 1}, {-dir * x0, 1}};
     auto& p = fadeStrips.addComponent<Picture>(std::move(strip), Color{0, 0, 0, a * a});
     p.order = 5;
   }
   SceneObject& badge = scene.create("HiddenCount", &edge);
-  badge.setLocalPosition({-dir * 0.42f, geometry::kTrayY + 0.25f, 0});
+  badge.setLocalPosition({-dir * 0.42f, 0.25f, 0});
   auto& disc = badge.addComponent<Picture>(Picture::circle(kBadgeRadius), Color::rgb(0xffffff));
   disc.order = 6;
   disc.edgeColor = Color::rgb(0x1d2340, 0.35f);
@@ -57,6 +50,12 @@ void buildEdge(Scene& scene, SceneObject& world, ObjectRef& out, const char* nam
   text.offset = {0, 0.01f};
   edge.setActive(false);
   out = edge;
+}
+
+// The world y of the tray tiles' reference row.
+float trayRowY(const TrayScroller& scroller) {
+  const SceneObject* t = scroller.tray.get();
+  return t ? t->position().y : 0;
 }
 
 }  // namespace
@@ -81,15 +80,32 @@ void TrayEdges::update() {
   if (SceneObject* bgs = backgrounds.get())
     for (int i = 0; i < std::min(bgs->childCount(), gameBackgroundCount()); ++i)
       if (bgs->child(i).activeSelf()) background = i;
-  const Color fade = behindTray(background);
-  const RectF view = engine().camera().visibleWorld();
+  const Camera& camera = engine().camera();
+  const float bandBottom = tray->bandBottom, bandTop = tray->bandTop;
+  const float middle = camera.worldToScreen({0, (bandBottom + bandTop) / 2}).y;
+  const Color fade = behindTray(background, 1 - middle / float(std::max(1, camera.screenHeight())));
+  float laneLeft = 0, laneRight = 0;
+  tray->lane(laneLeft, laneRight);
+  // The fades are as tall as the tray's band and as wide as its tiles' scale makes a cell.
+  const SceneObject* trayObject = tray->tray.get();
+  const float scale = trayObject ? trayObject->localScale().x : 1.0f;
   const bool carrying = handler && handler->Picked;
   auto show = [&](ObjectRef& ref, int hidden, float edgeX) {
     SceneObject* edge = ref.get();
     if (!edge) return;
     if (edge->activeSelf() != (hidden > 0)) edge->setActive(hidden > 0);
     if (hidden == 0) return;
-    if (edge->position().x != edgeX) edge->setPosition({edgeX, 0, 0});
+    const Vec3 at{edgeX, bandBottom, 0};
+    if (edge->position() != at) edge->setPosition(at);
+    SceneObject& fadeStrips = edge->child(0);
+    const Vec3 stretch{scale, bandTop - bandBottom, 1};
+    if (fadeStrips.localScale() != stretch) fadeStrips.setLocalScale(stretch);
+    SceneObject& badge = edge->child(1);
+    const float sign = badge.localPosition().x < 0 ? -1.0f : 1.0f;
+    const Vec3 badgeAt{sign * 0.42f * scale, 0.25f * scale + (trayRowY(*tray) - bandBottom), 0};
+    if (badge.localPosition() != badgeAt) badge.setLocalPosition(badgeAt);
+    const Vec3 badgeScale{scale, scale, 1};
+    if (badge.localScale() != badgeScale) badge.setLocalScale(badgeScale);
     // A carried tile is drawn above the tray: the fade must not dim it at the screen's edge.
     SceneObject& strips = edge->child(0);
     if (strips.activeSelf() != !carrying) strips.setActive(!carrying);
@@ -101,8 +117,8 @@ void TrayEdges::update() {
       if (label->text != text) label->text = text;
     }
   };
-  show(left, hiddenLeft, view.x);
-  show(right, hiddenRight, view.x + view.w);
+  show(left, hiddenLeft, laneLeft);
+  show(right, hiddenRight, laneRight);
 }
 
 }  // namespace trigon

@@ -15,11 +15,32 @@
 
 namespace trigon {
 
+namespace {
+// How far a tray tile reaches to either side of its slot, in the tray's own units.
+constexpr float kReach =
+    float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
+
+float trayScale(const SceneObject& tray) {
+  const float s = tray.localScale().x;
+  return s > 0 ? s : 1.0f;
+}
+}  // namespace
+
+void TrayScroller::lane(float& left, float& right) const {
+  if (laneRight > laneLeft) {
+    left = laneLeft;
+    right = laneRight;
+    return;
+  }
+  const RectF view = engine().camera().visibleWorld();
+  left = view.x + margin;
+  right = view.x + view.w - margin;
+}
+
 void TrayScroller::range(float& lowest, float& highest) const {
   const SceneObject& t = *tray;
-  const RectF view = engine().camera().visibleWorld();
-  const float reach =
-      float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
+  const float scale = trayScale(t);
+  const float reach = kReach;
   // Each tile stands at its own local x and reaches `reach` to either side. Usually tile k
   // stands at 2k - 1, but the tiles of a level loaded while old ones were still leaving take
   // the places after those, so the real places count.
@@ -32,8 +53,10 @@ void TrayScroller::range(float& lowest, float& highest) const {
     last = any ? std::max(last, x) : x;
     any = true;
   }
-  const float left = first - reach, right = last + reach;
-  const float viewLeft = view.x + margin, viewRight = view.x + view.w - margin;
+  // In world units from here on: the tray's x is its parent's (the world's) x.
+  const float left = (first - reach) * scale, right = (last + reach) * scale;
+  float viewLeft = 0, viewRight = 0;
+  lane(viewLeft, viewRight);
   if (right - left <= viewRight - viewLeft) {
     const float centred = (viewLeft + viewRight) / 2 - (left + right) / 2;
     lowest = highest = centred;
@@ -47,19 +70,48 @@ void TrayScroller::hiddenTiles(int& left, int& right) const {
   left = right = 0;
   const SceneObject* t = tray.get();
   if (!t) return;
-  const RectF view = engine().camera().visibleWorld();
+  float viewLeft = 0, viewRight = 0;
+  lane(viewLeft, viewRight);
   // A tile counts as hidden once the middle of its cells is past the edge or nearly: then
   // most of it is out of sight.
-  constexpr float kInset = 0.15f;
+  const float kInset = 0.15f * trayScale(*t);
   for (const SceneObject* tile : t->children()) {
     if (tile->destroying() || tile->childCount() == 0) continue;
     if (const auto* ti = tile->getComponent<TileInstance>(); ti && ti->CurrentlyPicked) continue;
     float x = 0;
     for (const SceneObject* cell : tile->children()) x += cell->position().x;
     x /= float(tile->childCount());
-    if (x < view.x + kInset) ++left;
-    if (x > view.x + view.w - kInset) ++right;
+    if (x < viewLeft + kInset) ++left;
+    if (x > viewRight - kInset) ++right;
   }
+}
+
+std::optional<Vec2> TrayScroller::emptySpot(float nearX, float dx) const {
+  const SceneObject* t = tray.get();
+  if (!t) return std::nullopt;
+  float left = 0, right = 0;
+  lane(left, right);
+  const float step = 0.1f * trayScale(*t);
+  for (int row = 0; row <= 8; ++row) {
+    const float y = bandTop - (bandTop - bandBottom) * (0.05f + 0.9f * float(row) / 8.0f);
+    for (int k = 0; k <= 80; ++k) {
+      const float off = (k % 2 ? 1.0f : -1.0f) * float((k + 1) / 2) * step;
+      const Vec2 at{nearX + off, y};
+      if (std::min(at.x, at.x + dx) < left || std::max(at.x, at.x + dx) > right) continue;
+      if (!tileCellToTake(engine(), at, t)) return at;
+    }
+  }
+  return std::nullopt;
+}
+
+void TrayScroller::settleNow(bool atStart) {
+  SceneObject* t = tray.get();
+  if (!t || (handler && handler->Picked) || pressed_) return;
+  float lo = 0, hi = 0;
+  range(lo, hi);
+  Vec3 pos = t->localPosition();
+  pos.x = atStart ? hi : std::clamp(pos.x, lo, hi);
+  t->setLocalPosition(pos);
 }
 
 void TrayScroller::update() {
@@ -74,7 +126,7 @@ void TrayScroller::update() {
     const Vec2 w = e.camera().screenToWorld(p.position());
     // A press that takes a tile (on it or near it) does not scroll.
     // (The pointer handler may have taken it already this frame.)
-    const bool onTile = (handler && handler->Picked) || tileCellToTake(e, w) != nullptr;
+    const bool onTile = (handler && handler->Picked) || tileCellToTake(e, w, tray.get()) != nullptr;
     UiSystem* ui = UiSystem::of(e);
     const bool onUi = ui && ui->takesPointer(e.camera().screenToCanvas(p.position()));
     pressed_ = !onTile && !onUi && w.y >= bandBottom && w.y <= bandTop && lo < hi;
@@ -108,12 +160,13 @@ void TrayScroller::update() {
   carried_ = ObjectRef();
   float goal = std::clamp(pos.x, lo, hi);
   if (SceneObject* r = reveal_.get(); r && r->parent() == t) {
-    const RectF view = e.camera().visibleWorld();
-    const float reach =
-        float(geometry::kMaxTileColumnReach) * geometry::kXOffset + geometry::kXOffset;
-    const float x = r->localPosition().x;  // its place in the tray
-    const float want = std::clamp(pos.x, view.x + margin + reach - t->parent()->position().x - x,
-                                  view.x + view.w - margin - reach - t->parent()->position().x - x);
+    float viewLeft = 0, viewRight = 0;
+    lane(viewLeft, viewRight);
+    const float scale = trayScale(*t);
+    const float reach = kReach * scale;
+    const float x = r->localPosition().x * scale;  // its place in the tray
+    const float want = std::clamp(pos.x, viewLeft + reach - t->parent()->position().x - x,
+                                  viewRight - reach - t->parent()->position().x - x);
     goal = std::clamp(want, lo, hi);
     if (std::fabs(goal - pos.x) <= 1e-4f) reveal_ = ObjectRef();
   } else {

@@ -4,9 +4,9 @@
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "platform/ui/button.h"
-#include "platform/ui/edge_anchor.h"
 #include "platform/ui/pointer_blocker.h"
 #include "artwork/background_swatches.h"
+#include "scenes/game_bars.h"
 #include "scenes/main_scene.h"
 #include "platform/ui/spent_look.h"
 #include "scenes/ui_kit.h"
@@ -205,15 +205,18 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   GameManager& gm = *parts.game;
   SceneObject& screen = ui::object(scene, parts.canvas, "Game");
   buildHud(scene, screen, gm);
-  // The bars follow the screen's top and bottom edges on phones taller than 9:16.
+  // The bars follow the screen's top and bottom edges, or stand beside a landscape board.
+  auto& bars = screen.addComponent<GameBars>();
   for (SceneObject* item : screen.children()) {
     const float y = item->localPosition().y;
-    if (y >= 600) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Top);
-    if (y <= -700) item->addComponent<EdgeAnchor>(EdgeAnchor::Edge::Bottom);
+    if (y >= 600) bars.add(*item, true);
+    if (y <= -700) bars.add(*item, false);
   }
   buildBackgroundSelector(scene, screen, gm);
   buildCompletedPanel(scene, screen, gm);
   buildRatePanel(scene, screen, gm);
+  bars.addPanel(*gm.CompletedPanel);
+  bars.addPanel(*gm.RatePanel);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");
   auto& gem = diamond.addComponent<IconView>(draw::makeIcon(draw::IconId::Diamond), Vec2{90, 90},

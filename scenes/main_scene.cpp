@@ -9,6 +9,7 @@
 #include "audio/visual_effects/glassbreak_effect.h"
 #include "game/celebration_skip.h"
 #include "game/game_manager.h"
+#include "game/screen_framing.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
@@ -19,6 +20,7 @@
 #include "interaction/deferred_actions.h"
 #include "scenes/board_templates.h"
 #include "scenes/effects_layer.h"
+#include "scenes/game_bars.h"
 #include "artwork/tile_patterns.h"
 #include "scenes/ui_kit.h"
 #include "interaction/tray_edges.h"
@@ -60,6 +62,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   // matter, creation calls all happen before any start.
   SceneObject& systems = scene.create("GameSystems");
   systems.addComponent<Utils>();
+  // Framed before anything reads the pointer in a frame.
+  auto& framing = systems.addComponent<ScreenFraming>();
   auto& handler = systems.addComponent<PickAndDrop>();
   auto& analytics = systems.addComponent<AnalyticsManager>();
   analytics.AttributionClient = systems.addComponent<AttributionClient>();
@@ -93,6 +97,12 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   auto& scroller = world.addComponent<TrayScroller>();
   scroller.tray = tray;
   scroller.handler = handler;
+  game.framing = framing;
+  if (auto* bars = gameScreen.getComponent<GameBars>()) bars->framing = framing;
+  framing.board = board;
+  framing.placed = placed;
+  framing.tray = tray;
+  framing.scroller = world;
   buildTrayEdges(scene, world, world, *game.GameBGsParents).handler = handler;
 
   auto& levels = systems.addComponent<LevelsGenerator>();

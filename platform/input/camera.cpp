@@ -23,9 +23,14 @@ void Camera::setDesignViewport(float worldWidth, float worldHeight) {
   update();
 }
 
+void Camera::setZoom(float pixelsPerWorldUnit) {
+  zoom_ = pixelsPerWorldUnit > 0 ? pixelsPerWorldUnit : 0;
+  update();
+}
+
 void Camera::update() {
   const float w = float(width_), h = float(height_) - safeTop_ - safeBottom_;
-  ppu_ = std::min(w / viewWidth_, std::max(h, 1.0f) / viewHeight_);
+  ppu_ = zoom_ > 0 ? zoom_ : std::min(w / viewWidth_, std::max(h, 1.0f) / viewHeight_);
   uiScale_ = std::min(w / kCanvasWidth, std::max(h, 1.0f) / kCanvasHeight);
 }
 

@@ -27,11 +27,21 @@ class Camera {
   void setScreen(int widthPx, int heightPx, float safeTopPx = 0, float safeBottomPx = 0);
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
+  float safeTop() const { return safeTop_; }
+  float safeBottom() const { return safeBottom_; }
+  // Screen pixels per CSS pixel or window point (2 or 3 on phones): sizes meant for a finger
+  // or an eye are given in points and converted with it.
+  void setPixelRatio(float ratio) { pixelRatio_ = ratio > 0 ? ratio : 1; }
+  float pixelRatio() const { return pixelRatio_; }
 
   // The world size of the 9:16 design viewport that always fits on screen.
   void setDesignViewport(float worldWidth, float worldHeight);
   void setCenter(Vec2 worldCenter) { center_ = worldCenter; }
   Vec2 center() const { return center_; }
+  // Frames the world at this many screen pixels per world unit instead of fitting the design
+  // viewport (a level framed to its board); 0 goes back to the design viewport.
+  void setZoom(float pixelsPerWorldUnit);
+  bool zoomed() const { return zoom_ > 0; }
   float pixelsPerWorldUnit() const { return ppu_; }
   float pixelsPerCanvasUnit() const { return uiScale_; }
 
@@ -55,6 +65,8 @@ class Camera {
   float viewWidth_ = 9, viewHeight_ = 16;
   float ppu_ = 1;
   float uiScale_ = 1;
+  float zoom_ = 0;
+  float pixelRatio_ = 1;
 };
 
 }  // namespace trigon

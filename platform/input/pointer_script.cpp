@@ -124,16 +124,19 @@ void playPointerScript(Engine& engine, PointerScript script) {
     // end of the second that a replay runs on past its last line.
     if (engine.time() < state->lastTime + kRunOn) engine.requestFrame();
     if (*next >= events.size()) return;
-    // The layout stands centred at one scale on any screen: a point is carried over through
-    // the world as the screen it was made on showed it.
+    // The game frames itself to the screen's shape: a point made on a screen of another size
+    // but the same shape (another density) is carried over in proportion. A replay is meant
+    // for the screen its header names; on another shape it lands where that proportion says.
     const Camera& camera = engine.camera();
-    Camera made = camera;
-    if (state->screenWidth > 0) made.setScreen(state->screenWidth, state->screenHeight);
+    Vec2 scale{1, 1};
+    if (state->screenWidth > 0 && state->screenHeight > 0)
+      scale = {float(camera.screenWidth()) / float(state->screenWidth),
+               float(camera.screenHeight()) / float(state->screenHeight)};
     Pointer& pointer = engine.pointer();
     // Made after the frame that ended at its time, an event takes effect in the next one.
     for (; *next < events.size() && events[*next].time <= engine.time() + kTimeSlack; ++*next) {
       const PointerScript::Event& e = events[*next];
-      const Vec2 px = camera.worldToScreen(made.screenToWorld(e.px));
+      const Vec2 px{e.px.x * scale.x, e.px.y * scale.y};
       switch (e.kind) {
         case PointerScript::Event::Kind::Press:
           pointer.press(px);

@@ -74,9 +74,11 @@ TEST_F(Feel, APressNearATileTakesTheTileWhoseNearestCellIsClosest) {
   SceneObject& b = tray().child(1);
   // The lowest row's outer cells are upright: tile a's right end reaches 0.9 right of its
   // reference cell at the bottom, and b's left end 0.9 left of its own; 0.2 apart.
+  // In the tray's own units, which the tray's scale makes smaller on screen.
+  const float s = tray().lossyScale().x;
   const Vec2 ra = a.position().xy(), rb = b.position().xy();
-  ASSERT_NEAR(rb.x - ra.x, 2.0f, 1e-4f);
-  const float bottom = ra.y - 0.25f;
+  ASSERT_NEAR(rb.x - ra.x, 2.0f * s, 1e-4f);
+  const float bottom = ra.y - 0.25f * s;
   struct Case {
     const char* what;
     Vec2 press;
@@ -84,12 +86,12 @@ TEST_F(Feel, APressNearATileTakesTheTileWhoseNearestCellIsClosest) {
   };
   const Case cases[] = {
       {"on a cell", ra, &a},
-      {"just below a's bottom edge", {ra.x, bottom - 0.05f}, &a},
-      {"0.4 below a's bottom edge", {ra.x, bottom - 0.4f}, &a},
-      {"0.5 below: out of reach", {ra.x, bottom - 0.5f}, nullptr},
-      {"in the gap, nearer a", {ra.x + 0.95f, bottom + 0.01f}, &a},
-      {"in the gap, nearer b", {ra.x + 1.07f, bottom + 0.01f}, &b},
-      {"far above both", {ra.x + 1.0f, ra.y + 1.5f}, nullptr},
+      {"just below a's bottom edge", {ra.x, bottom - 0.05f * s}, &a},
+      {"0.4 below a's bottom edge", {ra.x, bottom - 0.4f * s}, &a},
+      {"0.5 below: out of reach", {ra.x, bottom - 0.5f * s}, nullptr},
+      {"in the gap, nearer a", {ra.x + 0.95f * s, bottom + 0.01f * s}, &a},
+      {"in the gap, nearer b", {ra.x + 1.07f * s, bottom + 0.01f * s}, &b},
+      {"far above both", {ra.x + 1.0f * s, ra.y + 1.5f * s}, nullptr},
   };
   for (const Case& c : cases) {
     host.press(worldToScreen(c.press));
@@ -104,11 +106,12 @@ TEST_F(Feel, AFingerLiftsTheTileItCarriesAndTheMouseKeepsItsGrip) {
   open(2);
   for (bool finger : {false, true}) {
     SceneObject& tile = tray().child(0);
-    const Vec2 grip = tile.position().xy() + Vec2{0.1f, 0.05f};
-    const Vec2 offset = tile.position().xy() - grip;
+    const float s = tile.lossyScale().x;  // it grows to the board's scale about the grip
+    const Vec2 grip = tile.position().xy() + Vec2{0.1f, 0.05f} * s;
+    const Vec2 offset = (tile.position().xy() - grip) * (1 / s);
     pressAndCarry(grip, {0.5f, 1.0f}, finger);
     const Vec2 finger_at = engine().camera().screenToWorld(engine().pointer().position());
-    const float lift = finger ? PickAndDrop::kTouchLift : 0.0f;
+    const float lift = finger ? PickAndDrop::touchLift(engine().camera()) : 0.0f;
     EXPECT_NEAR(tile.position().x, finger_at.x + offset.x, 1e-3f) << (finger ? "finger" : "mouse");
     EXPECT_NEAR(tile.position().y, finger_at.y + offset.y + lift, 1e-3f)
         << (finger ? "finger" : "mouse");
@@ -247,7 +250,7 @@ TEST_F(Feel, MidDragByFingerWithTheLandingOutline) {
   const Vec2 target = cellCentre(0, 0) + Vec2{0.2f, 0.17f};
   // The finger stays below the tile it lifts.
   pressAndCarry(tile.position().xy(),
-                target - Vec2{0, PickAndDrop::kTouchLift} - tile.position().xy(), true);
+                target - Vec2{0, PickAndDrop::touchLift(engine().camera())} - tile.position().xy(), true);
   EXPECT_TRUE(outlineShown());
   screenshot("mid-drag-outline");
   letGo();

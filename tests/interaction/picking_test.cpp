@@ -31,9 +31,12 @@ TEST_F(Picking, TheGrippedPointStaysUnderThePointerAndTheTileIsDrawnAboveResting
   dragTileToCell(*trayTile(2), 0, 0);
   host.run(0.3);
   SceneObject& tile = *trayTile(1);
-  // Grip an outer cell (row 1, column 1 of the tile), not the reference cell.
+  // Grip an outer cell (row 1, column 1 of the tile), not the reference cell. Taken from the
+  // tray, the tile grows to the board's scale about the point gripped.
   const Vec2 grip = tile.child(3).position().xy();
-  const Vec2 offset = tile.position().xy() - grip;
+  const float trayScale = tile.lossyScale().x;
+  ASSERT_LT(trayScale, 1.0f) << "tray tiles are drawn smaller than the board";
+  const Vec2 offset = (tile.position().xy() - grip) * (1 / trayScale);
   const Vec2 from = worldToScreen(grip);
   const Vec2 to = worldToScreen({-1.5f, 0.5f});
   host.press(from);
@@ -49,6 +52,7 @@ TEST_F(Picking, TheGrippedPointStaysUnderThePointerAndTheTileIsDrawnAboveResting
     EXPECT_EQ(tile.position().z, 0.0f);
   }
   EXPECT_EQ(tile.parent(), &tray()) << "a carried tile keeps its parent";
+  EXPECT_NEAR(tile.lossyScale().x, 1.0f, 1e-5f) << "carried at the board's scale";
   for (int order : shownOrders(tile)) EXPECT_EQ(order, 1);
   for (int order : shownOrders(*placedTile(2))) EXPECT_EQ(order, 0);
   host.release(to);

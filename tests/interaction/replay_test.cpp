@@ -1,5 +1,5 @@
-// A recorded drag played back through the pointer, on the screen it was made on, on one of
-// twice the size (a high-density window) and on a wide one, lands the tile where it did.
+// A recorded drag played back through the pointer, on the screen it was made on and on ones of
+// the same shape at two and three times the density, lands the tile where it did.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,13 +21,16 @@ class Replay : public GameFixture, public ::testing::WithParamInterface<Screen> 
 };
 
 TEST_P(Replay, ADragRecordedOnOneScreenPlacesTheTileOnAny) {
-  engine().camera().setScreen(GetParam().width, GetParam().height);
+  // Where the player's finger went, in the pixels of a 540 x 960 screen (a phone of 390 points
+  // across) framed as it was then; the screen then turns into the one played back on.
+  engine().camera().setScreen(540, 960);
+  engine().camera().setPixelRatio(540.0f / 390.0f);
   bootIntoLevel(scenarioResources(), 1);
-  // Where the player's finger went, in the pixels of a 540 x 960 screen.
-  Camera made = engine().camera();
-  made.setScreen(540, 960);
-  const Vec2 from = made.worldToScreen(trayTile(1)->position().xy());
-  const Vec2 to = made.worldToScreen(cellCentre(0, -2));
+  const Vec2 from = worldToScreen(trayTile(1)->position().xy());
+  const Vec2 to = worldToScreen(cellCentre(0, -2));
+  engine().camera().setScreen(GetParam().width, GetParam().height);
+  engine().camera().setPixelRatio(float(GetParam().width) / 390.0f);
+  host.frames(1);
   const double t = engine().time();
   std::ostringstream text;
   text << "# trigon gestures: screen 540x960\n";
@@ -54,7 +57,7 @@ TEST_P(Replay, ADragRecordedOnOneScreenPlacesTheTileOnAny) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Replay,
                          ::testing::Values(Screen{540, 960}, Screen{1080, 1920},
-                                           Screen{1920, 1080}));
+                                           Screen{1620, 2880}));
 
 }  // namespace
 }  // namespace trigon::testing

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "interaction/tray_scroller.h"
 #include "level/solution_generator.h"
 #include "tests/support/game_fixture.h"
 
@@ -29,26 +30,40 @@ class TrayScroll : public GameFixture {
     host.release(to);
     host.frames(1);
   }
-  // Below the tiles' lowest cells, farther than a finger's reach from them, inside the band
-  // where the tray takes presses.
-  static constexpr float kEmptyY = -5.5f;
+  TrayScroller& scroller() { return *find("World")->getComponent<TrayScroller>(); }
+  // A point of the tray's empty space, farther than a finger's reach from every tile, inside
+  // the band where the tray takes presses, from which a drag by `dx` stays in the tray's lane.
+  Vec2 empty(float dx) {
+    float left = 0, right = 0;
+    scroller().lane(left, right);
+    const auto at = scroller().emptySpot((left + right) / 2 - dx / 2, dx);
+    EXPECT_TRUE(at.has_value()) << "the tray has empty space";
+    return at.value_or(Vec2{});
+  }
+  float scrollRange() {
+    float lo = 0, hi = 0;
+    scroller().range(lo, hi);
+    return hi - lo;
+  }
 };
 
 TEST_F(TrayScroll, ADragOnTheEmptySpaceScrollsTheTrayAndItSettlesWithinItsEnds) {
   ASSERT_EQ(tray().childCount(), 7);
   const float start = trayX();
-  drag({0, kEmptyY}, {-3, 0});
-  EXPECT_NEAR(trayX(), start - 3, 0.05f) << "the tray follows the finger";
+  const float by = -scrollRange() / 2;
+  ASSERT_LT(by, -0.3f) << "the tiles do not all fit";
+  drag(empty(by), {by, 0});
+  EXPECT_NEAR(trayX(), start + by, 0.05f) << "the tray follows the finger";
   EXPECT_EQ(handler().Picked.get(), nullptr);
 
   // Far past the last tile: it gives a little, then settles at its end.
-  drag({0, kEmptyY}, {-20, 0});
+  const RectF view = engine().camera().visibleWorld();
+  drag(empty(-view.w * 0.8f), {-view.w * 0.8f, 0});
   host.run(1.0);
   const float end = trayX();
-  const RectF view = engine().camera().visibleWorld();
   const SceneObject& last = tray().child(tray().childCount() - 1);
   EXPECT_LT(last.position().x, view.x + view.w) << "the last tile is in view";
-  drag({0, kEmptyY}, {-5, 0});
+  drag(empty(-view.w * 0.5f), {-view.w * 0.5f, 0});
   host.run(1.0);
   EXPECT_NEAR(trayX(), end, 1e-3) << "it never passes its end";
 }
@@ -81,13 +96,13 @@ TEST_F(TrayScroll, TheEdgesCountTheTilesBeyondThemOnTheirSide) {
   EXPECT_GE(atStart, 2);
   EXPECT_LT(atStart, 7);
 
-  drag({0, kEmptyY}, {-20, 0});
+  const RectF view = engine().camera().visibleWorld();
+  drag(empty(-view.w * 0.8f), {-view.w * 0.8f, 0});
   host.run(1.0);
   EXPECT_EQ(edgeCount(right), -1) << "scrolled to the end, nothing is hidden on the right";
   EXPECT_GE(edgeCount(left), atStart) << "the first tiles are now beyond the left edge";
 
   // A tile carried away is no longer counted as hidden in the tray.
-  const RectF view = engine().camera().visibleWorld();
   SceneObject& last = tray().child(6);
   ASSERT_GT(last.position().x, view.x);
   host.press(worldToScreen(last.position().xy()));

@@ -25,8 +25,14 @@ class IdleFrames : public testing::ScreenFixture {
 TEST_F(IdleFrames, AStillGameScreenSleepsUntilItsNextTimer) {
   setupGame(engine(), {"", 5});
   startGame(engine(), {"", 5});
-  const FrameResult r = settle(5);
+  FrameResult r = settle(5);
   ASSERT_FALSE(r.wantsFrame) << "the game screen of level 5 never came to rest";
+  // Still before the board's cells are counted, half a second after the build: it sleeps
+  // until then.
+  EXPECT_LE(r.nextDeadline, 0.5);
+  host.run(0.6);
+  r = settle(5);
+  ASSERT_FALSE(r.wantsFrame);
   // The play-time task waits for its next report; nothing else is due.
   EXPECT_TRUE(std::isfinite(r.nextDeadline));
   EXPECT_GT(r.nextDeadline, 10);

@@ -55,7 +55,7 @@ EM_JS(void, js_host_listen, (void* host), {
     }
     canvas.style.width = window.innerWidth + "px";
     canvas.style.height = window.innerHeight + "px";
-    _trigon_host_resize(host, w, h, top, bottom);
+    _trigon_host_resize(host, w, h, top, bottom, dpr);
   };
   window.addEventListener("resize", measure);
   window.addEventListener("orientationchange", measure);
@@ -129,8 +129,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void trigon_host_pointer(void* host, int kind, float x, float y, int id) {
   static_cast<BrowserHost*>(host)->pointer(kind, x, y, id);
 }
-EMSCRIPTEN_KEEPALIVE void trigon_host_resize(void* host, int w, int h, float top, float bottom) {
-  static_cast<BrowserHost*>(host)->resize(w, h, top, bottom);
+EMSCRIPTEN_KEEPALIVE void trigon_host_resize(void* host, int w, int h, float top, float bottom,
+                                             float pixelRatio) {
+  static_cast<BrowserHost*>(host)->resize(w, h, top, bottom, pixelRatio);
 }
 EMSCRIPTEN_KEEPALIVE void trigon_host_redraw(void* host) {
   static_cast<BrowserHost*>(host)->redraw();
@@ -208,9 +209,11 @@ void BrowserHost::pointer(int kind, float x, float y, int id) {
   }
 }
 
-void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx) {
+void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx,
+                         float pixelRatio) {
   canvas_.setSize(widthPx, heightPx);
   engine_->camera().setScreen(widthPx, heightPx, safeTopPx, safeBottomPx);
+  engine_->camera().setPixelRatio(pixelRatio);
   redraw();
 }
 

@@ -41,7 +41,7 @@ class BrowserHost {
 
   // Page callbacks.
   void pointer(int kind, float x, float y, int id);
-  void resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx);
+  void resize(int widthPx, int heightPx, float safeTopPx, float safeBottomPx, float pixelRatio);
   void redraw();
   // Asks for animation frames again (they stop while nothing moves).
   void wake(bool fromTimer = false);

@@ -1,6 +1,8 @@
 // Headless frames, pointer scripting and off-screen screenshots.
 #include "platform/hosts/headless/headless_host.h"
 
+#include <algorithm>
+
 #include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
@@ -19,6 +21,10 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
       }));
   engine_->services().copyText = [this](const std::string& text) { copied_.push_back(text); };
   engine_->camera().setScreen(config_.width, config_.height);
+  engine_->camera().setPixelRatio(config_.pixelRatio > 0
+                                      ? config_.pixelRatio
+                                      : std::max(1.0f, float(std::min(config_.width, config_.height)) /
+                                                           390.0f));
   // Analytics measure time since start; headless runs count game time instead, so that runs
   // repeat exactly.
   engine_->setRealtimeClock([e = engine_.get()] { return e->time(); });

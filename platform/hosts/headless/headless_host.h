@@ -29,6 +29,8 @@ struct HeadlessConfig {
   std::string dataDir;
   // Keep what the audio sink received, for writing a WAV file.
   bool recordAudio = false;
+  // Screen pixels per point; 0: taken as a phone whose short side is 390 points (at least 1).
+  float pixelRatio = 0;
 };
 
 class HeadlessHost {

@@ -237,6 +237,9 @@ int WindowHost::Impl::run(Engine& engine) {
       screenW = w;
       screenH = h;
       engine.camera().setScreen(w, h);
+      int points = 0, pointsH = 0;
+      SDL_GetWindowSize(window, &points, &pointsH);
+      engine.camera().setPixelRatio(points > 0 ? float(w) / float(points) : 1.0f);
       forceRedraw = true;
     }
 

@@ -1,0 +1,41 @@
+// Placing the bars from the framing.
+#include "scenes/game_bars.h"
+
+#include "game/framing.h"
+#include "game/screen_framing.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/scene_object.h"
+
+namespace trigon {
+
+void GameBars::add(SceneObject& control, bool top) {
+  items_.push_back({ObjectRef(control), control.localPosition().xy(), top});
+}
+
+void GameBars::addPanel(SceneObject& panel) {
+  panels_.push_back(ObjectRef(panel));
+}
+
+void GameBars::update() {
+  // Before the first board is framed: the portrait bars at the screen's edges.
+  GameFraming portrait;
+  portrait.barsHalfHeight = engine().camera().visibleCanvas().h / 2;
+  const ScreenFraming* fr = framing.get();
+  const GameFraming& f = fr && fr->framing() ? *fr->framing() : portrait;
+  if (f.barsCentre == centre_ && f.barsScale == scale_ && f.barsHalfHeight == halfHeight_) return;
+  centre_ = f.barsCentre;
+  scale_ = f.barsScale;
+  halfHeight_ = f.barsHalfHeight;
+  for (const Item& item : items_) {
+    SceneObject* o = item.object.get();
+    if (!o) continue;
+    const Vec2 at = barPlace(f, item.built, item.top);
+    o->setLocalPosition({at.x, at.y, o->localPosition().z});
+    o->setLocalScale({scale_, scale_, 1});
+  }
+  for (const ObjectRef& p : panels_)
+    if (SceneObject* o = p.get()) o->setLocalScale({scale_, scale_, 1});
+  engine().requestFrame();
+}
+
+}  // namespace trigon

@@ -1,0 +1,41 @@
+// Keeps the game screen's bars of controls where the framing puts them: at the top and bottom
+// edges of a portrait screen (also on phones taller than 9:16), and in the column beside the
+// board in landscape, scaled to suit. A control joins a bar with the place it was built at on
+// the 1080 x 1920 reference canvas.
+#pragma once
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+
+namespace trigon {
+
+class ScreenFraming;
+
+class GameBars : public ComponentOf<GameBars> {
+ public:
+  TRIGON_COMPONENT(GameBars)
+
+  // `top`: the control belongs to the top bar (it keeps its distance from the top edge), else
+  // to the bottom bar. Its current local position is its place on the reference canvas.
+  void add(SceneObject& control, bool top);
+  // Panels shown over the board (the level-complete and rate panels) scale with the bars.
+  void addPanel(SceneObject& panel);
+
+  void update() override;
+
+  Ref<ScreenFraming> framing;
+
+ private:
+  struct Item {
+    ObjectRef object;
+    Vec2 built;
+    bool top;
+  };
+  std::vector<Item> items_;
+  std::vector<ObjectRef> panels_;
+  Vec2 centre_{};
+  float scale_ = 0, halfHeight_ = 0;
+};
+
+}  // namespace trigon
