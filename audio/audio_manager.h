@@ -4,23 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "audio/sounds/sound_table.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
 #include "platform/sound/audio_source.h"
 #include "platform/sound/clip_bank.h"
 
 namespace trigon {
-
-enum class Sounds : int {
-  click = 0,
-  scrub = 1,
-  fireworks = 2,
-  blockPlace = 3,
-  blockWrong = 4,
-  blockexplode = 5,
-  electric = 6,
-  Glassbreak = 7,
-};
 
 class AudioManager : public ComponentOf<AudioManager> {
  public:
@@ -29,7 +19,7 @@ class AudioManager : public ComponentOf<AudioManager> {
 
   Ref<AudioSource> BackgroundSource;
   Ref<AudioSource> GeneralSoundSource;
-  // One clip per Sounds value, at the position of the value, made when first played.
+  // One clip per row of the sound table, at the position of its value, made when first played.
   std::vector<sound::ClipSlot> audios;
   // Where the clips come from; the player makes what is missing one a frame after its first.
   std::shared_ptr<sound::ClipBank> clipBank;

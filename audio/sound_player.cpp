@@ -21,9 +21,8 @@ SceneObject& buildSoundPlayer(Scene& scene) {
 
   manager.BackgroundSource = &music;
   manager.GeneralSoundSource = &effects;
-  // The bank lists the effects in Sounds order.
-  for (std::string_view name : kEffectClipNames)
-    manager.audios.emplace_back(manager.clipBank, std::string(name));
+  for (const SoundRow& row : kSoundTable)
+    manager.audios.emplace_back(manager.clipBank, std::string(row.name));
   return player;
 }
 

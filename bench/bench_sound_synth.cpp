@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/sounds/game_clips.h"
+#include "audio/sounds/sound_table.h"
 
 namespace {
 using namespace trigon;
@@ -12,9 +13,9 @@ using namespace trigon;
 void BM_MakeEffectClips(benchmark::State& state) {
   for (auto _ : state) {
     const auto bank = makeGameClipBank();
-    for (std::string_view name : kEffectClipNames) benchmark::DoNotOptimize(bank->find(name));
+    for (const auto& [id, name, recipe] : kSoundTable) benchmark::DoNotOptimize(bank->find(name));
   }
-  state.counters["clips"] = double(kEffectClipNames.size());
+  state.counters["clips"] = double(std::size(kSoundTable));
 }
 BENCHMARK(BM_MakeEffectClips)
     ->Unit(benchmark::kMillisecond)

@@ -1,4 +1,4 @@
-// The game's eight effect sounds, each synthesized from scratch.
+// The game's effect sounds, each synthesized from scratch.
 #include "audio/sounds/effect_clips.h"
 
 #include <algorithm>
@@ -16,10 +16,11 @@ using synth::mixInto;
 
 namespace {
 
-Clip effect(std::string name, Buffer b, float peak, double fadeIn, double fadeOut) {
+// The bank names the clip after its row of the sound table.
+Clip effect(Buffer b, float peak, double fadeIn, double fadeOut) {
   synth::highpass(b, 25);
   synth::finish(b, peak, fadeIn, fadeOut);
-  return Clip{std::move(name), std::move(b), false, 1.0f};
+  return Clip{{}, std::move(b), false, 1.0f};
 }
 
 // Multiplies in place by shape(t), t in seconds from the start of the buffer.
@@ -55,7 +56,7 @@ Clip makeClick() {
   synth::attackDecay(tick, 0.0002, 0.002);
   mixInto(b, tick, 0, 0.5f);
   synth::lowpass(b, 9000);
-  return effect("click", std::move(b), 0.5f, 0.0003, 0.01);
+  return effect(std::move(b), 0.5f, 0.0003, 0.01);
 }
 
 Clip makeScrub() {
@@ -67,7 +68,7 @@ Clip makeScrub() {
   shape(b,
         [](double t) { return t < 0.09 ? (t / 0.09) * (t / 0.09) : std::exp(-(t - 0.09) / 0.06); });
   synth::lowpass(b, 7000);
-  return effect("scrub", std::move(b), 0.45f, 0.002, 0.03);
+  return effect(std::move(b), 0.45f, 0.002, 0.03);
 }
 
 Clip makeFireworks() {
@@ -97,7 +98,7 @@ Clip makeFireworks() {
   synth::highpass(b, 30);
   synth::reverb(b, 0.55f, 0.25f);
   synth::saturate(b, 1.2f);
-  return effect("fireworks", std::move(b), 0.8f, 0.001, 0.15);
+  return effect(std::move(b), 0.8f, 0.001, 0.15);
 }
 
 Clip makeBlockPlace() {
@@ -122,7 +123,7 @@ Clip makeBlockPlace() {
   synth::attackDecay(tick, 0.0002, 0.0015);
   mixInto(b, tick, 0, 0.5f);
   synth::lowpass(b, 8000);
-  return effect("blockPlace", std::move(b), 0.8f, 0.0005, 0.04);
+  return effect(std::move(b), 0.8f, 0.0005, 0.04);
 }
 
 Clip makeBlockWrong() {
@@ -137,7 +138,7 @@ Clip makeBlockWrong() {
     return t < 0.012 ? t / 0.012 : t < 0.22 ? 1.0 : std::exp(-(t - 0.22) / 0.06);
   });
   mixInto(b, buzz, 0, 0.25f);
-  return effect("blockWrong", std::move(b), 0.7f, 0.002, 0.06);
+  return effect(std::move(b), 0.7f, 0.002, 0.06);
 }
 
 Clip makeBlockExplode() {
@@ -163,7 +164,7 @@ Clip makeBlockExplode() {
   synth::saturate(b, 1.6f);
   synth::highpass(b, 28);
   synth::reverb(b, 0.5f, 0.18f);
-  return effect("blockexplode", std::move(b), 0.85f, 0.003, 0.15);
+  return effect(std::move(b), 0.85f, 0.003, 0.15);
 }
 
 Clip makeElectric() {
@@ -193,7 +194,7 @@ Clip makeElectric() {
   synth::attackDecay(zap, 0.001, 0.06);
   mixInto(b, zap, 0, 0.5f);
   shape(b, [](double t) { return t < 0.6 ? 1.0 : std::exp(-(t - 0.6) / 0.12); });
-  return effect("electric", std::move(b), 0.8f, 0.002, 0.08);
+  return effect(std::move(b), 0.8f, 0.002, 0.08);
 }
 
 Clip makeGlassBreak() {
@@ -219,7 +220,7 @@ Clip makeGlassBreak() {
   }
   synth::lowpass(b, 11000);
   synth::reverb(b, 0.6f, 0.3f);
-  return effect("Glassbreak", std::move(b), 0.8f, 0.0005, 0.12);
+  return effect(std::move(b), 0.8f, 0.0005, 0.12);
 }
 
 }  // namespace trigon::sound

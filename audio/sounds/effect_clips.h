@@ -1,4 +1,4 @@
-// The game's eight effect sounds, each synthesized from scratch.
+// The game's effect sound recipes, each synthesized from scratch (listed in the sound table).
 #pragma once
 #include "platform/sound/clip.h"
 

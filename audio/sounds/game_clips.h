@@ -1,7 +1,6 @@
-// The game's sound bank: the background tune and the eight effects, each made when first asked
-// for (the tune is made as it plays, so asking for it costs nothing).
+// The game's sound bank: the background tune and the effects of the sound table, each made when
+// first asked for (the tune is made as it plays, so asking for it costs nothing).
 #pragma once
-#include <array>
 #include <memory>
 #include <string_view>
 
@@ -10,10 +9,6 @@
 namespace trigon {
 
 inline constexpr std::string_view kMusicClipName = "music";
-// The effects in the order of the game's sound table.
-inline constexpr std::array<std::string_view, 8> kEffectClipNames = {
-    "click",      "scrub",        "fireworks", "blockPlace",
-    "blockWrong", "blockexplode", "electric",  "Glassbreak"};
 
 // A bank of the tune and the effects, none made yet. The sound player owns the game's one.
 std::shared_ptr<sound::ClipBank> makeGameClipBank();

@@ -1,6 +1,7 @@
 // The board and tile lattice geometry shared by the main scene and the level tools.
 // Level data is generated with these same values (hint places depend on them).
 #pragma once
+#include "level/puzzle/palette.h"
 
 namespace trigon::geometry {
 
@@ -50,6 +51,6 @@ inline constexpr float kViewWidth = 8.4f;
 inline constexpr float kViewHeight = kViewWidth * 16.0f / 9.0f;
 
 // Number of tile colours (the tile-cell template has one picture child per colour).
-inline constexpr int kColourCount = 8;
+inline constexpr int kColourCount = puzzle::kColourCount;
 
 }  // namespace trigon::geometry

@@ -1,15 +1,15 @@
-// The eight tile colours, told apart under the common colour-vision deficiencies: they are
+// The tile colours, told apart under the common colour-vision deficiencies: they are
 // spread over lightness as well as hue, because without red or green cones (or blue ones)
 // hue alone collapses onto one axis.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace trigon::puzzle {
 
-// Colour index k (1..8) is entry k - 1, as 0xRRGGBB.
-inline constexpr std::array<std::uint32_t, 8> kTilePalette = {
+// Colour index k (1..count) is entry k - 1, as 0xRRGGBB. A new colour is one more entry here.
+inline constexpr std::uint32_t kTilePalette[] = {
     0x999600,  // mustard
     0x94DAFF,  // sky blue
     0x097F65,  // green
@@ -20,8 +20,11 @@ inline constexpr std::array<std::uint32_t, 8> kTilePalette = {
     0x9D74FF,  // violet
 };
 
+// How many tile colours there are: colour indices run from 1 to this.
+inline constexpr int kColourCount = int(std::size(kTilePalette));
+
 inline constexpr std::uint32_t tileColour(int colourIndex) {
-  return colourIndex >= 1 && colourIndex <= 8 ? kTilePalette[colourIndex - 1] : 0x808080;
+  return colourIndex >= 1 && colourIndex <= kColourCount ? kTilePalette[colourIndex - 1] : 0x808080;
 }
 
 }  // namespace trigon::puzzle

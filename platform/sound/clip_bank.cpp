@@ -19,7 +19,11 @@ ClipBank::Entry* ClipBank::entry(std::string_view name) {
 std::shared_ptr<const Clip> ClipBank::find(std::string_view name) {
   Entry* e = entry(name);
   if (!e) return nullptr;
-  if (!e->clip) e->clip = std::make_shared<const Clip>(e->recipe());
+  if (!e->clip) {
+    Clip made = e->recipe();
+    made.name = e->name;  // a clip is known by the name it was added under
+    e->clip = std::make_shared<const Clip>(std::move(made));
+  }
   return e->clip;
 }
 

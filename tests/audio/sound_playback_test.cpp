@@ -3,6 +3,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/sounds/game_clips.h"
+#include "audio/sounds/sound_table.h"
 #include "tests/audio/audio_test_support.h"
 
 namespace trigon {
@@ -154,14 +155,14 @@ using Strings = std::vector<std::string>;
 TEST_F(SoundPlayback, TheEffectsAreMadeAfterTheFirstFrameOneAFrameOrWhenFirstPlayed) {
   open(0);  // runs the first frame
   sound::ClipBank& bank = *AudioManager::instance->clipBank;
-  for (std::string_view name : kEffectClipNames) EXPECT_FALSE(bank.made(name)) << name;
+  for (const auto& [id, name, recipe] : kSoundTable) EXPECT_FALSE(bank.made(name)) << name;
   // Played before its turn: made there and then, and heard at once.
   AudioManager::PlaySound(Sounds::Glassbreak);
   EXPECT_EQ(effects(), Strings{"start Glassbreak"});
   EXPECT_TRUE(bank.made("Glassbreak"));
   EXPECT_FALSE(bank.made("click"));
-  host.frames(int(kEffectClipNames.size()) + 1);
-  for (std::string_view name : kEffectClipNames) EXPECT_TRUE(bank.made(name)) << name;
+  host.frames(int(std::size(kSoundTable)) + 1);
+  for (const auto& [id, name, recipe] : kSoundTable) EXPECT_TRUE(bank.made(name)) << name;
 }
 
 }  // namespace

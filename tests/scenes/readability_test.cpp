@@ -50,8 +50,8 @@ std::vector<Color> emptyCellFaces(const SceneObject& cellTemplate, Color behind)
 
 TEST(Palette, TileColoursStayApartUnderEveryVision) {
   for (Vision v : colour::kVisions)
-    for (size_t i = 0; i < puzzle::kTilePalette.size(); ++i)
-      for (size_t j = i + 1; j < puzzle::kTilePalette.size(); ++j) {
+    for (size_t i = 0; i < std::size(puzzle::kTilePalette); ++i)
+      for (size_t j = i + 1; j < std::size(puzzle::kTilePalette); ++j) {
         const Color a = Color::rgb(puzzle::kTilePalette[i]), b = Color::rgb(puzzle::kTilePalette[j]);
         const double d = colour::difference(a, b, v);
         std::printf("%-12s colours %zu/%zu  %5.1f\n", colour::visionName(v), i + 1, j + 1, d);
@@ -115,7 +115,7 @@ TEST_F(PhoneScreens, AnEmptyCellIsFarFromEveryTileColourOnEveryBackground) {
       for (Color empty : emptyCellFaces(cell, mix(s.bottom, s.top, t))) {
         for (Vision v : colour::kVisions) {
           double closest = 1e9;
-          for (size_t k = 0; k < puzzle::kTilePalette.size(); ++k) {
+          for (size_t k = 0; k < std::size(puzzle::kTilePalette); ++k) {
             const Color tile = Color::rgb(puzzle::kTilePalette[k]);
             const double d = colour::difference(tile, empty, v);
             closest = std::min(closest, d);

@@ -1,5 +1,6 @@
 // The game's sound bank: every clip is there, clean, of a sensible length, and the tune loops.
 #include "audio/sounds/game_clips.h"
+#include "audio/sounds/sound_table.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -86,8 +87,17 @@ INSTANTIATE_TEST_SUITE_P(GameClips, EveryGameClip, ::testing::ValuesIn(kClipCase
 
 TEST(GameClips, HoldTheTuneAndEveryEffectOfTheSoundTable) {
   std::vector<std::string> expected{std::string(kMusicClipName)};
-  for (std::string_view name : kEffectClipNames) expected.emplace_back(name);
+  for (const auto& [id, name, recipe] : kSoundTable) expected.emplace_back(name);
   EXPECT_EQ(makeGameClipBank()->names(), expected);
+}
+
+// A sound added to the table must come with its expected length above.
+TEST(GameClips, EverySoundOfTheTableHasItsCase) {
+  for (const SoundRow& row : kSoundTable) {
+    bool listed = false;
+    for (const ClipCase& c : kClipCases) listed = listed || c.name == row.name;
+    EXPECT_TRUE(listed) << row.name << " has no case in kClipCases";
+  }
 }
 
 TEST(GameClips, NoneIsMadeBeforeItIsAskedFor) {
@@ -116,7 +126,7 @@ TEST(GameClips, TheTuneGoesRoundWithoutASeam) {
 TEST(GameClips, TheTuneIsClearlyQuieterThanEveryEffect) {
   const Clip& music = bank().get(kMusicClipName);
   const float musicPeak = sound::synth::measure(heard(kMusicClipName)).peak * music.volume;
-  for (std::string_view name : kEffectClipNames) {
+  for (const auto& [id, name, recipe] : kSoundTable) {
     const Clip& effect = bank().get(name);
     EXPECT_LT(musicPeak, 0.75f * sound::synth::measure(effect.samples).peak * effect.volume)
         << name;
