@@ -10,6 +10,7 @@
 #include "interaction/tile_instance.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
+#include "level/tile_placement.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -31,6 +32,8 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
+  if (TilePlacement* builder = levelGen ? levelGen->placement.get() : nullptr)
+    builder->checkDropLattice();
   PreferenceStore& prefs = engine().prefs();
   if (int level = prefs.getInt("Restart"); level >= 1) {
     // Cleared before the load: a level that cannot be loaded must not bring the player back

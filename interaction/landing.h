@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "level/puzzle/geometry.h"
 #include "platform/math/vec.h"
 #include "platform/scene/ref.h"
 
@@ -12,10 +13,24 @@ namespace trigon {
 
 class SceneObject;
 
+// The distance between the two nearest board cells of one orientation: the diagonal neighbour,
+// half a cell width across and one cell height up (two across is farther).
+constexpr double sameOrientationSpacing(double halfCellWidth, double cellHeight) {
+  const double squared = halfCellWidth * halfCellWidth + cellHeight * cellHeight;
+  double root = squared;  // Newton's square root: std::sqrt is not constexpr
+  for (int i = 0; i < 40; ++i) root = 0.5 * (root + squared / root);
+  const double across = 2 * halfCellWidth;
+  return root < across ? root : across;
+}
+
 // How far (world units) the reference cell's centre may be from a board cell's centre for the
-// tile to snap onto it: just under half the distance between two board cells of one orientation
-// (0.58 on the diagonal), so that a release is ever in reach of one place only.
-inline constexpr float kSnapDistance = 0.29f;
+// tile to snap onto it: just under half the distance between two board cells of one
+// orientation, cut to the hundredth below, so that a release is ever in reach of one place
+// only (0.29 on the game's lattice, whose diagonal neighbours are 0.58 apart).
+static_assert(geometry::kXMin == 0 && geometry::kYMin == 0,
+              "a placed tile must cover its board cells exactly for the drop rule to place it");
+inline constexpr float kSnapDistance =
+    float(int(sameOrientationSpacing(geometry::kXOffset, geometry::kYOffset) / 2 * 100)) / 100.0f;
 
 struct Landing {
   ObjectRef boardCell;  // the board cell the reference cell snaps onto

@@ -1,13 +1,29 @@
 // Board cells and tiles on the triangular lattice.
 #include "level/tile_placement.h"
 
+#include <string>
+
+#include "level/puzzle/geometry.h"
 #include "level/puzzle/lattice.h"
+#include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
 namespace {
 constexpr const char* kTileName = "Tile";
 }  // namespace
+
+void TilePlacement::checkDropLattice() const {
+  // A tile's cells stand (xOffset - xmin) apart while the board's stand xOffset apart, and a
+  // drop needs every cell within 0.05 of a board cell: with any reduction no tile of two cells
+  // could be placed. The snap distance is derived from the game's own steps.
+  if (xmin != 0 || ymin != 0)
+    log::error("tile spacing reductions xmin " + std::to_string(xmin) + " and ymin " +
+               std::to_string(ymin) + " are not 0: placed tiles would not cover their cells");
+  if (xOffset != geometry::kXOffset || yOffset != geometry::kYOffset)
+    log::error("lattice steps " + std::to_string(xOffset) + " by " + std::to_string(yOffset) +
+               " differ from the game's, which the snap distance is made for");
+}
 
 void TilePlacement::SetLevelWithConfig(const LevelLayout& levelConfig, int startY,
                                        SceneObject* parent) {

@@ -20,6 +20,10 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   float xmin = 0.1f;
   float ymin = 0.05f;
 
+  // Logs an error when the lattice is not the one the drop rule is made for; the game checks
+  // its board builder with it at start.
+  void checkDropLattice() const;
+
   // The world centre of board cell (row, col) on a board whose rows start at `startY`.
   Vec2 cellPosition(int row, int col, int startY) const {
     return {originX + xOffset * float(col), (originY + float(startY)) + yOffset * float(row)};
