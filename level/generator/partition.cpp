@@ -3,6 +3,7 @@
 #include "level/generator/partition.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "level/puzzle/geometry.h"
@@ -34,23 +35,36 @@ std::optional<Cell> referenceFor(const std::vector<Cell>& cells, int seedRow) {
   return best;
 }
 
+// Edge neighbours of every board cell by index (-1: none), worked out once per cut: a cut
+// looks them up thousands of times.
+using Neighbours = std::vector<std::array<int, 3>>;
+
+Neighbours neighboursOf(const Board& board) {
+  Neighbours out(std::size_t(board.size()));
+  for (int i = 0; i < board.size(); ++i) {
+    const auto next = puzzle::edgeNeighbours(board.cells()[std::size_t(i)]);
+    for (int k = 0; k < 3; ++k) out[std::size_t(i)][std::size_t(k)] = board.indexOf(next[std::size_t(k)]).value_or(-1);
+  }
+  return out;
+}
+
 // Every free region must still be large enough to become a piece.
-bool freeRegionsUsable(const Board& board, const std::vector<int>& owner) {
-  std::vector<bool> seen(owner.size(), false);
-  for (int start = 0; start < board.size(); ++start) {
+bool freeRegionsUsable(const Neighbours& neighbours, const std::vector<int>& owner,
+                       std::vector<char>& seen, std::vector<int>& stack) {
+  seen.assign(owner.size(), 0);
+  for (std::size_t start = 0; start < owner.size(); ++start) {
     if (owner[start] >= 0 || seen[start]) continue;
     int size = 0;
-    std::vector<int> stack{start};
-    seen[start] = true;
+    stack.assign(1, int(start));
+    seen[start] = 1;
     while (!stack.empty()) {
-      const Cell cell = board.cells()[stack.back()];
+      const int cell = stack.back();
       stack.pop_back();
       ++size;
-      for (Cell next : puzzle::edgeNeighbours(cell)) {
-        auto index = board.indexOf(next);
-        if (index && owner[*index] < 0 && !seen[*index]) {
-          seen[*index] = true;
-          stack.push_back(*index);
+      for (int next : neighbours[std::size_t(cell)]) {
+        if (next >= 0 && owner[std::size_t(next)] < 0 && !seen[std::size_t(next)]) {
+          seen[std::size_t(next)] = 1;
+          stack.push_back(next);
         }
       }
     }
@@ -63,42 +77,69 @@ bool freeRegionsUsable(const Board& board, const std::vector<int>& owner) {
 
 std::optional<std::vector<Piece>> cutBoard(const Board& board, const PieceSizes& sizes,
                                            Random& random) {
+  // A piece that cannot grow to its size, or strands a fragment, is grown again a few times
+  // before the whole cut is given up: most failures are one unlucky piece.
+  constexpr int kPieceTries = 6;
+  const Neighbours neighbours = neighboursOf(board);
+  const std::vector<Cell>& at = board.cells();
   std::vector<int> owner(board.size(), -1);
   std::vector<Piece> pieces;
+  std::vector<int> taken, candidates, stack;
+  std::vector<char> seen;
   int freeCells = board.size();
   for (int p = 0; p < sizes.tiles; ++p) {
     const int after = sizes.tiles - p - 1;
     const int lo = std::max({sizes.minCells, kMinPiece, freeCells - after * kMaxPiece});
     const int hi = std::min({sizes.maxCells, kMaxPiece, freeCells - after * kMinPiece});
     if (lo > hi) return std::nullopt;
-    const int target = after == 0 ? freeCells : random.between(lo, hi);
-    if (target < kMinPiece || target > kMaxPiece) return std::nullopt;
-
     const int seed = static_cast<int>(std::find(owner.begin(), owner.end(), -1) - owner.begin());
-    const int seedRow = board.cells()[seed].row;
-    std::vector<Cell> cells{board.cells()[seed]};
-    owner[seed] = p;
-    while (static_cast<int>(cells.size()) < target) {
-      // Candidates weighted by how many edges they share with the piece: compact pieces read
-      // as shapes, stringy ones as noise.
-      std::vector<int> candidates;
-      for (Cell cell : cells) {
-        for (Cell next : puzzle::edgeNeighbours(cell)) {
-          auto index = board.indexOf(next);
-          if (!index || owner[*index] >= 0) continue;
-          std::vector<Cell> grown = cells;
-          grown.push_back(next);
-          if (!referenceFor(grown, seedRow)) continue;
-          candidates.push_back(*index);
+    const int seedRow = at[std::size_t(seed)].row;
+    bool grown = false;
+    for (int attempt = 0; attempt < kPieceTries && !grown; ++attempt) {
+      const int target = after == 0 ? freeCells : random.between(lo, hi);
+      if (target < kMinPiece || target > kMaxPiece) return std::nullopt;
+      taken.assign(1, seed);
+      owner[std::size_t(seed)] = p;
+      int least = at[std::size_t(seed)].col, most = least;
+      bool stuck = false;
+      while (static_cast<int>(taken.size()) < target) {
+        // Candidates weighted by how many edges they share with the piece: compact pieces
+        // read as shapes, stringy ones as noise. A candidate must leave some cell of the
+        // seed's row within reach of every cell, to be the reference cell.
+        candidates.clear();
+        for (int cell : taken) {
+          for (int next : neighbours[std::size_t(cell)]) {
+            if (next < 0 || owner[std::size_t(next)] >= 0) continue;
+            const Cell c = at[std::size_t(next)];
+            const int newLeast = std::min(least, c.col), newMost = std::max(most, c.col);
+            bool reachable = c.row == seedRow && newMost - c.col <= kReach && c.col - newLeast <= kReach;
+            for (std::size_t k = 0; k < taken.size() && !reachable; ++k) {
+              const Cell r = at[std::size_t(taken[k])];
+              reachable = r.row == seedRow && newMost - r.col <= kReach && r.col - newLeast <= kReach;
+            }
+            if (reachable) candidates.push_back(next);
+          }
         }
+        if (candidates.empty()) {
+          stuck = true;
+          break;
+        }
+        const int chosen = random.pick(candidates);
+        owner[std::size_t(chosen)] = p;
+        taken.push_back(chosen);
+        least = std::min(least, at[std::size_t(chosen)].col);
+        most = std::max(most, at[std::size_t(chosen)].col);
       }
-      if (candidates.empty()) return std::nullopt;
-      const int chosen = random.pick(candidates);
-      owner[chosen] = p;
-      cells.push_back(board.cells()[chosen]);
+      if (!stuck && freeRegionsUsable(neighbours, owner, seen, stack)) {
+        grown = true;
+        freeCells -= target;
+      } else {
+        for (int index : taken) owner[std::size_t(index)] = -1;
+      }
     }
-    freeCells -= target;
-    if (!freeRegionsUsable(board, owner)) return std::nullopt;
+    if (!grown) return std::nullopt;
+    std::vector<Cell> cells;
+    for (int index : taken) cells.push_back(at[std::size_t(index)]);
     std::sort(cells.begin(), cells.end());
     pieces.push_back({cells, *referenceFor(cells, seedRow)});
   }

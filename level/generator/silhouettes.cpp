@@ -3,6 +3,7 @@
 #include "level/generator/silhouettes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "level/puzzle/geometry.h"
@@ -193,6 +194,58 @@ Layout boat(int rows, int size) {
   return checked(layout);
 }
 
+// Outlines whose row ends step sideways from row to row: slanted sides leave many places for a
+// tile along them, where an upright side or a narrow arm leaves one. `left` and `right` are
+// the steps of the row ends going up (the first `rows` - 1 of them are used); the board is
+// centred by an even number of columns, which keeps every cell's orientation.
+Layout stepped(int rows, int size, std::array<int, 4> left, std::array<int, 4> right) {
+  int lo = -size - 1, hi = size + 1;
+  std::vector<std::pair<int, int>> spans;
+  for (int r = 0; r < rows; ++r) {
+    if (lo > hi - 2) return {};
+    spans.push_back({lo, hi});
+    if (r < 4) {
+      lo += left[std::size_t(r)];
+      hi += right[std::size_t(r)];
+    }
+  }
+  int least = spans.front().first, most = spans.front().second;
+  for (auto [a, b] : spans) {
+    least = std::min(least, a);
+    most = std::max(most, b);
+  }
+  int shift = -(least + most) / 2;
+  if (shift % 2 != 0) shift += shift > 0 ? -1 : 1;
+  Layout layout;
+  for (auto [a, b] : spans) layout.push_back(span(a + shift, b + shift));
+  return checked(layout);
+}
+
+Layout kite(int rows, int size) {
+  return stepped(rows, size, {-1, -1, 1, 1}, {1, -1, -1, -1});
+}
+Layout trapezoid(int rows, int size) {
+  return stepped(rows, size, {1, 1, 1, 1}, {1, 1, -1, -1});
+}
+Layout wedge(int rows, int size) {
+  return stepped(rows, size, {1, 1, 1, 1}, {0, 0, 0, 0});
+}
+Layout fan(int rows, int size) {
+  return stepped(rows, size, {-1, -1, -1, -1}, {0, 0, 0, 0});
+}
+Layout bentBar(int rows, int size) {
+  return stepped(rows, size, {1, 1, -1, -1}, {1, 1, -1, -1});
+}
+Layout shield(int rows, int size) {
+  return stepped(rows, size, {-1, 1, 1, 1}, {1, -1, -1, -1});
+}
+Layout banner(int rows, int size) {
+  return stepped(rows, size, {1, 1, 1, 1}, {-1, 1, -1, 1});
+}
+Layout leaningHexagon(int rows, int size) {
+  return stepped(rows, size, {-1, -1, 1, 1}, {1, 1, 1, 1});
+}
+
 }  // namespace
 
 const std::vector<Silhouette>& silhouettes() {
@@ -205,6 +258,10 @@ const std::vector<Silhouette>& silhouettes() {
       {"chevron", 3, 5, chevron},     {"parallelogram", 2, 5, parallelogram},
       {"cross", 3, 5, cross},         {"ring", 4, 5, ring},
       {"tree", 4, 5, tree},           {"boat", 3, 5, boat},
+      {"kite", 3, 5, kite},           {"trapezoid", 4, 5, trapezoid},
+      {"wedge", 3, 5, wedge},         {"fan", 3, 5, fan},
+      {"bent bar", 4, 5, bentBar},    {"shield", 4, 5, shield},
+      {"banner", 3, 5, banner},       {"leaning hexagon", 4, 5, leaningHexagon},
   };
   return catalogue;
 }

@@ -14,8 +14,8 @@ namespace {
 
 class TrayScroll : public GameFixture {
  protected:
-  // Level 95 of the shipped levels has seven tiles: more than fit on a portrait screen.
-  void SetUp() override { bootIntoLevel({}, 95); }
+  // Level 65 of the shipped levels has seven tiles: more than fit on a portrait screen.
+  void SetUp() override { bootIntoLevel({}, 65); }
   void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
   float trayX() { return tray().localPosition().x; }
   void drag(Vec2 fromWorld, Vec2 byWorld) {
@@ -118,7 +118,7 @@ TEST_F(TrayScroll, TheEdgesCountTheTilesBeyondThemOnTheirSide) {
 
 TEST_F(TrayScroll, ATileTakenOffTheBoardAndLetGoComesBackIntoView) {
   SceneObject& first = tray().child(0);
-  dragTile(first, gm().solution->GetHintCenter(95));
+  dragTile(first, gm().solution->GetHintCenter(65));
   ASSERT_EQ(first.parent(), &placed()) << "the first tile snaps at its solution place";
   host.run(0.5);
   const float before = trayX();

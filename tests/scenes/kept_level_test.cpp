@@ -18,7 +18,7 @@
 namespace trigon::testing {
 namespace {
 
-constexpr int kLevel = 12;  // three tiles on three rows, one solution
+constexpr int kLevel = 12;  // four tiles on three rows, one solution
 
 // Where each tile of the level in play lies: its board cell, or none while in the tray.
 std::vector<std::optional<puzzle::Cell>> tilePlaces(const LevelInPlay& l) {
@@ -200,7 +200,7 @@ TEST(KeptLevelAcrossAKill, TheTilesComeBackAfterSIGKILLAndTheAutoplayerFinishesT
   std::string out;
   std::array<char, 256> buffer{};
   while (std::fgets(buffer.data(), int(buffer.size()), pipe.get())) out += buffer.data();
-  EXPECT_NE(out.find("level 12: 3 tiles"), std::string::npos) << out;
+  EXPECT_NE(out.find("level 12: 4 tiles"), std::string::npos) << out;
   EXPECT_NE(out.find("autoplay: 1 passed, 0 failed"), std::string::npos) << out;
 }
 

@@ -3,6 +3,7 @@
 // control is big enough for a finger on a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -58,6 +59,19 @@ TEST(Palette, TileColoursStayApartUnderEveryVision) {
         EXPECT_GE(d, kMinDifference) << colour::visionName(v) << ": colour " << i + 1 << " ("
                                      << hex(a) << ") and " << j + 1 << " (" << hex(b) << ")";
       }
+}
+
+// The level generator keeps touching tiles apart by the palette's table of least differences.
+TEST(Palette, TheTableOfLeastDifferencesMatchesTheSimulations) {
+  for (size_t i = 0; i < std::size(puzzle::kTilePalette); ++i)
+    for (size_t j = 0; j < std::size(puzzle::kTilePalette); ++j) {
+      double least = 1e9;
+      for (Vision v : colour::kVisions)
+        least = std::min(least, colour::difference(Color::rgb(puzzle::kTilePalette[i]),
+                                                   Color::rgb(puzzle::kTilePalette[j]), v));
+      EXPECT_NEAR(puzzle::kLeastColourDifference[i][j], least, 0.06)
+          << "colours " << i + 1 << " and " << j + 1;
+    }
 }
 
 // The measures themselves, against published reference pairs.
