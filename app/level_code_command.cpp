@@ -21,7 +21,7 @@ int printLevelCode(const Options& options, std::ostream& out, std::ostream& err)
       date = *given;
     } else {
       NativeServices native("");
-      date = native.services(nullptr, {}).localDate();
+      date = native.today();
     }
     const auto daily = dailyPuzzle(date);
     if (!daily) return refuse("the daily puzzle of " + date.text() + " could not be made");

@@ -6,6 +6,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_options.h"
+#include "app/launch.h"
 #include "app/replay_option.h"
 #include "audio/sounds/game_clips.h"
 #include "platform/engine/engine.h"
@@ -56,12 +57,11 @@ int runHeadless(const Options& given) {
   config.dataDir = options.dataDir;
   config.recordAudio = !options.audioOut.empty();
   HeadlessHost host(config);
-  const GameSetup setup = gameSetupFor(options);
-  setupGame(host.engine(), setup);
 
   int status = 0;
   int frames = options.frames > 0 ? options.frames : 120;
   if (!options.sound.empty()) {
+    setupGame(host.engine(), gameSetupFor(options));
     // One clip alone, from its first sample to its last (music: one pass of its loop).
     auto clip = makeGameClipBank()->find(options.sound);
     if (!clip) {
@@ -75,19 +75,14 @@ int runHeadless(const Options& given) {
     host.audio().stop(music ? sound::Output::Music : sound::Output::Effect);
   } else if (options.autoplayFirst > 0 || options.autoplayOne || !options.route.empty()) {
     // A scripted run: the picture and the sound are those of its end.
-    startGame(host.engine(), setup);
+    launchGame(host.engine(), options, {});
     status = runScripted(host, options, std::cout);
-  } else if (!options.replayFile.empty()) {
-    startGame(host.engine(), setup);
-    const double end = replay->lastTime + 1.0;
-    playPointerScript(host.engine(), std::move(*replay));
-    if (options.frames > 0)
-      host.frames(options.frames);
-    else
-      host.run(end - host.engine().time());
   } else {
-    startGame(host.engine(), setup);
-    host.frames(frames);
+    const double replayEnd = launchGame(host.engine(), options, std::move(*replay));
+    if (replayEnd > 0 && options.frames <= 0)
+      host.run(replayEnd - host.engine().time());
+    else
+      host.frames(frames);
   }
   if (!options.screenshot.empty() && !host.screenshot(options.screenshot) && status == 0)
     status = 1;

@@ -2,14 +2,13 @@
 #ifdef TRIGON_HAS_WINDOW
 #include "app/run_window.h"
 
-#include "app/game_options.h"
+#include "app/launch.h"
 #include "app/replay_option.h"
 #include "artwork/app_icon.h"
 #include "platform/native/cairo_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
 #include "platform/native/native_services.h"
-#include "scenes/game_setup.h"
 
 namespace trigon::app {
 namespace {
@@ -35,18 +34,14 @@ int runWindow(const Options& given) {
   WindowHost host(config);
   if (!host.ok()) return 1;
   NativeServices native(options.dataDir);
-  Services services =
-      native.services(&host.audioSink(), [&host](const std::string& url) { host.openUrl(url); });
-  services.copyText = [&host](const std::string& text) { host.copyText(text); };
-  Engine engine(services);
-  const GameSetup setup = gameSetupFor(options);
-  setupGame(engine, setup);
-  startGame(engine, setup);
-  if (!options.replayFile.empty()) {
-    const double end = replay->lastTime + 1.0;
-    playPointerScript(engine, std::move(*replay));
-    if (options.frames <= 0) host.stopWhen([&engine, end] { return engine.time() >= end; });
-  }
+  HostOutlets outlets;
+  outlets.audio = &host.audioSink();
+  outlets.openUrl = [&host](const std::string& url) { host.openUrl(url); };
+  outlets.copyText = [&host](const std::string& text) { host.copyText(text); };
+  Engine engine(buildServices(native, std::move(outlets)));
+  const double replayEnd = launchGame(engine, options, std::move(*replay));
+  if (replayEnd > 0 && options.frames <= 0)
+    host.stopWhen([&engine, replayEnd] { return engine.time() >= replayEnd; });
   return host.run(engine);
 }
 

@@ -1,27 +1,31 @@
-// What a native host lends the engine: the durable store in the data folder (memory only
+// What a native device lends every host: the durable store in the data folder (memory only
 // without one), the culture of the device through ICU, append-only files on disk, a worker
 // thread per task and the system clock.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/host_services.h"
 #include "platform/native/culture_clock.h"
 #include "platform/native/posix_append_files.h"
 #include "platform/native/thread_task_runner.h"
 
 namespace trigon {
 
-class NativeServices {
+class NativeServices final : public DeviceServices {
  public:
   explicit NativeServices(std::string dataDir);
-  ~NativeServices();
+  ~NativeServices() override;
   NativeServices(const NativeServices&) = delete;
   NativeServices& operator=(const NativeServices&) = delete;
 
-  PreferenceStore& prefs() { return *prefs_; }
-  Services services(sound::AudioSink* audio, std::function<void(const std::string&)> openUrl);
+  PreferenceStore& prefs() override { return *prefs_; }
+  const CultureFormats& culture() const override { return culture_; }
+  AppendFiles* files() override { return files_.get(); }
+  TaskRunner& tasks() override { return tasks_; }
+  std::string dataDir() const override { return dataDir_; }
+  WallTime now() const override;
+  CalendarDate today() const override;
 
  private:
   std::string dataDir_;

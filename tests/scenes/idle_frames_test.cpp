@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "tests/scenes/screen_fixture.h"
+#include "tests/scenes/tile_drags.h"
 
 namespace trigon {
 namespace {
@@ -56,6 +58,66 @@ TEST_F(IdleFrames, WhileTheStartControlPulsesOnlyItsPartOfTheMenuIsRepainted) {
   ASSERT_TRUE(area.has_value()) << "the start control did not move";
   const float screen = float(after.width()) * float(after.height());
   EXPECT_LT(area->w * area->h, 0.1f * screen);
+}
+
+// The host's kept picture, repainted only where frames changed, against the same frame drawn
+// whole on a fresh picture. Cairo steps a path's edges from the top of what it draws, so an
+// anti-aliased edge cut by a repainted area may come out one level of 255 apart; a command
+// left out or drawn twice, or a stale part of the picture, differs by far more.
+bool keptPictureIsWhole(HeadlessHost& host) {
+  constexpr int kEdgeRounding = 1;
+  host.present();
+  draw::CairoCanvas& kept = *host.picture();
+  const draw::DrawList& frame = host.presenter().shown();
+  draw::CairoCanvas whole(frame.width(), frame.height());
+  frame.replay(whole);
+  const std::size_t bytes = std::size_t(kept.stride()) * std::size_t(kept.height());
+  return std::equal(
+      kept.data(), kept.data() + bytes, whole.data(),
+      [](unsigned char a, unsigned char b) { return std::abs(int(a) - int(b)) <= kEdgeRounding; });
+}
+
+TEST_F(IdleFrames, PartlyRepaintedPicturesAreThoseOfWholeRepaints) {
+  launchToMenu();
+  host.present();
+  for (int i = 0; i < 40; ++i) {  // more than a whole pulse
+    engine().frame(0.05 + 0.01 * (i % 7));
+    host.present();
+  }
+  EXPECT_GT(host.presenter().partialRepaints(), 30);
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the pulsing menu";
+
+  tap("Canvas/Menu/StartButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Stage"); }, 2));
+  host.present();
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the stage after the menu";
+}
+
+TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
+  setupGame(engine(), {"", 5});
+  startGame(engine(), {"", 5});
+  host.run(1.5);
+  host.present();
+  const testing::LevelInPlay level = testing::levelInPlay();
+  ASSERT_FALSE(level.places.empty());
+  SceneObject* tile = testing::tileOfColour(*gm().TileBackground, level.tiles[0].color);
+  ASSERT_NE(tile, nullptr);
+  Camera& camera = engine().camera();
+  const Vec2 from = camera.worldToScreen(tile->position().xy());
+  const Vec2 to = camera.worldToScreen(testing::cellCentre(level, level.places[0]));
+  host.pressFinger(from);
+  for (int i = 1; i <= 12; ++i) {
+    host.move(from + (to - from) * (float(i) / 12));
+    host.frames(1);
+    host.present();
+  }
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "a tile held over the board";
+  host.release(to);
+  for (int i = 0; i < 30; ++i) {
+    host.frames(1);
+    host.present();
+  }
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the tile dropped onto its place";
 }
 
 TEST_F(IdleFrames, AStillStageSleeps) {

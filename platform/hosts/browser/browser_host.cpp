@@ -78,6 +78,14 @@ EM_JS(void, js_host_listen, (void* host), {
       _free(out);
       return JSON.parse(answer);
     },
+    // The picture on the canvas as a whole repaint of the same frame would leave it.
+    repaintWhole: function() { _trigon_host_repaint_whole(host); },
+    repaints: function() {
+      const out = _trigon_host_repaints(host);
+      const answer = UTF8ToString(out);
+      _free(out);
+      return JSON.parse(answer);
+    },
   };
 });
 
@@ -96,12 +104,6 @@ EM_JS(char*, js_address_fragment, (), {
   return p;
 });
 
-// Today in the device's own time zone, as YYYYMMDD.
-EM_JS(int, js_local_date, (), {
-  const d = new Date();
-  return d.getFullYear() * 10000 + (d.getMonth() + 1) * 100 + d.getDate();
-});
-
 // A light tick under the finger where the browser offers one.
 EM_JS(void, js_vibrate, (int ms), {
   if (navigator.vibrate) navigator.vibrate(ms);
@@ -114,6 +116,12 @@ EM_JS(void, js_open_url, (const char* url), {
   window.open(u, "_blank", "noopener,noreferrer");
 });
 // clang-format on
+
+char* newCString(const std::string& text) {
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
 
 EM_BOOL animationFrame(double nowMs, void* host) {
   return static_cast<BrowserHost*>(host)->frame(nowMs) ? EM_TRUE : EM_FALSE;
@@ -136,12 +144,15 @@ EMSCRIPTEN_KEEPALIVE void trigon_host_resize(void* host, int w, int h, float top
 EMSCRIPTEN_KEEPALIVE void trigon_host_redraw(void* host) {
   static_cast<BrowserHost*>(host)->redraw();
 }
-// The answer is a new C string; the page frees it.
+// The answers are new C strings; the page frees them.
 EMSCRIPTEN_KEEPALIVE char* trigon_host_probe(void* host, const char* query) {
-  const std::string answer = static_cast<BrowserHost*>(host)->probe(query);
-  char* out = static_cast<char*>(std::malloc(answer.size() + 1));
-  std::memcpy(out, answer.c_str(), answer.size() + 1);
-  return out;
+  return newCString(static_cast<BrowserHost*>(host)->probe(query));
+}
+EMSCRIPTEN_KEEPALIVE void trigon_host_repaint_whole(void* host) {
+  static_cast<BrowserHost*>(host)->repaintWhole();
+}
+EMSCRIPTEN_KEEPALIVE char* trigon_host_repaints(void* host) {
+  return newCString(static_cast<BrowserHost*>(host)->repaintCounts());
 }
 }
 
@@ -151,26 +162,13 @@ BrowserHost& BrowserHost::open() {
 }
 
 BrowserHost::BrowserHost() {
-  Services s;
-  s.prefs = &prefs_;
-  s.audio = &audio_;
-  s.openUrl = [](const std::string& url) { js_open_url(url.c_str()); };
-  s.vibrate = [](int ms) { js_vibrate(ms); };
-  s.culture = &culture_;
-  s.files = &files_;
-  s.tasks = &tasks_;
-  s.wallClock = [] {
-    return WallTime(std::chrono::milliseconds(static_cast<long long>(emscripten_date_now())));
-  };
-  s.localDate = [] {
-    const int ymd = js_local_date();
-    return CalendarDate{ymd / 10000, ymd / 100 % 100, ymd % 100};
-  };
-  engine_ = std::make_unique<Engine>(std::move(s));
+  HostOutlets outlets;
+  outlets.audio = &audio_;
+  outlets.openUrl = [](const std::string& url) { js_open_url(url.c_str()); };
+  outlets.vibrate = [](int ms) { js_vibrate(ms); };
+  engine_ = std::make_unique<Engine>(buildServices(device_, std::move(outlets)));
   const double started = emscripten_get_now();
   engine_->setRealtimeClock([started] { return (emscripten_get_now() - started) / 1000.0; });
-  list_.setMeasurer(&canvas_);
-  shown_.setMeasurer(&canvas_);
 }
 
 void BrowserHost::run() {
@@ -218,7 +216,7 @@ void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeB
 }
 
 void BrowserHost::redraw() {
-  dirty_ = true;
+  presenter_.invalidate();
   wake();
 }
 
@@ -226,20 +224,17 @@ bool BrowserHost::frame(double nowMs) {
   const double dt = lastMs_ < 0 ? 1.0 / 60.0 : (nowMs - lastMs_) / 1000.0;
   lastMs_ = nowMs;
   const FrameResult next = engine_->frame(dt);
-  tasks_.runPending();
+  device_.mainLoopTasks().runPending();
 
-  list_.reset(canvas_.width(), canvas_.height());
-  engine_->render(list_);
-  if (dirty_ || !(list_ == shown_)) {
-    list_.replay(canvas_);
-    std::swap(list_, shown_);
-    dirty_ = false;
+  // The page's canvas keeps its pixels between frames: only what changed is repainted.
+  if (const auto repaint = presenter_.draw(*engine_, canvas_.width(), canvas_.height())) {
+    presenter_.repaint(canvas_, *repaint);
     if (!firstFrameShown_) {
       firstFrameShown_ = true;
       js_first_frame();
     }
   }
-  if (next.wantsFrame || !tasks_.idle() || audio_.busy()) return true;
+  if (next.wantsFrame || !device_.mainLoopTasks().idle() || audio_.busy()) return true;
   looping_ = false;
   if (std::isfinite(next.nextDeadline))
     timer_ = emscripten_set_timeout(deadlineReached, next.nextDeadline * 1000.0, this);
@@ -251,6 +246,19 @@ std::string BrowserHost::addressFragment() const {
   std::string fragment(text);
   std::free(text);
   return fragment;
+}
+
+void BrowserHost::repaintWhole() {
+  const draw::DrawList& frame = presenter_.shown();
+  if (frame.width() > 0) frame.replay(canvas_);
+}
+
+std::string BrowserHost::repaintCounts() const {
+  const present::Repaint& last = presenter_.lastRepaint();
+  return "{\"whole\":" + std::to_string(presenter_.wholeRepaints()) +
+         ",\"partial\":" + std::to_string(presenter_.partialRepaints()) + ",\"last\":[" +
+         std::to_string(int(last.area.x)) + "," + std::to_string(int(last.area.y)) + "," +
+         std::to_string(int(last.area.w)) + "," + std::to_string(int(last.area.h)) + "]}";
 }
 
 std::string BrowserHost::probe(std::string_view query) const {

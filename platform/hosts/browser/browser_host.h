@@ -14,13 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/draw/draw_list.h"
 #include "platform/engine/engine.h"
+#include "platform/hosts/browser/browser_device.h"
 #include "platform/hosts/browser/canvas_2d.h"
-#include "platform/hosts/browser/intl_culture.h"
-#include "platform/hosts/browser/local_storage.h"
 #include "platform/hosts/browser/web_audio_sink.h"
-#include "platform/services/task_runner.h"
+#include "platform/present/presenter.h"
 
 namespace trigon {
 
@@ -47,21 +45,21 @@ class BrowserHost {
   void wake(bool fromTimer = false);
   bool frame(double nowMs);
   std::string probe(std::string_view query) const;
+  // For the page's checks: the shown frame replayed whole over the kept picture, and how the
+  // frames were repainted so far, as JSON.
+  void repaintWhole();
+  std::string repaintCounts() const;
 
  private:
   BrowserHost();
 
-  LocalStoragePreferenceStore prefs_;
-  LocalStorageAppendFiles files_;
+  BrowserDevice device_;
   sound::WebAudioSink audio_;
-  IntlCultureFormats culture_;
-  MainLoopTaskRunner tasks_;
   std::unique_ptr<Engine> engine_;
   draw::Canvas2D canvas_;
-  draw::DrawList list_, shown_;
+  present::Presenter presenter_{&canvas_};
   std::function<std::string(std::string_view)> probe_;
   double lastMs_ = -1;
-  bool dirty_ = true;
   bool firstFrameShown_ = false;
   bool looping_ = false;
   int timer_ = 0;

@@ -23,11 +23,14 @@ EM_JS(void, js_canvas_size, (int w, int h), {
   Module.g2d = g;
 });
 
+// An opaque colour is laid over (the same pixels on this opaque canvas as a copy): Chromium may
+// take a full-canvas "copy" for the start of a new picture and drop the drawing still queued
+// before it, whatever the clip, which loses the rest of a partly repainted frame.
 EM_JS(void, js_clear, (float r, float g, float b, float a), {
   const x = Module.g2d;
   x.save();
   x.setTransform(1, 0, 0, 1, 0, 0);
-  x.globalCompositeOperation = "copy";
+  x.globalCompositeOperation = a >= 1 ? "source-over" : "copy";
   x.fillStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
   x.fillRect(0, 0, x.canvas.width, x.canvas.height);
   x.restore();

@@ -14,12 +14,14 @@ namespace trigon {
 HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   native_ = std::make_unique<NativeServices>(config_.dataDir);
   audio_ = std::make_unique<sound::RecordingSink>(config_.recordAudio);
-  engine_ =
-      std::make_unique<Engine>(native_->services(audio_.get(), [this](const std::string& url) {
-        urls_.push_back(url);
-        log::info("open address: " + url);
-      }));
-  engine_->services().copyText = [this](const std::string& text) { copied_.push_back(text); };
+  HostOutlets outlets;
+  outlets.audio = audio_.get();
+  outlets.openUrl = [this](const std::string& url) {
+    urls_.push_back(url);
+    log::info("open address: " + url);
+  };
+  outlets.copyText = [this](const std::string& text) { copied_.push_back(text); };
+  engine_ = std::make_unique<Engine>(buildServices(*native_, std::move(outlets)));
   engine_->camera().setScreen(config_.width, config_.height);
   engine_->camera().setPixelRatio(config_.pixelRatio > 0
                                       ? config_.pixelRatio
@@ -28,9 +30,12 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   // Analytics measure time since start; headless runs count game time instead, so that runs
   // repeat exactly.
   engine_->setRealtimeClock([e = engine_.get()] { return e->time(); });
+  measurer_ = std::make_unique<draw::CairoCanvas>(1, 1);
+  presenter_ = std::make_unique<present::Presenter>(measurer_.get());
 }
 
 HeadlessHost::~HeadlessHost() {
+  presenter_.reset();
   engine_.reset();
 }
 
@@ -81,12 +86,18 @@ void HeadlessHost::draw(draw::DrawList& list) {
   engine_->render(list);
 }
 
+void HeadlessHost::present() {
+  if (!picture_ || picture_->width() != config_.width || picture_->height() != config_.height) {
+    picture_ = std::make_unique<draw::CairoCanvas>(config_.width, config_.height);
+    presenter_->invalidate();
+  }
+  if (const auto repaint = presenter_->draw(*engine_, config_.width, config_.height))
+    presenter_->repaint(*picture_, *repaint);
+}
+
 bool HeadlessHost::screenshot(const std::string& path) {
-  draw::CairoCanvas canvas(config_.width, config_.height);
-  draw::DrawList list(config_.width, config_.height, &canvas);
-  engine_->render(list);
-  list.replay(canvas);
-  if (!canvas.writePng(path)) {
+  present();
+  if (!picture_->writePng(path)) {
     log::error("could not write the screenshot " + path);
     return false;
   }

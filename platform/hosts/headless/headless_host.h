@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/math/vec.h"
+#include "platform/present/presenter.h"
 
 namespace trigon {
 
@@ -71,8 +72,14 @@ class HeadlessHost {
   void drag(Vec2 from, Vec2 to, int steps = 8);
   void tap(Vec2 px);
 
-  // Draws the current scene and writes it as PNG.
+  // Draws the current scene onto the kept picture, as a screen host would: only what changed
+  // since the last present.
+  void present();
+  // Presents, and writes the kept picture as PNG.
   bool screenshot(const std::string& path);
+  // The kept picture of the last present; null before the first.
+  draw::CairoCanvas* picture() { return picture_.get(); }
+  const present::Presenter& presenter() const { return *presenter_; }
   // Draws the current scene into `list` (what a host would replay).
   void draw(draw::DrawList& list);
 
@@ -85,6 +92,9 @@ class HeadlessHost {
   std::vector<std::string> urls_;
   std::vector<std::string> copied_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<draw::CairoCanvas> measurer_;  // of text, for every frame drawn
+  std::unique_ptr<draw::CairoCanvas> picture_;
+  std::unique_ptr<present::Presenter> presenter_;
 };
 
 }  // namespace trigon

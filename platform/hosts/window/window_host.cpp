@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <optional>
 #include <utility>
 
-#include "platform/native/cairo_canvas.h"
+#include "platform/native/cairo_screenshot.h"
 #include "platform/draw/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/sdl_audio.h"
@@ -17,6 +16,7 @@
 #include "platform/hosts/window/window_icon.h"
 #include "platform/hosts/window/window_input.h"
 #include "platform/log/log.h"
+#include "platform/present/presenter.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -33,13 +33,8 @@ int timeoutMs(double seconds) {
   return int(std::ceil(std::max(seconds, 0.0) * 1000));
 }
 
-bool writeScreenshot(const draw::DrawList& list, const std::string& path) {
-  draw::CairoCanvas canvas(list.width(), list.height());
-  list.replay(canvas);
-  if (!canvas.writePng(path)) {
-    log::error("could not write the screenshot " + path);
-    return false;
-  }
+bool saveScreenshot(const draw::DrawList& frame, const std::string& path) {
+  if (!draw::writeScreenshot(frame, path)) return false;
   log::info("screenshot: " + path);
   return true;
 }
@@ -90,7 +85,7 @@ struct WindowHost::Impl {
 
   bool open();
   int run(Engine& engine);
-  void paint(const draw::DrawList& list, std::optional<draw::RectPx> area, int w, int h);
+  void paint(present::Presenter& presenter, present::Repaint repaint, int w, int h);
   SDL_Texture* picture = nullptr;  // the last frame drawn, which a change repaints in part
   int pictureW = 0, pictureH = 0;
   double seconds(Uint64 from, Uint64 to) const {
@@ -135,32 +130,29 @@ bool WindowHost::Impl::open() {
 // The frame is kept in a picture of its own: a frame in which only the start control pulses
 // repaints that control's rectangle and copies the rest, where the screen would be repainted
 // whole (the window's buffers do not keep their contents after a present).
-void WindowHost::Impl::paint(const draw::DrawList& list, std::optional<draw::RectPx> area, int w,
+void WindowHost::Impl::paint(present::Presenter& presenter, present::Repaint repaint, int w,
                              int h) {
   if (picture != nullptr && (pictureW != w || pictureH != h)) {
     SDL_DestroyTexture(picture);
     picture = nullptr;
   }
-  bool whole = false;
   if (picture == nullptr) {
     picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     pictureW = w;
     pictureH = h;
-    whole = true;
+    repaint = {draw::RectPx{0, 0, float(w), float(h)}, true};
     if (picture == nullptr) {
       // No kept picture on this renderer: every change repaints the screen.
       canvas->beginFrame();
-      list.replay(*canvas);
+      presenter.canvasKeepsNoPicture();
+      presenter.repaint(*canvas, repaint);
       return;
     }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   }
   SDL_SetRenderTarget(renderer, picture);
   canvas->beginFrame();
-  if (whole)
-    list.replay(*canvas);
-  else if (area)
-    list.replay(*canvas, *area);
+  presenter.repaint(*canvas, repaint);
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderCopy(renderer, picture, nullptr, nullptr);
@@ -172,10 +164,9 @@ int WindowHost::Impl::run(Engine& engine) {
   SDL_ShowWindow(window);
 
   WindowInput input(window, renderer);
-  draw::DrawList list(1, 1, canvas.get());
-  draw::DrawList shown(0, 0, canvas.get());
+  present::Presenter presenter(canvas.get());
+  const draw::DrawList& shown = presenter.shown();
   int screenW = 0, screenH = 0;
-  bool forceRedraw = true;
   bool quit = false;
   int frames = 0;
   FrameResult next;
@@ -203,7 +194,7 @@ int WindowHost::Impl::run(Engine& engine) {
         case SDL_KEYDOWN:
           if (event.key.keysym.sym == SDLK_ESCAPE) quit = true;
           if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat && shown.width() > 0) {
-            writeScreenshot(shown, timestampedName());
+            saveScreenshot(shown, timestampedName());
           }
           break;
         case SDL_WINDOWEVENT:
@@ -211,7 +202,7 @@ int WindowHost::Impl::run(Engine& engine) {
               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               event.window.event == SDL_WINDOWEVENT_RESTORED ||
               event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-            forceRedraw = true;
+            presenter.invalidate();
           }
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input.focusLost(engine.pointer());
@@ -222,7 +213,7 @@ int WindowHost::Impl::run(Engine& engine) {
           canvas->dropTextCache();
           if (picture != nullptr) SDL_DestroyTexture(picture);
           picture = nullptr;
-          forceRedraw = true;
+          presenter.invalidate();
           break;
         default:
           break;
@@ -240,7 +231,7 @@ int WindowHost::Impl::run(Engine& engine) {
       int points = 0, pointsH = 0;
       SDL_GetWindowSize(window, &points, &pointsH);
       engine.camera().setPixelRatio(points > 0 ? float(w) / float(points) : 1.0f);
-      forceRedraw = true;
+      presenter.invalidate();
     }
 
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -251,14 +242,8 @@ int WindowHost::Impl::run(Engine& engine) {
 
     bool presented = false;
     if (!minimised && screenW > 0) {
-      list.reset(screenW, screenH);
-      engine.render(list);
-      if (forceRedraw || !(list == shown)) {
-        paint(list,
-              forceRedraw
-                  ? std::optional<draw::RectPx>(draw::RectPx{0, 0, float(screenW), float(screenH)})
-                  : draw::changedArea(shown, list),
-              screenW, screenH);
+      if (const auto repaint = presenter.draw(engine, screenW, screenH)) {
+        paint(presenter, *repaint, screenW, screenH);
         SDL_RenderPresent(renderer);
         if (!firstShown) {
           firstShown = true;
@@ -267,8 +252,6 @@ int WindowHost::Impl::run(Engine& engine) {
                     " ms after the window opened");
         }
         presented = true;
-        forceRedraw = false;
-        std::swap(list, shown);
       }
     }
 
@@ -289,7 +272,7 @@ int WindowHost::Impl::run(Engine& engine) {
       log::error("no frame was drawn for the screenshot " + config.screenshot);
       return 1;
     }
-    if (!writeScreenshot(shown, config.screenshot)) return 1;
+    if (!saveScreenshot(shown, config.screenshot)) return 1;
   }
   return 0;
 }

@@ -1,0 +1,63 @@
+// The present step every host shares: the engine's frame is drawn into a list, compared with
+// the picture on screen, and only the part that changed is replayed onto the host's canvas.
+// A host writes its loop, its canvas, its sound sink and its input; never this.
+//
+//   Presenter presenter(&canvas);               // the canvas also measures text
+//   if (auto repaint = presenter.draw(engine, w, h)) {
+//     ...                                        // e.g. aim the renderer at the kept picture
+//     presenter.repaint(canvas, *repaint);
+//   }
+#pragma once
+#include <optional>
+
+#include "platform/draw/draw_list.h"
+
+namespace trigon {
+
+class Engine;
+
+namespace present {
+
+// What a frame needs repainted on the kept picture.
+struct Repaint {
+  draw::RectPx area;
+  // The whole picture: the first frame, a new size, or a picture the host no longer trusts.
+  bool whole = false;
+};
+
+class Presenter {
+ public:
+  explicit Presenter(draw::Canvas* measurer = nullptr);
+
+  // The next frame repaints the whole picture (an exposed or resized window, lost textures, a
+  // web font that arrived, a canvas that cannot keep its picture).
+  void invalidate() { trusted_ = false; }
+
+  // The canvas keeps no picture between frames (a renderer without target textures): a frame
+  // that changed anything is repainted whole.
+  void canvasKeepsNoPicture() { keeps_ = false; }
+
+  // Draws the engine's scene at `width` x `height` pixels and says what differs from the
+  // picture shown; nothing when the frame looks exactly like it.
+  std::optional<Repaint> draw(Engine& engine, int width, int height);
+  // Replays the drawn frame onto `target` (the kept picture) within the repaint's area, and
+  // keeps the frame as the one shown. `repaint` is what draw returned for this frame.
+  void repaint(draw::Canvas& target, const Repaint& repaint);
+
+  // The frame on screen (empty, of width 0, before the first repaint): screenshots replay it.
+  const draw::DrawList& shown() const { return shown_; }
+  // Frames repainted so far, whole and in part, and the last repaint (for the hosts' checks).
+  long wholeRepaints() const { return whole_; }
+  long partialRepaints() const { return partial_; }
+  const Repaint& lastRepaint() const { return last_; }
+
+ private:
+  draw::DrawList next_, shown_;
+  bool trusted_ = false;
+  bool keeps_ = true;
+  long whole_ = 0, partial_ = 0;
+  Repaint last_{};
+};
+
+}  // namespace present
+}  // namespace trigon

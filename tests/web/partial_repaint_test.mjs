@@ -1,0 +1,94 @@
+// The page repaints only the part of its canvas that changed, and what it leaves there is the
+// picture a whole repaint of the same frame would leave: on the menu, where the start control
+// pulses, and on a level while a tile is carried over the board. Chromium's rasteriser walks a
+// path's edges from the top of the clip, so a soft edge cut by the repainted area may come out a
+// level or two of 255 apart; a command left out or drawn twice differs far more than that.
+// Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE).
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import {after, before, test} from "node:test";
+import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+
+const site = process.env.TRIGON_WEB_SITE || "build-web/site";
+
+let server, browser, context, page, player;
+
+before(async () => {
+  assert.ok(fs.existsSync(`${site}/trigon.wasm`), `no browser build in ${site}: run scripts/web --build`);
+  server = await serve(site);
+  browser = await launchChromium();
+  context = await browser.newContext(phone);
+  page = await context.newPage();
+  player = new PhonePlayer(page, await context.newCDPSession(page));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// Levels of 255 by which a soft edge may differ (see above).
+const kEdgeRounding = 3;
+
+// In one task of the page, so that no frame comes between: the canvas as the frames left it,
+// then the same frame repainted whole; says how many bytes of the two pictures differ beyond
+// an edge's rounding.
+function partialAgainstWhole() {
+  return page.evaluate((rounding) => {
+    const g = Module.canvas.getContext("2d");
+    const {width, height} = Module.canvas;
+    const kept = g.getImageData(0, 0, width, height).data;
+    window.trigonTest.repaintWhole();
+    const whole = g.getImageData(0, 0, width, height).data;
+    let differing = 0, most = 0, box = null;
+    for (let i = 0; i < kept.length; i++) {
+      const d = Math.abs(kept[i] - whole[i]);
+      if (d <= rounding) continue;
+      differing++;
+      most = Math.max(most, d);
+      const x = (i >> 2) % width, y = Math.floor((i >> 2) / width);
+      box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
+    }
+    return {differing, most, box, width, height, repaints: window.trigonTest.repaints(),
+            fonts: document.fonts ? document.fonts.status : "none"};
+  }, kEdgeRounding);
+}
+
+test("the menu's pulse repaints the start control alone, as a whole repaint would draw it", async () => {
+  await player.until("the menu", (s) => s.screen === "Menu");
+  const before = await page.evaluate(() => window.trigonTest.repaints());
+  await page.waitForTimeout(1200);  // more than a whole pulse
+  const r = await partialAgainstWhole();
+  assert.ok(r.repaints.partial >= before.partial + 5,
+            `the pulse was not repainted in part: ${JSON.stringify(r.repaints)}`);
+  const [, , w, h] = r.repaints.last;
+  assert.ok(w * h < 0.1 * r.width * r.height, `the pulse repaints ${w}x${h} of ${r.width}x${r.height}`);
+  assert.equal(r.differing, 0, `the partly repainted menu differs from a whole repaint: ${JSON.stringify(r)}`);
+});
+
+test("a tile carried over the board leaves the picture a whole repaint would", async () => {
+  await player.tapControl("StartButton");
+  await player.until("the stage", (s) => s.screen === "Stage");
+  const button = await player.query("level-button 1");
+  await player.tap(css(button.at));
+  await player.until("level 1", (s) => s.screen === "Game" && s.level === 1 && s.trayTiles > 0);
+  await page.waitForTimeout(700);
+  const plan = await player.query("plan");
+  const from = css(plan[0].from), to = css(plan[0].fingerTo);
+  await player.touch("touchStart", [from]);
+  for (let i = 1; i <= 8; i++) {
+    const t = i / 8;
+    await player.touch("touchMove", [[from[0] + (to[0] - from[0]) * t * 0.6, from[1] + (to[1] - from[1]) * t * 0.6]]);
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(200);
+  const carried = await partialAgainstWhole();
+  assert.ok(carried.repaints.partial > 0, `no frame was repainted in part: ${JSON.stringify(carried.repaints)}`);
+  assert.equal(carried.differing, 0, `the picture with a carried tile differs from a whole repaint: ${JSON.stringify(carried)}`);
+  await player.touch("touchEnd", []);
+  await page.waitForTimeout(600);  // the tile goes back to the tray
+  const settled = await partialAgainstWhole();
+  assert.equal(settled.differing, 0, `the picture after the tile went back differs from a whole repaint: ${JSON.stringify(settled)}`);
+});
