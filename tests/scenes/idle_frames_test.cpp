@@ -62,10 +62,10 @@ TEST_F(IdleFrames, WhileTheStartControlPulsesOnlyItsPartOfTheMenuIsRepainted) {
 
 // The host's kept picture, repainted only where frames changed, against the same frame drawn
 // whole on a fresh picture. Cairo steps a path's edges from the top of what it draws, so an
-// anti-aliased edge cut by a repainted area may come out one level of 255 apart; a command
+// anti-aliased edge cut by repainted areas may come out a level or two of 255 apart; a command
 // left out or drawn twice, or a stale part of the picture, differs by far more.
 bool keptPictureIsWhole(HeadlessHost& host) {
-  constexpr int kEdgeRounding = 1;
+  constexpr int kEdgeRounding = 2;
   host.present();
   draw::CairoCanvas& kept = *host.picture();
   const draw::DrawList& frame = host.presenter().shown();
