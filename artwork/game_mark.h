@@ -25,7 +25,7 @@ inline std::array<MarkCell, 4> markCells(float side) {
   const Vec2 bl{-side / 2, -h / 2}, br{side / 2, -h / 2}, top{0, h / 2};
   const Vec2 ml{-side / 4, 0}, mr{side / 4, 0}, mb{0, -h / 2};
   return {{
-      {{bl, mb, ml}, puzzle::tileColour(1)},   // orange, lower left
+      {{bl, mb, ml}, puzzle::tileColour(1)},   // mustard, lower left
       {{mb, br, mr}, puzzle::tileColour(2)},   // sky blue, lower right
       {{ml, mr, top}, puzzle::tileColour(3)},  // green, the top
       {{ml, mb, mr}, puzzle::tileColour(4)},   // yellow, the middle (points down)

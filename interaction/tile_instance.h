@@ -1,5 +1,5 @@
-// A tile: the root of a group of tile cells. It keeps, per cell, whether the cell lies over a
-// board cell of its orientation, and snaps onto the board or goes back to the tray.
+// A tile: the root of a group of tile cells. It snaps onto the board or goes back to the tray
+// as its reference cell decides at the release (from the lattice, see checkLanding).
 #pragma once
 #include <vector>
 
@@ -12,7 +12,9 @@ class TileInstance : public ComponentOf<TileInstance> {
  public:
   TRIGON_COMPONENT(TileInstance)
 
-  // Entry k belongs to the cell with sibling index k: 1 = over a board cell of its orientation.
+  // Entry k belongs to the cell with sibling index k: 1 = over a board cell of its orientation,
+  // as its cell's contact reports last said. Kept for droppable, an interface of the tile that
+  // the drop rule itself no longer reads.
   std::vector<int> TileInPlace;
   // From the press that takes the tile until its release has been handled.
   bool CurrentlyPicked = false;
@@ -22,7 +24,9 @@ class TileInstance : public ComponentOf<TileInstance> {
 
   // Every shown picture of every cell gets draw order `index` (hidden colours keep theirs).
   void SetTileSortingOrder(int index);
+  // Every cell lies over a board cell of its orientation, by the contact reports.
   bool droppable() const;
+  // No cell touches a cell of another tile, by the contact reports.
   bool droppable1() const;
   void DropTileInGrid(Vec2 center);
   void ReturnTile();

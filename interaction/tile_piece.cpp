@@ -1,4 +1,4 @@
-// Contact tracking of a tile cell and the release decision of a tile's reference cell.
+// A tile cell's contact state and the release decision of a tile's reference cell.
 #include "interaction/tile_piece.h"
 
 #include <cmath>

@@ -1,5 +1,8 @@
-// A tile cell: tracks the board cell beneath it and whether it touches another tile, and lets
-// the reference cell decide a drop when the pointer lets go.
+// A tile cell. At a release its tile's reference cell carries out the drop rule, which decides
+// from the lattice (checkLanding). The cell also keeps its contact state (the board cell of its
+// orientation beneath it, whether it touches another tile) from the contact reports: that state
+// is part of the tile's published interface, read through TileInstance::droppable and
+// droppable1, but no longer what a drop is decided on.
 #pragma once
 #include "interaction/tile_instance.h"
 #include "platform/scene/component.h"
@@ -10,6 +13,7 @@ class TilePiece : public ComponentOf<TilePiece> {
  public:
   TRIGON_COMPONENT(TilePiece)
 
+  // Contact state, kept at every physics step (see above).
   ObjectRef DropPos;  // the board cell last reported under this cell, same orientation
   Ref<TileInstance> tileInstance;
   bool OnAnotherTile = false;

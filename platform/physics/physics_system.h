@@ -24,12 +24,6 @@ class PhysicsSystem : public collide::ContactListener {
   // The shape containing `point` whose object is drawn on top (without a stacking rule, the
   // first one found).
   Collider* pointQuery(Vec2 point);
-  // The ray query of an orthographic camera looking along the depth axis: a point query at the
-  // ray's origin (a ray with a sideways direction is not needed by the game).
-  Collider* raycast(Vec2 origin, Vec2 direction) {
-    (void)direction;
-    return pointQuery(origin);
-  }
   // Every enabled shape that overlaps the circle.
   std::vector<Collider*> circleQuery(Vec2 center, float radius);
 

@@ -13,8 +13,6 @@ class Random {
   float range(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1.0f))(engine_);
   }
-  // Uniform in [lo, hi], both ends included.
-  int rangeInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
 
  private:
   std::mt19937_64 engine_;

@@ -23,7 +23,8 @@ class Mixer {
 
   // Plays `clip` from its beginning on `output`; what that output played fades out meanwhile.
   // A looping clip wraps round until stopped; any other ends by itself. An empty clip stops.
-  // A streamed clip is made as it plays, here, on the thread that renders.
+  // A streamed clip's stream is opened here, on the caller's thread; its samples are made as it
+  // plays, on the thread that renders.
   void start(Output output, std::shared_ptr<const Clip> clip);
   void stop(Output output);
   bool isPlaying(Output output) const;

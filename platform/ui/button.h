@@ -26,7 +26,6 @@ class Button : public ComponentOf<Button> {
   float pressedDarken = 0.18f;  // 0: colours unchanged, 1: black
 
   void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void clearListeners() { listeners_.clear(); }
   int listenerCount() const { return int(listeners_.size()); }
   // Calls every listener in order, each inside the call boundary (the UI system does this on
   // a press; tests may too).

@@ -101,18 +101,6 @@ UiSystem::Hit UiSystem::hitAt(Vec2 canvas) const {
   return {s.object, s.button, s.scroll};
 }
 
-Button* UiSystem::heldButton() const {
-  return held_.get();
-}
-
-ScrollView* UiSystem::draggedView() const {
-  return dragging_ ? scroll_.get() : nullptr;
-}
-
-Button* UiSystem::buttonAt(Vec2 canvas) const {
-  return hitAt(canvas).button;
-}
-
 ScrollView* UiSystem::scrollViewAt(Vec2 canvas) const {
   Hit h = hitAt(canvas);
   if (h.scroll) return h.scroll;

@@ -40,14 +40,9 @@ class UiSystem {
   explicit UiSystem(Engine& engine) : engine_(&engine) {}
   void run();
 
-  // What the pointer would hit at a canvas point (tests and tools).
-  Button* buttonAt(Vec2 canvas) const;
-  ScrollView* scrollViewAt(Vec2 canvas) const;
   // A shown button, scroll view or pointer blocker is at this canvas point: a press there is
   // the UI's, and the world drawn beneath must not take it too.
   bool takesPointer(Vec2 canvas) const { return hitAt(canvas).object != nullptr; }
-  Button* heldButton() const;
-  ScrollView* draggedView() const;
 
  private:
   struct Hit {
@@ -56,6 +51,8 @@ class UiSystem {
     ScrollView* scroll = nullptr;
   };
   Hit hitAt(Vec2 canvas) const;
+  // The scroll view the wheel turns at a canvas point.
+  ScrollView* scrollViewAt(Vec2 canvas) const;
   static ScrollView* enclosingScrollView(SceneObject* from, Vec2 canvas);
   float viewLocalY(const ScrollView& view, Vec2 canvas) const;
   void cancelHeld();
