@@ -6,6 +6,7 @@
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "game/daily_puzzle.h"
+#include "game/difficulty_marks.h"
 #include "game/game_manager.h"
 #include "game/sound_setting.h"
 #include "platform/draw/picture.h"
@@ -61,11 +62,20 @@ void UIManager::refreshMenuControls() {
     const float x = next && next->activeSelf() ? -next->localPosition().x : 0.0f;
     daily->setLocalPosition({x, at.y, at.z});
     if (TextLabel* status = DailyStatus.get()) {
-      status->text = DailyStatusText();
+      status->text = dailyMarksText() + DailyStatusText();
       SceneObject& line = status->object();
       line.setLocalPosition({x, line.localPosition().y, 0});
     }
   }
+}
+
+std::string UIManager::dailyMarksText() {
+  const CalendarDate today = engine().today();
+  if (!(marksDate_ == today)) {
+    marks_ = dailyMarks(today);
+    marksDate_ = today;
+  }
+  return marks_ < 0 ? "" : difficultyMarksText(marks_) + "  ";
 }
 
 std::string UIManager::DailyStatusText() const {

@@ -5,6 +5,7 @@
 
 #include "levelselect/level_opener.h"
 #include "platform/scene/component.h"
+#include "platform/services/calendar_date.h"
 
 namespace trigon {
 class TextLabel;
@@ -60,6 +61,11 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
 
  private:
   void refreshMenuControls();
+  // How hard today's puzzle is, as marks before the daily line; made once a date.
+  std::string dailyMarksText();
+
+  CalendarDate marksDate_{};
+  int marks_ = -1;
 };
 
 }  // namespace trigon

@@ -33,6 +33,13 @@ struct Difficulty {
   bool known = false;
 };
 
+// How hard a puzzle feels in marks, as the game shows it: none when forced moves and region
+// counting solve it, one below two guesses taken back, two below four, three from four on.
+constexpr int difficultyMarks(double wPlus) {
+  return wPlus <= 0 ? 0 : wPlus < 2 ? 1 : wPlus < 4 ? 2 : 3;
+}
+inline constexpr int kMostDifficultyMarks = 3;
+
 // Each of the two searches stops after this many positions looked at.
 constexpr std::int64_t kDifficultyBudget = 400'000;
 

@@ -65,7 +65,8 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   prefs().setInt("DailySolved", CalendarDate{2027, 2, 28}.key());  // yesterday's was solved
   prefs().setInt("DailyStreak", 4);
   launchToMenu();
-  EXPECT_EQ(statusLine(), "Streak 4 days - keep it going");
+  // The day's puzzle is a gentle one (W+ 1.5): one mark of three.
+  EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  Streak 4 days - keep it going");
 
   tap("Canvas/Menu/DailyButton");
   ASSERT_TRUE(shown("Game"));
@@ -84,7 +85,7 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   tap("Canvas/Game/CompletedPanel/NextButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3)) << "after the daily comes the menu";
   host.frames(2);
-  EXPECT_EQ(statusLine(), "Solved today - streak 5 days");
+  EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  Solved today - streak 5 days");
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
@@ -125,7 +126,21 @@ TEST_F(DailyFromTheMenu, TheDailyStandsAloneInTheMiddleBeforeAnyLevelIsCompleted
   launchToMenu();
   EXPECT_FALSE(shown("ContinueButton"));
   EXPECT_FLOAT_EQ(get("Canvas/Menu/DailyButton").localPosition().x, 0);
-  EXPECT_EQ(statusLine(), "A new puzzle every day");
+  EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  A new puzzle every day");
+}
+
+// The marks follow the day's puzzle: two of three on a day whose puzzle takes a person two and
+// a half guesses back (W+ 2.5), and the line changes with the date.
+TEST_F(DailyFromTheMenu, TheDailyLineMarksHowHardTodaysPuzzleIs) {
+  today = {2027, 1, 7};
+  launchToMenu();
+  EXPECT_EQ(statusLine(), "\u25B2\u25B2\u25B3  A new puzzle every day");
+  today = {2027, 3, 1};
+  tap("Canvas/Menu/DailyButton");
+  host.run(0.6);
+  tap("Canvas/Game/HomeButton");
+  ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
+  EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  A new puzzle every day");
 }
 
 }  // namespace

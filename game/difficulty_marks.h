@@ -1,0 +1,17 @@
+// How hard a puzzle feels, shown as marks: filled triangles for its marks, hollow ones up to
+// three, so that "▲▲△" reads as two of three.
+#pragma once
+
+#include <string>
+
+#include "platform/services/calendar_date.h"
+
+namespace trigon {
+
+std::string difficultyMarksText(int marks);
+
+// The marks of the daily puzzle of `date` (made afresh: the caller keeps them); -1 when no
+// puzzle can be made for the date.
+int dailyMarks(const CalendarDate& date);
+
+}  // namespace trigon
