@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "game/game_manager.h"
 #include "level/generator/daily_level.h"
+#include "level/levels_generator.h"
+#include "level/puzzle/board.h"
+#include "level/solution_generator.h"
 #include "level/puzzle/difficulty.h"
 
 namespace trigon {
@@ -12,6 +16,20 @@ std::string difficultyMarksText(int marks) {
   std::string text;
   for (int i = 0; i < puzzle::kMostDifficultyMarks; ++i) text += i < marks ? "\u25B2" : "\u25B3";
   return text;
+}
+
+int levelMarks(int level) {
+  try {
+    GameManager& gm = *GameManager::Instance;
+    const std::vector<puzzle::TileRecord> tiles = puzzleTilesOf(gm.solution->recordOf(level));
+    std::vector<puzzle::TileShape> shapes;
+    for (const puzzle::TileRecord& t : tiles) shapes.push_back(t.shape());
+    const puzzle::PlayerFigure figure =
+        puzzle::measurePlayer(puzzle::Board(gm.levelGen->layoutOf(level)), shapes, true);
+    return figure.known && figure.solvable ? puzzle::difficultyMarks(figure.expectedTakeBacks) : -1;
+  } catch (const std::exception&) {
+    return -1;  // a level the tables in use do not have
+  }
 }
 
 int dailyMarks(const CalendarDate& date) {

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/services/calendar_date.h"
 
 namespace trigon {
 
 std::string difficultyMarksText(int marks);
+
+// The marks of level `level` of the tables in use; -1 when the tables lack it.
+int levelMarks(int level);
 
 // The marks of the daily puzzle of `date` (made afresh: the caller keeps them); -1 when no
 // puzzle can be made for the date.

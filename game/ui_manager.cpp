@@ -9,6 +9,7 @@
 #include "game/difficulty_marks.h"
 #include "game/game_manager.h"
 #include "game/sound_setting.h"
+#include "levelselect/level_manager.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
@@ -102,6 +103,12 @@ void UIManager::PlayGame() {
 
 void UIManager::ShowGame() {
   showScreen(Screen::Game);
+}
+
+int UIManager::DifficultyMarks(int level) {
+  if (levelMarks_.empty())
+    for (int n = 1; n <= LevelManager::kLevelCount; ++n) levelMarks_.push_back(levelMarks(n));
+  return level >= 1 && level <= int(levelMarks_.size()) ? levelMarks_[std::size_t(level - 1)] : -1;
 }
 
 void UIManager::SelectLevel(int t) {

@@ -2,6 +2,7 @@
 // menu's sound button and the pulse of the start control.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "levelselect/level_opener.h"
 #include "platform/scene/component.h"
@@ -40,6 +41,8 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   void PlayGame();
   void SelectLevel(int t);
   void SelectLevel(SceneObject& t) override;
+  // Worked out for every level the first time the stage asks, then kept.
+  int DifficultyMarks(int level) override;
   void SoundToogle();
   // `On` is the stored "Sound" value, which says whether sound is muted (see showSoundSetting).
   void SetSoundVisual(int On);
@@ -66,6 +69,7 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
 
   CalendarDate marksDate_{};
   int marks_ = -1;
+  std::vector<int> levelMarks_;  // by level - 1
 };
 
 }  // namespace trigon

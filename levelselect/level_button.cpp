@@ -22,6 +22,9 @@ constexpr Color kPadlock = Color::rgb(0xf4f5fa);
 constexpr Color kDoneBadge = Color::rgb(0x1f9d5c);  // dark enough for a white tick
 constexpr Color kDoneTick = Color::rgb(0xffffff);
 constexpr Color kNextRing = Color::rgb(0xffffff);
+constexpr float kMarkSide = 24;
+constexpr float kMarkSpacing = 30;
+constexpr float kFaintMark = 0.22f;  // alpha of a mark the level does not have
 
 Picture& addPicture(SceneObject& o, std::vector<Vec2> points, Color color) {
   auto& p = o.addComponent<Picture>(std::move(points), color);
@@ -61,7 +64,19 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   auto& label = number.addComponent<TextLabel>("1", 76, kNumber);
   label.layer = Layer::Ui;
   label.bold = true;
-  label.offset = {0, kDepth / 2};  // on the raised face, above the rim
+  label.offset = {0, kDepth / 2 + 12};  // on the raised face, above the rim and the marks
+
+  // Three small triangles in the game's own shape, under the number.
+  SceneObject& marks = scene.create("Marks", &face);
+  marks.setLocalPosition({0, -s * 0.3f, 0});
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& mark = scene.create("Mark" + std::to_string(i), &marks);
+    mark.setLocalPosition({(float(i) - 1) * kMarkSpacing, 0, 0});
+    addPicture(mark, {{-kMarkSide / 2, -kMarkSide * 0.43f}, {kMarkSide / 2, -kMarkSide * 0.43f},
+                      {0, kMarkSide * 0.43f}},
+               kNumber);
+  }
+  marks.setActive(false);
 
   SceneObject& lock = scene.create("Lock", &root);
   addPicture(lock, Picture::roundedRect(s, s, kRadius, {0, -kDepth / 2}), kLockRim);
@@ -89,6 +104,18 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   halo.edgeWidth = 9;
   next.setActive(false);
   return root;
+}
+
+void showDifficultyMarks(SceneObject& button, int marks) {
+  SceneObject* shown = nullptr;
+  if (button.childCount() > 0)
+    for (SceneObject* c : button.child(0).children())
+      if (c->name() == "Marks") shown = c;
+  if (!shown) return;
+  shown->setActive(marks > 0);
+  for (int i = 0; i < int(shown->childCount()); ++i)
+    if (auto* p = shown->child(i).getComponent<Picture>())
+      p->color = kNumber.withAlpha(i < marks ? 1.0f : kFaintMark);
 }
 
 SceneObject* findLevelButton(SceneObject& stage, int level) {

@@ -13,8 +13,13 @@ inline constexpr float kLevelButtonSize = 170;  // canvas units, square
 
 // A template (kept out of the live hierarchy) with a Button on its root. Names: the root
 // "LevelButton", child 0 "Face" (its "Number" label is the first text label of the subtree),
-// child 1 "Lock", child 2 "Done", child 3 "Next".
+// child 1 "Lock", child 2 "Done", child 3 "Next". Under the number, "Face/Marks" holds three
+// small triangles, the level's difficulty marks, hidden until the grid shows them.
 SceneObject& makeLevelButtonTemplate(Scene& scene);
+
+// Shows `marks` of the three difficulty marks filled and the rest faint; none at all for 0 or
+// less (levels that forced moves solve, or a level whose marks are not known).
+void showDifficultyMarks(SceneObject& button, int marks);
 
 // The button of `level` among the level buttons under `stage`, or null.
 SceneObject* findLevelButton(SceneObject& stage, int level);

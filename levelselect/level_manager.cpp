@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levelselect/dynamic_scroll_rect.h"
+#include "levelselect/level_button.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
@@ -76,6 +77,8 @@ void LevelManager::PopulateButtons() {
     if (!caption) throw MissingError(b.path() + " has no caption");
     caption->text = number;
     b.child(1).setActive(n - 2 >= CompletedLevel);  // never overflows
+    // Marks on open levels only: a locked button shows its padlock alone.
+    showDifficultyMarks(b, n - 2 >= CompletedLevel ? 0 : uiManager->DifficultyMarks(n));
     if (b.childCount() > 3) {
       b.child(2).setActive(n <= CompletedLevel);
       b.child(3).setActive(n - 1 == CompletedLevel);

@@ -140,5 +140,30 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{37, 38, 38, "37 / 100"}, MarkCase{99, 100, 100, "99 / 100"},
                       MarkCase{100, 0, 100, "100 / 100"}, MarkCase{250, 0, 100, "100 / 100"}));
 
+// The shipped levels' difficulty marks under the numbers: none on the teaching levels, which
+// forced moves solve, three on the last level, none on a locked button.
+TEST_F(LevelGrid, OpenButtonsMarkHowHardTheirLevelIs) {
+  auto filled = [&](int level) {
+    SceneObject* marks = nullptr;
+    for (SceneObject* c : button(level).child(0).children())
+      if (c->name() == "Marks") marks = c;
+    if (!marks || !marks->activeSelf()) return 0;
+    int count = 0;
+    for (SceneObject* m : marks->children())
+      count += m->getComponent<Picture>()->color.a == 1.0f ? 1 : 0;
+    return count;
+  };
+  prefs.setInt("Completed", 99);
+  build();
+  showStage();
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(filled(n), 0) << "level " << n;
+  EXPECT_EQ(filled(100), 3);
+  EXPECT_GE(filled(90), 2);
+  prefs.setInt("Completed", 20);
+  showStage();
+  EXPECT_GE(filled(20), 1);
+  EXPECT_EQ(filled(90), 0) << "a locked level shows its padlock alone";
+}
+
 }  // namespace
 }  // namespace trigon::testing
