@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "level/puzzle/difficulty_curve.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
 
@@ -22,6 +23,7 @@ constexpr double kPanelHeight = 130;
 constexpr double kScale = 36;  // pixels per world unit
 constexpr double kChartHeight = 120;
 constexpr double kChartGap = 36;
+constexpr double kDifficultyHeight = 220;
 
 std::string hex(std::uint32_t rgb) {
   char text[8];
@@ -115,6 +117,50 @@ void drawChart(std::ostringstream& svg, double left, double top, double width,
   }
 }
 
+// W+ per level on a scale of whole guesses with a line at each, W behind it in grey (cut off
+// at the top of the scale), and the block of each ten marked by its median.
+void drawDifficultyChart(std::ostringstream& svg, double left, double top, double width,
+                         const std::vector<double>& wPlus, const std::vector<double>& w) {
+  double largest = 1;
+  for (double v : wPlus) largest = std::max(largest, v);
+  const double topValue = std::ceil(largest);
+  const double plotTop = top + 24, plotHeight = kDifficultyHeight - 34;
+  auto yOf = [&](double v) { return plotTop + plotHeight - std::min(v, topValue) / topValue * plotHeight; };
+  auto xOf = [&](std::size_t i) { return left + (i + 0.5) * width / wPlus.size(); };
+  svg << "<rect x='" << left << "' y='" << top << "' width='" << width << "' height='"
+      << kDifficultyHeight << "' fill='white' stroke='#999'/>\n";
+  svg << "<text x='" << left + 8 << "' y='" << top + 16
+      << "' font-family='DejaVu Sans' font-size='14' font-weight='bold' fill='#333'>W+ per level: "
+         "guesses a person can expect to take back, with forced moves and region counting "
+         "(grey: W, without region counting; dashes: median of each ten)</text>\n";
+  for (int g = 0; g <= int(topValue); ++g) {
+    svg << "<line x1='" << left << "' x2='" << left + width << "' y1='" << yOf(g) << "' y2='"
+        << yOf(g) << "' stroke='#E4E4E4'/>\n";
+    svg << "<text x='" << left + 4 << "' y='" << yOf(g) - 2
+        << "' font-family='DejaVu Sans' font-size='10' fill='#777'>" << g << "</text>\n";
+  }
+  auto line = [&](const std::vector<double>& values, const char* colour, double strokeWidth) {
+    svg << "<polyline fill='none' stroke='" << colour << "' stroke-width='" << strokeWidth
+        << "' points='";
+    for (std::size_t i = 0; i < values.size(); ++i) svg << xOf(i) << ',' << yOf(values[i]) << ' ';
+    svg << "'/>\n";
+  };
+  line(w, "#BBBBBB", 1);
+  line(wPlus, "#CC79A7", 2.5);
+  for (std::size_t from = 0; from < wPlus.size(); from += 10) {
+    std::vector<double> block(wPlus.begin() + long(from),
+                              wPlus.begin() + long(std::min(wPlus.size(), from + 10)));
+    const double m = puzzle::median(block);
+    svg << "<line x1='" << xOf(from) << "' x2='" << xOf(from + block.size() - 1) << "' y1='"
+        << yOf(m) << "' y2='" << yOf(m) << "' stroke='#333' stroke-width='1.5' "
+        << "stroke-dasharray='5,4'/>\n";
+  }
+  for (std::size_t i = 9; i < wPlus.size(); i += 10)
+    svg << "<text x='" << xOf(i) << "' y='" << top + kDifficultyHeight + 14
+        << "' font-family='DejaVu Sans' font-size='11' fill='#555' text-anchor='middle'>" << i + 1
+        << "</text>\n";
+}
+
 }  // namespace
 
 std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
@@ -124,7 +170,7 @@ std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
   const int gridRows = (count + kColumns - 1) / kColumns;
   const double width = kColumns * kPanelWidth;
   const double chartsTop = gridRows * kPanelHeight + 20;
-  const double height = chartsTop + 4 * (kChartHeight + kChartGap) + 10;
+  const double height = chartsTop + 3 * (kChartHeight + kChartGap) + kDifficultyHeight + kChartGap;
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height
       << "' viewBox='0 0 " << width << ' ' << height << "'>\n"
@@ -153,10 +199,7 @@ std::string reportSheet(const std::map<int, puzzle::Layout>& levels,
             cells, false, "#009E73");
   drawChart(svg, 20, chartsTop + 2 * (kChartHeight + kChartGap), chartWidth,
             "solver search nodes per level (log scale)", nodes, true, "#D55E00");
-  drawChart(svg, 20, chartsTop + 3 * (kChartHeight + kChartGap), chartWidth,
-            "W+ per level: guesses a person takes back, ruling out unfillable regions "
-            "(grey: W, without that)",
-            wPlus, false, "#CC79A7", w);
+  drawDifficultyChart(svg, 20, chartsTop + 3 * (kChartHeight + kChartGap), chartWidth, wPlus, w);
   svg << "</svg>\n";
   return svg.str();
 }
