@@ -24,8 +24,11 @@ int levelMarks(int level) {
     const std::vector<puzzle::TileRecord> tiles = puzzleTilesOf(gm.solution->recordOf(level));
     std::vector<puzzle::TileShape> shapes;
     for (const puzzle::TileRecord& t : tiles) shapes.push_back(t.shape());
+    // The shipped levels need a few dozen positions; a designer's level that needs far more
+    // goes without marks rather than keeping the stage waiting.
+    constexpr std::int64_t kBudget = 2000;
     const puzzle::PlayerFigure figure =
-        puzzle::measurePlayer(puzzle::Board(gm.levelGen->layoutOf(level)), shapes, true);
+        puzzle::measurePlayer(puzzle::Board(gm.levelGen->layoutOf(level)), shapes, true, kBudget);
     return figure.known && figure.solvable ? puzzle::difficultyMarks(figure.expectedTakeBacks) : -1;
   } catch (const std::exception&) {
     return -1;  // a level the tables in use do not have
