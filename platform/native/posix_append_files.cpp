@@ -21,7 +21,7 @@ namespace {
 class FileLock {
  public:
   FileLock(const std::string& path, int how) {
-    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     held_ = fd_ >= 0 && ::flock(fd_, how) == 0;
   }
   ~FileLock() {
@@ -41,9 +41,18 @@ bool PosixAppendFiles::append(std::string_view name, std::string_view record, st
   std::error_code ignored;
   std::filesystem::create_directories(dir_, ignored);
   const FileLock shared(path, LOCK_SH);
-  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // As the log and the store: a link, a pipe or a device in the file's place is not written
+  // through, and opening never waits for a reader.
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = path + ": not a plain file";
     return false;
   }
   // A line cut off by a crash stays on its own: the next record starts on a new line.
@@ -78,7 +87,7 @@ std::optional<size_t> PosixAppendFiles::compact(
   const std::string path = (std::filesystem::path(dir_) / std::string(name)).string();
   const FileLock alone(path, LOCK_EX | LOCK_NB);
   if (!alone.held()) return std::nullopt;  // another copy is at it: its turn
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

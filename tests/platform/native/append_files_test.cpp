@@ -1,4 +1,5 @@
-// Compacting an append-only file: only past its limit, never while another copy holds it.
+// Compacting an append-only file: only past its limit, never while another copy holds it; the
+// data folder's append-only files are never written through a link.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/native/log_file.h"
 #include "platform/native/posix_append_files.h"
 
 namespace trigon {
@@ -44,6 +46,32 @@ TEST(PosixAppendFiles, CompactsOnlyPastTheLimitAndNotWhileAnotherCopyHoldsTheFil
   ASSERT_TRUE(files.append("box", "next\n", error));
   EXPECT_EQ(readAll(dir + "/box"), "line\nnext\n");
   EXPECT_EQ(files.compact("missing", 10, firstLine), std::nullopt);
+  fs::remove_all(dir);
+}
+
+// A link in the data folder must not make the game append to whatever it points at.
+TEST(DataFolderFiles, NeitherTheOutboxNorTheLogWritesThroughALink) {
+  std::string pattern = (fs::temp_directory_path() / "trigon-append-XXXXXX").string();
+  const std::string dir = ::mkdtemp(pattern.data());
+  const std::string victim = dir + "/elsewhere.txt";
+  std::ofstream(victim) << "the user's own file\n";
+  fs::create_symlink(victim, dir + "/outbox");
+  fs::create_symlink(victim, dir + "/trigon.log");
+
+  PosixAppendFiles files(dir);
+  std::string error;
+  EXPECT_FALSE(files.append("outbox", "event\n", error));
+  EXPECT_NE(error.find("outbox"), std::string::npos) << error;
+  EXPECT_EQ(files.compact("outbox", 0, [](std::string_view) { return std::string(); }),
+            std::nullopt);
+  int refused = 0;
+  {
+    LogFile log(dir + "/trigon.log", LogFile::kDefaultLimit, [&](const std::string&) { ++refused; });
+    log.append("error: one\n");
+    EXPECT_FALSE(log.writable());
+  }
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(readAll(victim), "the user's own file\n");
   fs::remove_all(dir);
 }
 
