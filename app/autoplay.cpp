@@ -1,6 +1,7 @@
 // The autoplayer: menu, stage, each tile dragged into its solution place, the hint check on
 // every fifth level, the reward checks and the next-level control.
 #include "app/autoplay.h"
+#include "app/own_changes.h"
 
 #include <unistd.h>
 
@@ -43,8 +44,15 @@ struct LevelFailure {
 
 class Autoplayer {
  public:
+  // Its checks read what its own play changed: other copies may share the data folder.
   Autoplayer(HeadlessHost& host, std::ostream* gestures)
-      : host_(host), engine_(host.engine()), gestures_(gestures) {}
+      : host_(host), engine_(host.engine()), gestures_(gestures), own_(host.engine().prefs()),
+        lent_(host.engine().services().prefs) {
+    engine_.services().prefs = &own_;
+  }
+  ~Autoplayer() { engine_.services().prefs = lent_; }
+  Autoplayer(const Autoplayer&) = delete;
+  Autoplayer& operator=(const Autoplayer&) = delete;
 
   int run(int first, int last, std::ostream& out) {
     const Tally tally = playRange(first, last, out);
@@ -507,6 +515,7 @@ class Autoplayer {
     host_.run(0.6);  // the board's cells are counted half a second after it is built
     const int completedBefore = prefs.getInt("Completed");
     const int diamondsBefore = prefs.getInt("DiamonEarned");
+    own_.forget();
     Tables t = tablesOf(level);
     std::vector<size_t> toPlace;
     bool exhausted = false;
@@ -544,10 +553,17 @@ class Autoplayer {
       require(prefs.getInt("Completed") == completedBefore, "\"Completed\" was changed");
     else
       require(prefs.getInt("Completed") >= level, "\"Completed\" was not raised");
-    const int expected = !extra && completedBefore < level ? 4 : 0;
-    const int got = prefs.getInt("DiamonEarned") - diamondsBefore;
+    // A first win pays four: first when this copy's win raised "Completed" past the level. With
+    // no other copy at work the store's totals must say the same.
+    const auto raised = own_.raisedFrom("Completed");
+    const bool firstWin = !extra && raised && *raised < level;
+    const long long got = own_.added("DiamonEarned");
+    const int expected = firstWin ? 4 : 0;
     require(got == expected,
             std::to_string(got) + " diamonds instead of " + std::to_string(expected));
+    if (prefs.getInt("DiamonEarned") - diamondsBefore == got)
+      require(firstWin == (!extra && completedBefore < level),
+              firstWin ? "a level completed before paid again" : "a first win paid nothing");
     return int(t.tiles.size());
   }
 
@@ -561,6 +577,8 @@ class Autoplayer {
   HeadlessHost& host_;
   Engine& engine_;
   std::ostream* gestures_;
+  app::OwnChanges own_;
+  PreferenceStore* lent_;
 };
 
 }  // namespace
