@@ -80,7 +80,7 @@ int runHeadless(const Options& given) {
   } else {
     const double replayEnd = launchGame(host.engine(), options, std::move(*replay));
     if (replayEnd > 0 && options.frames <= 0)
-      host.run(replayEnd - host.engine().time());
+      host.runSkippingIdle(replayEnd - host.engine().time());
     else
       host.frames(frames);
   }

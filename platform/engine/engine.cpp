@@ -142,6 +142,7 @@ void Engine::loadSceneNow(int buildIndex) {
 FrameResult Engine::frame(double elapsedSeconds) {
   const double dt = std::clamp(elapsedSeconds, 0.0, maxStep_);
   frameRequested_ = false;
+  wakeAt_ = std::numeric_limits<double>::infinity();
   ++frameCount_;
   time_ += dt;
   deltaTime_ = float(dt);
@@ -179,7 +180,8 @@ FrameResult Engine::nextFrame() {
   next.wantsFrame =
       frameRequested_ || !pointer_.idle() || scene_->hasPendingStarts() || tweens_.anySeen();
   if (!next.wantsFrame) {
-    next.nextDeadline = std::min(scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()));
+    next.nextDeadline = std::min({scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()),
+                                  wakeAt_ - time_});
     // A wake within a frame's slack is this frame's business, or the next one's.
     if (next.nextDeadline <= kWakeSlack) next.wantsFrame = true;
   }

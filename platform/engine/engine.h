@@ -5,6 +5,7 @@
 // starts of new components, then every per-frame step; routines and deferred actions; tweens;
 // removals and a requested scene load at the end of the frame. Drawing is separate (render).
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -121,6 +122,9 @@ class Engine {
   // A per-frame step that moved something by itself (an effect, a scroll settling) asks for
   // the next frame, so the host keeps drawing.
   void requestFrame() { frameRequested_ = true; }
+  // Asked in a frame (an input system's): a host that sleeps wakes by this game time at the
+  // latest. Nothing else changes until then unless something moves.
+  void wakeAt(double gameTime) { wakeAt_ = std::min(wakeAt_, gameTime); }
 
   // Game time (scaled frame clock) and the frame's delta.
   double time() const { return time_; }
@@ -185,6 +189,7 @@ class Engine {
   float deltaTime_ = 0;
   uint64_t frameCount_ = 0;
   bool frameRequested_ = false;
+  double wakeAt_ = std::numeric_limits<double>::infinity();
   // The longest step the next frame may take (see frame).
   double maxStep_ = kMaxFrameTime;
   Color clearColour_{0, 0, 0, 1};

@@ -2,6 +2,7 @@
 // release with whole screen pixels and the game time they were made at), read and checked line
 // by line, then fed to the pointer at their times.
 #pragma once
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -26,16 +27,22 @@ struct PointerScript {
   double lastTime = 0;
 };
 
+// The gestures of all 100 levels take well under a megabyte.
+inline constexpr size_t kLargestScriptBytes = size_t(64) << 20;
+
 // Reads a script. Blank lines, "#" comments and "mark NAME SECONDS" lines are allowed; any other
-// line that is not "press|move|release X Y SECONDS", or whose time goes back, is refused:
-// `error` then names the line ("line 7: ...") and nothing is returned.
-std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& error);
+// line that is not "press|move|release X Y SECONDS", whose time goes back, that is far longer
+// than a recorded line, or past `largestBytes` in all, is refused, as is a header naming a screen
+// the game does not open: `error` then names the line ("line 7: ...", with the line shown
+// escaped and cut) and nothing is returned.
+std::optional<PointerScript> parsePointerScript(std::istream& in, std::string& error,
+                                                size_t largestBytes = kLargestScriptBytes);
 std::optional<PointerScript> readPointerScript(const std::string& path, std::string& error);
 
 // Feeds the script's events to the engine's pointer, each in the frame after the one that ends
 // at its time, as they were made; on a screen other than the one the script was made on, each
-// position goes to the same place of the centred layout. Keeps frames coming until a second past
-// the script's last line.
+// position goes to the same place of the centred layout. Asks to be woken for each event and
+// for the end of a second past the script's last line.
 void playPointerScript(Engine& engine, PointerScript script);
 
 }  // namespace trigon

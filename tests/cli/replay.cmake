@@ -41,7 +41,8 @@ set(cases
     "press -4 10 0.5=1"
     "mark stage=1"
     "press 10 10 0.5|release 10 10 0.6 extra=2"
-    "press 10 10 0.5|release 10 10 1e12=2")
+    "press 10 10 0.5|release 10 10 1e12=2"
+    "# trigon gestures: screen 16000x16000|press 10 10 0.5=1")
 foreach(case ${cases})
   string(REGEX MATCH "^(.*)=([0-9]+)$" _ "${case}")
   set(line ${CMAKE_MATCH_2})
@@ -53,6 +54,13 @@ foreach(case ${cases})
     message(FATAL_ERROR "'${case}': exited ${status}, expected 2 naming line ${line}:\n${err}")
   endif()
 endforeach()
+# A day with nothing to do passes in a moment, as it does for a host that sleeps.
+file(WRITE ${WORK}/idle.txt "mark end 86400\n")
+execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/idle --level 96 --replay ${WORK}/idle.txt
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "a day of idle replay exited ${status} (a timeout: it ran frame by frame):\n${err}")
+endif()
 execute_process(COMMAND ${TRIGON} --headless --data-dir ${WORK}/bad --replay ${WORK}/missing.txt
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 20)
 # Neither a missing file nor a folder or a device (which would never end) is played.

@@ -2,6 +2,7 @@
 #include "platform/hosts/headless/headless_host.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
@@ -50,6 +51,20 @@ void HeadlessHost::frames(int count) {
 void HeadlessHost::run(double seconds) {
   const double end = engine_->time() + seconds - 1e-9;
   while (engine_->time() < end) frames(1);
+}
+
+void HeadlessHost::runSkippingIdle(double seconds) {
+  const double end = engine_->time() + seconds - 1e-9;
+  double step = kFrameTime;
+  while (engine_->time() < end) {
+    const FrameResult next = engine_->frame(step);
+    step = kFrameTime;
+    if (next.wantsFrame) continue;
+    // Whole frames, so the clock stays on the grid the recorded run's frames were on.
+    const double idle = std::min(next.nextDeadline, end - engine_->time());
+    const double frames = std::floor(idle / kFrameTime + 1e-6);
+    if (frames > 1) step = frames * kFrameTime;
+  }
 }
 
 bool HeadlessHost::runUntil(const std::function<bool()>& condition, double seconds) {

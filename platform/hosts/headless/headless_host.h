@@ -53,6 +53,10 @@ class HeadlessHost {
   void frames(int count = 1);
   // Runs frames until at least `seconds` of game time have passed.
   void run(double seconds);
+  // Runs until `seconds` of game time have passed, as a host that sleeps while nothing moves:
+  // a stretch in which the engine waits for nothing but a deadline passes in one step of whole
+  // frames, so that a long idle replay costs a few frames, not one per 1/60 s.
+  void runSkippingIdle(double seconds);
   // Runs frames until `condition` holds or `seconds` of game time have passed; says which.
   bool runUntil(const std::function<bool()>& condition, double seconds);
 
