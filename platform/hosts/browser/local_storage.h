@@ -1,9 +1,11 @@
 // Saved progress and the analytics outbox in the page's localStorage, under a "trigon." prefix.
-// Every change is written at once, so a closed tab loses nothing; a full or refused storage is
-// logged once and the game plays on with what it has in memory. Values are read where they are
-// kept, so two tabs of the game share one progress.
+// Every change is written at once, so a closed tab loses nothing. A full or refused storage is
+// logged once, the store says it is not saving (the menu tells the player), the game plays on
+// with the refused changes kept for the visit, and they are written as soon as the storage takes
+// them. Values are always read where they are kept, so two tabs of the game share one progress.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/services/append_files.h"
 #include "platform/store/preference_store.h"
@@ -15,9 +17,22 @@ class LocalStoragePreferenceStore final : public PreferenceStore {
   LocalStoragePreferenceStore();
   int getInt(std::string_view key) const override;
   void setInt(std::string_view key, int value) override;
+  BatchResult apply(const PreferenceBatch& batch) override;
+  bool saving() const override;
+  void retrySaving() override;
 
  private:
-  PreferenceValues values_;
+  // What the storage holds for `key`; what was last seen when the storage cannot be read.
+  int stored(std::string_view key) const;
+  // The batch written to what the storage holds now, whole or not at all.
+  bool write(const PreferenceBatch& batch, BatchResult* result);
+  // Writes the refused batches in order; true when none is left.
+  bool writeUnsaved(BatchResult* last);
+  // The stored values with the refused batches applied.
+  PreferenceValues pendingView() const;
+
+  mutable PreferenceValues values_;  // as last read from or written to the storage
+  std::vector<PreferenceBatch> unsaved_;
   bool reportedFailure_ = false;
 };
 
