@@ -406,13 +406,16 @@ class Autoplayer {
   void checkHint(const Tables& t) {
     GameManager& gm = *GameManager::Instance;
     PreferenceStore& prefs = engine_.prefs();
-    if (prefs.getInt("HintCount") <= 0) {
-      tap(canvasToScreen(gm.HintBtn->object()));  // a press with no points refills them
-      require(prefs.getInt("HintCount") == 5, "the hint button did not refill the points");
+    // Another copy on the same folder may spend the last point just before this one's press,
+    // which then shows nothing; the next press refills, and the one after shows the hint.
+    own_.forget();
+    for (int press = 0; press < 4 && own_.spent("HintCount") == 0; ++press) {
+      const bool none = prefs.getInt("HintCount") <= 0;
+      tap(canvasToScreen(gm.HintBtn->object()));
+      if (none && own_.spent("HintCount") == 0)  // a press with no points refills them
+        require(own_.lastSet("HintCount") == 5, "the hint button did not refill the points");
     }
-    const int before = prefs.getInt("HintCount");
-    tap(canvasToScreen(gm.HintBtn->object()));
-    require(prefs.getInt("HintCount") == before - 1, "the hint press did not use a point");
+    require(own_.spent("HintCount") == 1, "the hint press did not use a point");
     SceneObject* copy = nullptr;
     for (SceneObject* c : gm.gridBackground->children())
       if (c->name() == "Tile" && !c->getComponent<TileInstance>()) copy = c;
