@@ -9,7 +9,8 @@ data=$WORK/data
 rounds=${ROUNDS:-8}
 RANDOM=${SEED:-18}
 fail() { echo "FAILED (round $round, seed ${SEED:-18}): $*"; cat "$WORK/err" 2>/dev/null; exit 1; }
-stored() { sqlite3 "$data/preferences.sqlite3" "SELECT value FROM prefs WHERE key = '$1'"; }
+# A game killed before it made its table has stored nothing yet.
+stored() { sqlite3 "$data/preferences.sqlite3" "SELECT value FROM prefs WHERE key = '$1'" 2>/dev/null || true; }
 
 round=0
 completed=0
