@@ -150,6 +150,36 @@ Icon check() {
   return {fill(roundCorners(thickPolyline(tick, 0.13f), 0.05f, 4))};
 }
 
+// An arrow over the top that turns back to the left.
+Icon undo() {
+  return circularArrow({0.02f, 0.08f}, 0.26f, 0.1f, 10, -190);
+}
+
+// A cog of eight teeth around a hole.
+Icon settings() {
+  Polygon cog;
+  constexpr int kTeeth = 8;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float a = 360.0f * float(i) / kTeeth;
+    cog.push_back(onCircle({}, 0.29f, a - 16));
+    cog.push_back(onCircle({}, 0.40f, a - 10));
+    cog.push_back(onCircle({}, 0.40f, a + 10));
+    cog.push_back(onCircle({}, 0.29f, a + 16));
+  }
+  return {fill(roundCorners(cog, 0.02f, 2)), fill(circle({}, 0.13f, 32), -0.55f)};
+}
+
+// An arrow rising out of an open box.
+Icon share() {
+  const std::array<Vec2, 6> box = {
+      {{-0.12f, -0.06f}, {-0.30f, -0.06f}, {-0.30f, 0.36f}, {0.30f, 0.36f}, {0.30f, -0.06f},
+       {0.12f, -0.06f}}};
+  const std::array<Vec2, 2> shaft = {{{0, 0.16f}, {0, -0.26f}}};
+  const Polygon head = {{-0.18f, -0.18f}, {0, -0.41f}, {0.18f, -0.18f}};
+  return {fill(roundCorners(thickPolyline(box, 0.08f), 0.02f, 2)),
+          fill(thickPolyline(shaft, 0.09f)), fill(roundCorners(head, 0.03f, 3))};
+}
+
 }  // namespace
 
 Icon makeIcon(IconId id) {
@@ -182,6 +212,12 @@ Icon makeIcon(IconId id) {
       return close();
     case IconId::Check:
       return check();
+    case IconId::Undo:
+      return undo();
+    case IconId::Settings:
+      return settings();
+    case IconId::Share:
+      return share();
   }
   return {};
 }
@@ -216,6 +252,12 @@ std::string_view iconName(IconId id) {
       return "close";
     case IconId::Check:
       return "check";
+    case IconId::Undo:
+      return "undo";
+    case IconId::Settings:
+      return "settings";
+    case IconId::Share:
+      return "share";
   }
   return "";
 }

@@ -22,12 +22,16 @@ enum class IconId {
   Play,
   Close,
   Check,
+  Undo,
+  Settings,
+  Share,
 };
 
 inline constexpr IconId kAllIcons[] = {
     IconId::SoundOn, IconId::SoundOff, IconId::Hint,       IconId::Restart, IconId::Reload,
     IconId::Home,    IconId::Back,     IconId::Background, IconId::Lock,    IconId::Diamond,
-    IconId::Star,    IconId::Play,     IconId::Close,      IconId::Check,
+    IconId::Star,    IconId::Play,     IconId::Close,      IconId::Check,   IconId::Undo,
+    IconId::Settings, IconId::Share,
 };
 
 Icon makeIcon(IconId id);

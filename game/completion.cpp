@@ -43,6 +43,7 @@ void GameManager::CompletedLevel() {
   // On the controller itself, so that cancelling its routines cancels this too.
   invokeLater(0.7f, [this] { startRoutine(SetCompletedActions()); });
   completed = true;
+  showUndoState();
   panelIn_ = false;
   ++celebrationRun_;
   storeWin();

@@ -60,7 +60,9 @@ void GameManager::start() {
   if (PickAndDrop* handler = PickAndDrop::Instance.get())
     handler->droppedNotify.subscribe(serial(), [self = Ref<GameManager>(this)] {
       Utils::Invoke(0, [self] {
-        if (self) self->KeepPlacedTiles();
+        if (!self) return;
+        self->notePlacements();
+        self->KeepPlacedTiles();
       });
     });
 }
@@ -99,6 +101,7 @@ void GameManager::LoadLevel() {
   }
   returnTilesToTray(*TileBackground);
   RestoreKeptTiles();
+  notePlacements();
   // Framed to the new board before this frame is drawn.
   if (ScreenFraming* f = framing.get()) f->refresh();
 }

@@ -51,6 +51,8 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   ObjectRef diamondUICounterPos;
   Ref<ScreenFraming> framing;  // frames each level to the screen
   bool completed = false;
+  // The game screen's Undo control: it can be pressed while a placed tile can be taken back.
+  Ref<Button> UndoBtn;
   // The store page that the rate panel opens; only an https address is ever opened. Empty
   // (a build without one): the panel never comes up and "Rate" is never stored.
   std::string storeUrl = kStorePage;
@@ -81,6 +83,12 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   void SkipCelebration();
   // The celebration of a filled board runs and has not brought the panel in yet.
   bool celebrating() const { return completed && !panelIn_; }
+
+  // Takes the tile placed last back to the tray; pressed again, the one before, back to the
+  // start of the level. Nothing while a tile is carried or once the board is full.
+  void Undo();
+  // The tiles on the board, first placed first.
+  std::vector<SceneObject*> placementOrder();
 
   // Hints.
   void HintClicked();
@@ -139,6 +147,16 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   std::vector<ObjectRef> flyingDiamonds_;
   // The level's tiles in the order of its tile list, as they were spawned into the tray.
   std::vector<ObjectRef> levelTiles_;
+  // The tiles on the board in the order they were placed, with where each was placed: a tile
+  // moved on the board counts as placed anew.
+  struct Placement {
+    ObjectRef tile;
+    Vec3 at;
+  };
+  std::vector<Placement> placed_;
+  // Brings `placed_` up to what lies on the board now.
+  void notePlacements();
+  void showUndoState();
   std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
   bool keptWritten_ = false;
   std::optional<ExtraLevel> extra_;

@@ -151,6 +151,30 @@ void UIManager::Continue() {
   SelectLevel(level);
 }
 
+bool UIManager::Back() {
+  GameManager* gm = GameManager::Instance.get();
+  if (Game->activeSelf() && gm) {
+    if (gm->playingExtra())
+      gm->GotoMenu();
+    else
+      gm->GotoSelection();
+    return true;
+  }
+  if (Stage->activeSelf()) {
+    GotoMenu();
+    return true;
+  }
+  return false;
+}
+
+int UIManager::BackSteps() const {
+  if (Game->activeSelf()) {
+    const GameManager* gm = GameManager::Instance.get();
+    return gm && gm->playingExtra() ? 1 : 2;
+  }
+  return Stage->activeSelf() ? 1 : 0;
+}
+
 void UIManager::PlayClick() {
   AudioManager::PlaySound(Sounds::click);
 }

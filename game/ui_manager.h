@@ -62,6 +62,13 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   // Shows `screen` and its background and hides every other screen and background.
   void showScreen(Screen screen);
 
+  // One screen back, as the browser's Back and the window's Escape go: an open sheet closes;
+  // the game screen goes to the stage (a daily or shared level, which the stage does not
+  // list, to the menu); the stage goes to the menu. False on the menu: Back leaves the game.
+  bool Back();
+  // How many steps of Back lead from the screen on show to the menu.
+  int BackSteps() const;
+
  private:
   void refreshMenuControls();
   // How hard today's puzzle is, as marks before the daily line; made once a date.

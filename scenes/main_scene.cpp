@@ -10,6 +10,7 @@
 #include "game/celebration_skip.h"
 #include "game/game_manager.h"
 #include "game/screen_framing.h"
+#include "game/host_commands.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
@@ -78,6 +79,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   auto& game = systems.addComponent<GameManager>();
   parts.game = &game;
   systems.addComponent<CelebrationSkip>().game = game;
+  systems.addComponent<HostCommands>();
 
   buildBackgrounds(scene, parts);
   buildMenuScreen(scene, parts);

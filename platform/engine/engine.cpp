@@ -151,6 +151,8 @@ FrameResult Engine::frame(double elapsedSeconds) {
 
   pointer_.beginFrame();
   for (auto& system : inputSystems_) scene_->guard(nullptr, "input", system);
+  for (HostCommand c : std::exchange(commands_, {}))
+    if (commandHandler_) scene_->guard(nullptr, "host command", [&] { commandHandler_(c); });
 
   physicsBudget_ += dt;
   int steps = 0;
@@ -170,15 +172,35 @@ FrameResult Engine::frame(double elapsedSeconds) {
   if (pendingScene_ >= 0) {
     int index = std::exchange(pendingScene_, -1);
     loadSceneNow(index);
+    settleFreshScene();
   }
   services_.audio->advance(dt);
   return nextFrame();
 }
 
+void Engine::settleFreshScene() {
+  // The new scene is drawn at the end of this frame: it runs its starts and one per-frame pass
+  // first, so that no frame shows it half set up (the screen it opens on before its hand-over
+  // moves it on, the bars not yet at the screen's edges). No time passes in this pass, and the
+  // pointer's press or release of this frame belonged to the scene it replaced.
+  const float dt = std::exchange(deltaTime_, 0.0f);
+  pointer_.forgetEdges();
+  // A start may show more of the scene (the game screen a hand-over opens), whose components
+  // start in a further pass; a few passes settle any scene.
+  constexpr int kSettlePasses = 3;
+  for (int pass = 0; pass < kSettlePasses; ++pass) {
+    scene_->runStarts();
+    scene_->runUpdates();
+    scene_->flushRemovals();
+    if (!scene_->hasPendingStarts()) break;
+  }
+  deltaTime_ = dt;
+}
+
 FrameResult Engine::nextFrame() {
   FrameResult next;
   next.wantsFrame =
-      frameRequested_ || !pointer_.idle() || scene_->hasPendingStarts() || tweens_.anySeen();
+      frameRequested_ || !pointer_.idle() || !commands_.empty() || scene_->hasPendingStarts() || tweens_.anySeen();
   if (!next.wantsFrame) {
     next.nextDeadline = std::min({scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()),
                                   wakeAt_ - time_});

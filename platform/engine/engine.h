@@ -17,6 +17,7 @@
 
 #include "platform/draw/canvas.h"
 #include "platform/input/camera.h"
+#include "platform/input/host_command.h"
 #include "platform/input/pointer.h"
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
@@ -134,6 +135,18 @@ class Engine {
   double realtimeSinceStartup() const;
   void setRealtimeClock(std::function<double()> clock) { realtime_ = std::move(clock); }
 
+  // A host's key or button (Escape, Ctrl+Z, the browser's Back); handled in the next frame,
+  // after the pointer, by the handler the game set.
+  void command(HostCommand c) { commands_.push_back(c); }
+  void setCommandHandler(std::function<void(HostCommand)> handler) {
+    commandHandler_ = std::move(handler);
+  }
+  // How many steps of Back lead out of the game from the screen on show (0 on the menu: Back
+  // leaves). The game keeps it; a host whose Back can leave (the browser's history, the
+  // window's Escape) reads it after each frame.
+  int backDepth() const { return backDepth_; }
+  void setBackDepth(int depth) { backDepth_ = depth; }
+
   // Systems that read the pointer before the per-frame steps (the UI's buttons and scrolls).
   void addInputSystem(std::function<void()> system) { inputSystems_.push_back(std::move(system)); }
 
@@ -166,6 +179,7 @@ class Engine {
 
  private:
   FrameResult nextFrame();
+  void settleFreshScene();
 
   // The stand-ins for services the host did not lend.
   struct Fallbacks;
@@ -181,6 +195,9 @@ class Engine {
   Random random_;
   std::map<int, std::function<void(Scene&)>> builders_;
   std::vector<std::function<void()>> inputSystems_;
+  std::vector<HostCommand> commands_;
+  std::function<void(HostCommand)> commandHandler_;
+  int backDepth_ = 0;
   std::function<double()> realtime_;
   int activeScene_ = -1;
   int pendingScene_ = -1;

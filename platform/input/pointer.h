@@ -30,6 +30,11 @@ class Pointer {
   bool touch() const { return touch_; }
   float wheelSteps() const { return wheel_; }
   bool idle() const { return queue_.empty() && !held_; }
+  // This frame's press, release and wheel were someone else's (the scene that was replaced).
+  void forgetEdges() {
+    wentDown_ = wentUp_ = false;
+    wheel_ = 0;
+  }
 
  private:
   struct Event {

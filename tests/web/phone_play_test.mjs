@@ -1,7 +1,7 @@
 // The browser build played on a phone (390 x 844 CSS pixels, 3 device pixels each, touch):
 // the page loads with no console error; touches open the stage and level 1; touch drags put
 // every tile in its solution place; the level-complete panel comes; a reload keeps the progress
-// and the diamonds; with the network off a reload still plays; levels 1 to 10 in a row.
+// and the diamonds; Back walks the screens and Undo takes a tile back; with the network off a reload still plays; levels 1 to 10 in a row.
 // Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE).
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -95,6 +95,26 @@ test("a reload keeps the progress: level 2 is open and the diamonds are kept", a
   assert.equal((await player.query("level-button 2")).locked, false);
   assert.equal((await player.query("level-button 3")).locked, true);
   await page.screenshot({path: `${shots}/stage-after-reload.png`});
+  assert.deepEqual(problems, []);
+});
+
+test("Back goes from a level to the stage and to the menu; Undo takes a tile back", async () => {
+  // On from the stage the last check left open.
+  const button = await player.query("level-button 2");
+  await player.tap(css(button.at));
+  await player.until("level 2", (s) => s.screen === "Game" && s.level === 2);
+  await page.waitForTimeout(700);
+  const [move] = await player.query("plan");
+  await player.drag(css(move.from), css(move.fingerTo));
+  await player.until("a tile on the board", (s) => s.trayTiles === 1);
+  await player.tapControl("UndoButton");
+  await player.until("the tile back in the tray", (s) => s.trayTiles === 2);
+  await page.goBack();
+  await player.until("the stage after Back", (s) => s.screen === "Stage");
+  await page.goBack();
+  await player.until("the menu after Back", (s) => s.screen === "Menu");
+  assert.equal(await page.evaluate(() => history.state && history.state.trigonDepth), null,
+               "the menu is the page's own first entry");
   assert.deepEqual(problems, []);
 });
 

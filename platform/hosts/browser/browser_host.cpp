@@ -89,6 +89,31 @@ EM_JS(void, js_host_listen, (void* host), {
   };
 });
 
+// The browser's history: one entry per step of Back from the menu, each marked with its depth,
+// so that Back is the game's own; Ctrl+Z (Cmd+Z) undoes as in the window.
+EM_JS(int, js_history_listen, (void* host), {
+  window.addEventListener("popstate", function(e) {
+    const d = e.state && typeof e.state.trigonDepth === "number" ? e.state.trigonDepth : 0;
+    _trigon_host_history(host, d);
+  });
+  window.addEventListener("keydown", function(e) {
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === "z" || e.key === "Z") && !e.shiftKey) {
+      e.preventDefault();
+      _trigon_host_undo(host);
+    }
+  });
+  const s = history.state;
+  return s && typeof s.trigonDepth === "number" ? s.trigonDepth : 0;
+});
+
+EM_JS(void, js_history_push, (int depth), {
+  history.pushState({trigonDepth: depth}, "");
+});
+
+EM_JS(void, js_history_go, (int delta), {
+  history.go(delta);
+});
+
 EM_JS(void, js_first_frame, (), {
   Module.firstFrameMs = performance.now();
   if (performance.mark) performance.mark("trigon-first-frame");
@@ -144,6 +169,12 @@ EMSCRIPTEN_KEEPALIVE void trigon_host_resize(void* host, int w, int h, float top
 EMSCRIPTEN_KEEPALIVE void trigon_host_redraw(void* host) {
   static_cast<BrowserHost*>(host)->redraw();
 }
+EMSCRIPTEN_KEEPALIVE void trigon_host_history(void* host, int depth) {
+  static_cast<BrowserHost*>(host)->historyArrived(depth);
+}
+EMSCRIPTEN_KEEPALIVE void trigon_host_undo(void* host) {
+  static_cast<BrowserHost*>(host)->undo();
+}
 // The answers are new C strings; the page frees them.
 EMSCRIPTEN_KEEPALIVE char* trigon_host_probe(void* host, const char* query) {
   return newCString(static_cast<BrowserHost*>(host)->probe(query));
@@ -173,6 +204,25 @@ BrowserHost::BrowserHost() {
 
 void BrowserHost::run() {
   js_host_listen(this);
+  history_ = BackHistory(js_history_listen(this));
+  wake();
+}
+
+void BrowserHost::applyHistory(BackHistory::Step step) {
+  for (int d = step.pushFrom; d <= step.pushTo; ++d) js_history_push(d);
+  if (step.go != 0) js_history_go(step.go);
+  if (step.back) {
+    engine_->command(HostCommand::Back);
+    wake();
+  }
+}
+
+void BrowserHost::historyArrived(int depth) {
+  applyHistory(history_.arrived(depth, engine_->backDepth()));
+}
+
+void BrowserHost::undo() {
+  engine_->command(HostCommand::Undo);
   wake();
 }
 
@@ -225,6 +275,7 @@ bool BrowserHost::frame(double nowMs) {
   lastMs_ = nowMs;
   const FrameResult next = engine_->frame(dt);
   device_.mainLoopTasks().runPending();
+  applyHistory(history_.follow(engine_->backDepth()));
 
   // The page's canvas keeps its pixels between frames: only what changed is repainted.
   if (const auto repaint = presenter_.draw(*engine_, canvas_.width(), canvas_.height())) {

@@ -19,6 +19,7 @@
 #include "platform/hosts/browser/canvas_2d.h"
 #include "platform/hosts/browser/web_audio_sink.h"
 #include "platform/present/presenter.h"
+#include "platform/input/back_history.h"
 
 namespace trigon {
 
@@ -49,9 +50,13 @@ class BrowserHost {
   // frames were repainted so far, as JSON.
   void repaintWhole();
   std::string repaintCounts() const;
+  // The page arrived at a history entry of this depth (Back, Forward, or our own move).
+  void historyArrived(int depth);
+  void undo();
 
  private:
   BrowserHost();
+  void applyHistory(BackHistory::Step step);
 
   BrowserDevice device_;
   sound::WebAudioSink audio_;
@@ -63,6 +68,7 @@ class BrowserHost {
   bool firstFrameShown_ = false;
   bool looping_ = false;
   int timer_ = 0;
+  BackHistory history_;
 };
 
 }  // namespace trigon

@@ -15,6 +15,7 @@
 #include "platform/hosts/window/sdl_canvas.h"
 #include "platform/hosts/window/window_icon.h"
 #include "platform/hosts/window/window_input.h"
+#include "platform/input/key_commands.h"
 #include "platform/log/log.h"
 #include "platform/present/presenter.h"
 #include "platform/scene/scene.h"
@@ -192,7 +193,20 @@ int WindowHost::Impl::run(Engine& engine) {
           quit = true;
           break;
         case SDL_KEYDOWN:
-          if (event.key.keysym.sym == SDLK_ESCAPE) quit = true;
+          {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            const WindowKey key = sym == SDLK_ESCAPE ? WindowKey::Escape
+                                  : sym == SDLK_z    ? WindowKey::Z
+                                                     : WindowKey::Other;
+            const bool commandKey = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+            const KeyAction action =
+                keyAction(key, commandKey, event.key.repeat != 0, engine.backDepth());
+            if (action.quit) quit = true;
+            if (action.command) {
+              engine.command(*action.command);
+              next.wantsFrame = true;
+            }
+          }
           if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat && shown.width() > 0) {
             saveScreenshot(shown, timestampedName());
           }
