@@ -1,5 +1,5 @@
 // A tap anywhere but on a control, while a filled board is being celebrated, skips to the
-// level-complete panel.
+// level-complete panel; from half a second into the celebration a line says so.
 #pragma once
 #include "game/game_manager.h"
 #include "platform/engine/engine.h"
@@ -13,10 +13,18 @@ class CelebrationSkip : public ComponentOf<CelebrationSkip> {
   TRIGON_COMPONENT(CelebrationSkip)
   Ref<GameManager> game;  // the controller whose celebration a tap skips
 
+  static constexpr double kPromptAfter = 0.5;
+  // The "Tap to continue" line, shown while a tap would skip.
+  ObjectRef prompt;
+
   void update() override {
     Engine& e = engine();
-    if (!e.pointer().wentDown()) return;
     GameManager* gm = game.get();
+    if (SceneObject* p = prompt.get()) {
+      const bool show = gm && gm->celebrating() && gm->celebrationSeconds() >= kPromptAfter;
+      if (p->activeSelf() != show) p->setActive(show);
+    }
+    if (!e.pointer().wentDown()) return;
     if (!gm || !gm->celebrating()) return;
     // The controls keep their own meaning (home, sound, restart).
     if (UiSystem* ui = UiSystem::of(e);

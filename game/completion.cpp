@@ -4,6 +4,7 @@
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
+#include "game/celebration_skip.h"
 #include "game/daily_puzzle.h"
 #include "game/game_manager.h"
 #include "game/screen_framing.h"
@@ -45,8 +46,15 @@ void GameManager::CompletedLevel() {
   completed = true;
   showUndoState();
   panelIn_ = false;
+  filledAt_ = engine().time();
+  // A frame when the line that offers the skip comes, whatever else moves or not.
+  invokeLater(float(CelebrationSkip::kPromptAfter), [] {});
   ++celebrationRun_;
   storeWin();
+}
+
+double GameManager::celebrationSeconds() const {
+  return engine().time() - filledAt_;
 }
 
 void GameManager::storeWin() {
@@ -54,7 +62,8 @@ void GameManager::storeWin() {
   // progress, reward and the end of the kept board are stored in one batch now, so that no end
   // between them can pay twice or lose the win, and the celebration only shows them.
   PreferenceStore& prefs = engine().prefs();
-  diamondsShown_ = prefs.getInt("DiamonEarned");
+  // The counter starts from what is stored, whatever an earlier celebration left on it.
+  showDiamonds(prefs.getInt("DiamonEarned"));
   firstWin_ = false;
   PreferenceBatch win;
   if (keptIdentity() != 0) win.push_back(keptLevelCleared(keptKeys()));
@@ -74,12 +83,17 @@ void GameManager::storeWin() {
   win.push_back(raiseChange("Completed", currentlevel));
   const ChangeOutcome paid = prefs.apply(win).outcomes.front();
   firstWin_ = paid.applied;
-  if (firstWin_) diamondsShown_ = paid.before;
+  if (firstWin_) showDiamonds(paid.before);
 }
 
 void GameManager::cancelCompletion() {
-  // The diamonds not yet launched never fly: the counter shows what is stored.
-  if (firstWin_ && !diamondsLaunched_) showDiamonds(engine().prefs().getInt("DiamonEarned"));
+  // The diamonds still to launch never fly and those in the air go: the counter shows what is
+  // stored, and nothing of this celebration is left on it.
+  ++celebrationRun_;
+  for (ObjectRef& d : flyingDiamonds_)
+    if (SceneObject* o = d.get()) o->destroy();
+  flyingDiamonds_.clear();
+  showDiamonds(engine().prefs().getInt("DiamonEarned"));
   firstWin_ = diamondsLaunched_ = false;
   panelIn_ = false;
   stopAllRoutines();
@@ -172,7 +186,11 @@ void GameManager::SpawnDiamond() {
   const int run = celebrationRun_;
   tweens::move(diamond, counter.position(), 0.7f).setOnComplete([self, counterRef, diamondRef,
                                                                   run] {
-    if (!self || self->celebrationRun_ != run) return;
+    if (!self || self->celebrationRun_ != run) {
+      // A diamond of a celebration that was cut short counts nothing, and goes.
+      if (SceneObject* d = diamondRef.get()) d->destroy();
+      return;
+    }
     SceneObject& c = *counterRef;
     // Stored when the board was filled; the counter counts up as each diamond lands.
     if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));

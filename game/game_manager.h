@@ -83,6 +83,8 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   void SkipCelebration();
   // The celebration of a filled board runs and has not brought the panel in yet.
   bool celebrating() const { return completed && !panelIn_; }
+  // Seconds since the board was found full.
+  double celebrationSeconds() const;
 
   // Takes the tile placed last back to the tray; pressed again, the one before, back to the
   // start of the level. Nothing while a tile is carried or once the board is full.
@@ -141,6 +143,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   int diamondsShown_ = 0;          // what the counter shows while they land
   tween::TweenId panelSlide_ = 0;
   bool panelIn_ = false;  // the celebration reached the panel (or was skipped to it)
+  double filledAt_ = 0;   // game time when the board was found full
   // Counts celebrations: a diamond launched or landing for an earlier one (skipped, cancelled)
   // does nothing.
   int celebrationRun_ = 0;

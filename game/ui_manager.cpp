@@ -12,6 +12,7 @@
 #include "levelselect/level_manager.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
+#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/store/preference_store.h"
@@ -55,12 +56,29 @@ void UIManager::GotoMenu() {
 }
 
 void UIManager::refreshMenuControls() {
+  // Once a level is completed, the way back into it is the menu's first and biggest control,
+  // saying where it leads; Play moves beside the daily puzzle.
+  const int level = ContinueLevel();
   SceneObject* next = ContinueButton.get();
-  if (next) next->setActive(ContinueLevel() > 0);
-  // The daily control stands beside Continue, or alone in the middle before there is one.
+  const bool resume = next && level > 0;
+  if (next) {
+    next->setActive(resume);
+    if (auto* caption = next->getComponentInChildren<TextLabel>(true))
+      caption->text = "Continue · Level " + std::to_string(level);
+  }
+  if (SceneObject* play = Startbutton.get()) {
+    const Vec2 at = resume ? kPlayBesideDaily : kPlayFirst;
+    const Vec3 was = play->localPosition();
+    if (was.x != at.x || was.y != at.y) {
+      play->setLocalPosition({at.x, at.y, was.z});
+      const float s = resume ? kPlayBesideDailyScale : 1.0f;
+      play->setLocalScale({s, s, 1});
+    }
+  }
+  // The daily control stands beside Play, or alone in the middle before there is Continue.
   if (SceneObject* daily = DailyButton.get()) {
     const Vec3 at = daily->localPosition();
-    const float x = next && next->activeSelf() ? -next->localPosition().x : 0.0f;
+    const float x = resume ? -kPlayBesideDaily.x : 0.0f;
     daily->setLocalPosition({x, at.y, at.z});
     if (TextLabel* status = DailyStatus.get()) {
       status->text = dailyMarksText() + DailyStatusText();
@@ -117,7 +135,10 @@ void UIManager::SelectLevel(int t) {
 }
 
 void UIManager::SelectLevel(SceneObject& t) {
-  if (t.child(1).shown()) return;  // the lock picture: a locked level ignores presses
+  if (t.child(1).shown()) {  // the lock picture: a locked level does not open
+    answerLockedLevel(t);
+    return;
+  }
   int level = 0;
   const std::string& name = t.name();
   auto r = std::from_chars(name.data(), name.data() + name.size(), level);
@@ -125,6 +146,29 @@ void UIManager::SelectLevel(SceneObject& t) {
     throw Error("level button \"" + name + "\" is not named by a level number");
   PlayClick();
   SelectLevel(level);
+}
+
+void UIManager::answerLockedLevel(SceneObject& button) {
+  // Silent, like every press on a lock; the answer is seen.
+  SceneObject& lock = button.child(1);
+  const Vec3 rest = lock.localPosition();
+  lock.setLocalPosition({0, rest.y, rest.z});
+  tweens::moveLocalX(lock, 14, 0.05f).setLoopPingPong(3).setOnComplete([l = ObjectRef(lock)] {
+    if (SceneObject* o = l.get()) o->setLocalPosition({0, o->localPosition().y, 0});
+  });
+  TextLabel* note = LockNote.get();
+  int level = 0;
+  const std::string& name = button.name();
+  auto r = std::from_chars(name.data(), name.data() + name.size(), level);
+  if (!note || r.ec != std::errc() || level < 2) return;
+  note->text = "Finish level " + std::to_string(level - 1) + " to open level " +
+               std::to_string(level);
+  note->object().setActive(true);
+  const int shownNote = ++lockNotes_;
+  Utils::Invoke(2.5f, [self = Ref<UIManager>(this), shownNote] {
+    if (self && self->lockNotes_ == shownNote)
+      if (TextLabel* n = self->LockNote.get()) n->object().setActive(false);
+  });
 }
 
 void UIManager::SoundToogle() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levelselect/level_opener.h"
+#include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/services/calendar_date.h"
 
@@ -27,12 +28,19 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   ObjectRef Stage;
   ObjectRef Game;
   ObjectRef Startbutton;
+  // Where the start control stands: first on a fresh menu; beside the daily puzzle, smaller,
+  // once Continue leads the menu.
+  static constexpr Vec2 kPlayFirst{0, -290};
+  static constexpr Vec2 kPlayBesideDaily{-250, -490};
+  static constexpr float kPlayBesideDailyScale = 0.8f;
   ObjectRef SoundBtn;
   // The menu's way straight back into play: shown once any level is completed.
   ObjectRef ContinueButton;
   // The daily puzzle's control and the line under it: solved today, and the streak of days.
   ObjectRef DailyButton;
   Ref<TextLabel> DailyStatus;
+  // The stage's line that answers a press on a locked level.
+  Ref<TextLabel> LockNote;
 
   void awake() override { GotoMenu(); }
   void start() override;
@@ -77,6 +85,9 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   CalendarDate marksDate_{};
   int marks_ = -1;
   std::vector<int> levelMarks_;  // by level - 1
+  // A locked level was pressed: its lock shakes, and the note says which level opens it.
+  void answerLockedLevel(SceneObject& button);
+  int lockNotes_ = 0;  // counts notes: only the latest one hides itself
 };
 
 }  // namespace trigon

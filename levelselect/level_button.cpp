@@ -19,6 +19,7 @@ constexpr Color kNumber = Color::rgb(0x3d2400);  // dark ink: white on amber is 
 constexpr Color kLockFace = Color::rgb(0x8c93a8, 0.94f);
 constexpr Color kLockRim = Color::rgb(0x5d6478);
 constexpr Color kPadlock = Color::rgb(0xf4f5fa);
+constexpr Color kLockedNumber = Color::rgb(0x1e2130);  // small and quiet, yet readable
 constexpr Color kDoneBadge = Color::rgb(0x1f9d5c);  // dark enough for a white tick
 constexpr Color kDoneTick = Color::rgb(0xffffff);
 constexpr Color kNextRing = Color::rgb(0xffffff);
@@ -81,9 +82,16 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   SceneObject& lock = scene.create("Lock", &root);
   addPicture(lock, Picture::roundedRect(s, s, kRadius, {0, -kDepth / 2}), kLockRim);
   addPicture(lock, Picture::roundedRect(s, s - kDepth, kRadius, {0, kDepth / 2}), kLockFace);
+  // The padlock over the level's number, dimmed: after a scroll the player still sees where in
+  // the hundred the locks stand.
   SceneObject& padlock = scene.create("Padlock", &lock);
-  padlock.setLocalPosition({0, kDepth / 2, 0});
-  addIcon(padlock, draw::IconId::Lock, s * 0.62f, kPadlock);
+  padlock.setLocalPosition({0, kDepth / 2 + s * 0.14f, 0});
+  addIcon(padlock, draw::IconId::Lock, s * 0.46f, kPadlock);
+  SceneObject& lockedNumber = scene.create("LockedNumber", &lock);
+  auto& dim = lockedNumber.addComponent<TextLabel>("1", 46, kLockedNumber);
+  dim.layer = Layer::Ui;
+  dim.bold = true;
+  dim.offset = {0, kDepth / 2 - s * 0.25f};
   lock.setActive(false);
 
   // A completed level wears a tick in its top corner.

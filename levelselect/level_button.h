@@ -13,8 +13,9 @@ inline constexpr float kLevelButtonSize = 170;  // canvas units, square
 
 // A template (kept out of the live hierarchy) with a Button on its root. Names: the root
 // "LevelButton", child 0 "Face" (its "Number" label is the first text label of the subtree),
-// child 1 "Lock", child 2 "Done", child 3 "Next". Under the number, "Face/Marks" holds three
-// small triangles, the level's difficulty marks, hidden until the grid shows them.
+// child 1 "Lock" (with the level's number, dimmed, under its padlock), child 2 "Done", child 3
+// "Next". Under the number, "Face/Marks" holds three small triangles, the level's difficulty
+// marks, hidden until the grid shows them.
 SceneObject& makeLevelButtonTemplate(Scene& scene);
 
 // Shows `marks` of the three difficulty marks filled and the rest faint; none at all for 0 or

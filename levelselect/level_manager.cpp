@@ -79,6 +79,7 @@ void LevelManager::PopulateButtons() {
     b.child(1).setActive(n - 2 >= CompletedLevel);  // never overflows
     // Marks on open levels only: a locked button shows its padlock alone.
     showDifficultyMarks(b, n - 2 >= CompletedLevel ? 0 : uiManager->DifficultyMarks(n));
+    if (auto* dimmed = b.child(1).getComponentInChildren<TextLabel>(true)) dimmed->text = number;
     if (b.childCount() > 3) {
       b.child(2).setActive(n <= CompletedLevel);
       b.child(3).setActive(n - 1 == CompletedLevel);

@@ -13,10 +13,10 @@ SceneObject& buildEffectPlayer(Scene& scene, SceneObject* parent) {
   player.addComponent<EffectManager>();
   // The order of the children is the EffectType numbering.
   auto& confetti = scene.create("Confetti", &player).addComponent<ConfettiEffect>();
-  // Over the game screen and the level-complete panel's face (order 20; the player comes later
-  // in the tree), under its star, texts and button.
+  // Over the game screen, under the level-complete panel (order 20): the pieces fly around the
+  // panel and never over its heading or its buttons.
   confetti.layer = Layer::Ui;
-  confetti.order = 20;
+  confetti.order = 19;
   scene.create("electric", &player).addComponent<ElectricEffect>();
   scene.create("Glassbreak", &player).addComponent<GlassbreakEffect>();
   for (SceneObject* effect : player.children()) effect->setActive(false);

@@ -219,6 +219,10 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
     if (y >= 600) bars.add(*item, true);
     if (y <= -700) bars.add(*item, false);
   }
+  // Said while the celebration runs: a tap goes straight to the level-complete panel.
+  SceneObject& prompt = ui::object(scene, &screen, "SkipPrompt", {0, -600});
+  ui::label(prompt, "Tap to continue", 56, ui::colours::kText, true, 25);
+  prompt.setActive(false);
   buildBackgroundSelector(scene, screen, gm);
   buildCompletedPanel(scene, screen, gm);
   buildRatePanel(scene, screen, gm);

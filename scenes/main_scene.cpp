@@ -78,13 +78,15 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   parts.ui = &ui;
   auto& game = systems.addComponent<GameManager>();
   parts.game = &game;
-  systems.addComponent<CelebrationSkip>().game = game;
+  auto& skip = systems.addComponent<CelebrationSkip>();
+  skip.game = game;
   systems.addComponent<HostCommands>();
 
   buildBackgrounds(scene, parts);
   buildMenuScreen(scene, parts);
   buildStageScreen(scene, parts);
   buildGameScreen(scene, parts);
+  skip.prompt = scene.find("SkipPrompt");
 
   // The board, the placed tiles and the tray live in the game screen, so that they show and
   // hide with it; their containers stand at the world origin so that a placed tile's cells land

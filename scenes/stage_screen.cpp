@@ -45,6 +45,12 @@ void buildStageScreen(Scene& scene, MainSceneParts& parts) {
   grid.itemsPerRow = 5;
   view.content = content;
 
+  // The answer to a press on a locked level, below the grid for a moment.
+  SceneObject& note = ui::object(scene, &stage, "LockNote", {0, -860});
+  ui.LockNote = ui::label(note, "", 48, ui::colours::kText, true);
+  note.addComponent<EdgeAnchor>(EdgeAnchor::Edge::Bottom);
+  note.setActive(false);
+
   auto& levels = stage.addComponent<LevelManager>();
   levels.scrollRect = scroll;
   levels.levelbtnTemplate = makeLevelButtonTemplate(scene);

@@ -66,12 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{"OnAReplay", 1.6, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFixture, ConfettiFallsBehindTheLevelCompletePanelsTextAndButton) {
+TEST_F(CelebrationSkipTest, TapToContinueShowsFromHalfASecondUntilThePanelComes) {
+  bootIntoLevel(scenarioResources(), 2);
+  fillLevelTwo();
+  SceneObject& prompt = *find("SkipPrompt");
+  host.run(0.4);
+  EXPECT_FALSE(prompt.shown()) << "too early";
+  host.run(0.2);
+  EXPECT_TRUE(prompt.shown());
+  EXPECT_EQ(prompt.getComponent<TextLabel>()->text, "Tap to continue");
+  host.run(5.0);
+  EXPECT_LT(std::fabs(panelX()), 1e-3f) << "nobody tapped: the panel came at its time";
+  EXPECT_FALSE(prompt.shown());
+  gm().NextLevel();
+  host.frames(2);
+  EXPECT_FALSE(prompt.shown());
+}
+
+TEST_F(CelebrationSkipTest, TheTapToContinueLineGoesWithTheTap) {
+  bootIntoLevel(scenarioResources(), 2);
+  fillLevelTwo();
+  host.run(1.0);
+  ASSERT_TRUE(find("SkipPrompt")->shown());
+  host.tap(worldToScreen({0, 3.5f}));
+  host.frames(1);
+  EXPECT_FALSE(find("SkipPrompt")->shown());
+}
+
+TEST_F(GameFixture, ConfettiFallsBehindTheWholeLevelCompletePanel) {
   bootIntoLevel(scenarioResources(), 1);
   const Drawable* confetti = find("Confetti")->getComponent<Drawable>();
   ASSERT_NE(confetti, nullptr);
   std::vector<Drawable*> onPanel;
-  for (SceneObject* child : gm().CompletedPanel->children()) child->getComponentsInChildren(onPanel, true);
+  gm().CompletedPanel->getComponentsInChildren(onPanel, true);
   ASSERT_FALSE(onPanel.empty());
   for (const Drawable* d : onPanel) {
     const bool above = d->layer > confetti->layer ||

@@ -59,10 +59,10 @@ TEST_F(Completion, AFirstCompletionPaysFourDiamondsAndAReplayNone) {
   bootIntoLevel(scenarioResources(), 2);
   prefs().setInt("Completed", 1);
   prefs().setInt("DiamonEarned", 10);
-  const std::string shownBefore = get("Count").getComponent<TextLabel>()->text;
   fillLevelTwo();
   host.run(1.0);
-  EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, shownBefore) << "counts as they land";
+  EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, "10")
+      << "counts up from the stored count as they land";
   host.run(4.0);
   EXPECT_EQ(prefs().getInt("DiamonEarned"), 14);
   EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, "14");
@@ -106,6 +106,35 @@ TEST_F(Completion, ARestartDuringTheCelebrationGivesAFreshBoardToPlay) {
     fillLevelTwo();
     ASSERT_TRUE(runUntil([&] { return std::fabs(panelX()) < 1e-3f; }, 6.0));
     EXPECT_EQ(played("fireworks"), 1);
+  }
+}
+
+TEST_F(Completion, ARestartWhileTheDiamondsFlyLeavesNoneOnTheCounterAndItShowsTheStoredCount) {
+  bootIntoLevel(scenarioResources(), 2);
+  prefs().setInt("Completed", 1);
+  SceneObject& counter = *gm().diamondUICounterPos;
+  const int restingChildren = counter.childCount();
+  auto shownCount = [&] { return counter.getComponentInChildren<TextLabel>(true)->text; };
+  // The first diamond is in the air (launched at 1.2 s, landing at 1.9 s).
+  for (double restartAt : {1.5, 2.3, 3.0}) {
+    SCOPED_TRACE(restartAt);
+    const double t0 = fillLevelTwo();
+    host.run(t0 + restartAt - engine().time());
+    gm().Restart();
+    host.run(0.7);
+    EXPECT_EQ(shownCount(), std::to_string(prefs().getInt("DiamonEarned")));
+    // Won again at once: a replay now, with nothing to pay.
+    fillLevelTwo();
+    host.run(7.0);
+    EXPECT_EQ(counter.childCount(), restingChildren) << "a diamond is stuck on the counter";
+    EXPECT_EQ(shownCount(), std::to_string(prefs().getInt("DiamonEarned")));
+    EXPECT_EQ(prefs().getInt("DiamonEarned"), 4);
+    gm().Restart();
+    host.run(0.7);
+    prefs().setInt("Completed", 1);
+    prefs().setInt("DiamonEarned", 0);
+    gm().Restart();
+    host.run(0.7);
   }
 }
 
