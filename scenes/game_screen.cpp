@@ -83,28 +83,29 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& pointsText = ui::object(scene, &points, "Text", {0, 2});
   gm.HintText = ui::label(pointsText, "3", 40, col::kText, true, 3);
 
-  // Bottom bar: back to the stage, restart in place, undo, reload the scene, backgrounds.
-  const float y = -840;
-  ui::iconButton(scene, &screen, "StageButton", {-420, y}, IconId::Back, 132, col::kButton,
-                 [gm = Ref<GameManager>(gm)] { gm->GotoSelection(); });
-  smallCaption(scene, screen, "levels", {-420, y - 92});
-  ui::iconButton(scene, &screen, "RestartButton", {-210, y}, IconId::Restart, 132, col::kButton,
-                 [gm = Ref<GameManager>(gm)] { gm->Restart(); });
-  smallCaption(scene, screen, "restart", {-210, y - 92});
+  // Beside the hint: undo, which takes the last placed tile back.
   SceneObject& undo =
-      ui::iconButton(scene, &screen, "UndoButton", {0, y}, IconId::Undo, 132, col::kButton,
+      ui::iconButton(scene, &screen, "UndoButton", {240, 680}, IconId::Undo, 130, col::kButton,
                      [gm = Ref<GameManager>(gm)] { gm->Undo(); });
   gm.UndoBtn = undo.getComponent<Button>();
   gm.UndoBtn->interactable = false;
   undo.addComponent<SpentLook>();
-  smallCaption(scene, screen, "undo", {0, y - 92});
-  ui::iconButton(scene, &screen, "ReloadButton", {210, y}, IconId::Reload, 132, col::kButton,
+
+  // Bottom bar: back to the stage, restart in place, reload the scene, backgrounds.
+  const float y = -840;
+  ui::iconButton(scene, &screen, "StageButton", {-390, y}, IconId::Back, 132, col::kButton,
+                 [gm = Ref<GameManager>(gm)] { gm->GotoSelection(); });
+  smallCaption(scene, screen, "levels", {-390, y - 92});
+  ui::iconButton(scene, &screen, "RestartButton", {-130, y}, IconId::Restart, 132, col::kButton,
+                 [gm = Ref<GameManager>(gm)] { gm->Restart(); });
+  smallCaption(scene, screen, "restart", {-130, y - 92});
+  ui::iconButton(scene, &screen, "ReloadButton", {130, y}, IconId::Reload, 132, col::kButton,
                  [gm = Ref<GameManager>(gm)] { gm->RestartCurrentLevel(); });
-  smallCaption(scene, screen, "reload", {210, y - 92});
-  ui::iconButton(scene, &screen, "BackgroundButton", {420, y}, IconId::Background, 132,
+  smallCaption(scene, screen, "reload", {130, y - 92});
+  ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 132,
                  col::kButton,
                  [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorOpenY); });
-  smallCaption(scene, screen, "scenery", {420, y - 92});
+  smallCaption(scene, screen, "scenery", {390, y - 92});
 }
 
 void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm) {
