@@ -56,17 +56,18 @@ TEST_F(BackAndUndo, BackFromTheDailyPuzzleGoesStraightToTheMenu) {
 }
 
 TEST_F(BackAndUndo, UndoTakesTheTilesBackLastPlacedFirstAndKeepsTheStoredLevelInStep) {
-  openLevel(23);  // four tiles
+  openLevel(11);  // four tiles or more
   const LevelInPlay level = levelInPlay();
-  ASSERT_EQ(level.tiles.size(), 4u);
+  const size_t n = level.tiles.size();
+  ASSERT_GE(n, 4u);
   Button& undo = *gm().UndoBtn;
   EXPECT_FALSE(undo.interactable) << "nothing to take back on a fresh level";
-  for (size_t i = 0; i < 3; ++i) dragTileToItsPlace(host, level, i);
-  ASSERT_EQ(gm().gridTilesBG->childCount(), 3);
+  for (size_t i = 0; i + 1 < n; ++i) dragTileToItsPlace(host, level, i);
+  ASSERT_EQ(gm().gridTilesBG->childCount(), int(n - 1));
   EXPECT_TRUE(undo.interactable);
 
   PickAndDrop& handler = *PickAndDrop::Instance;
-  for (int left = 2; left >= 0; --left) {
+  for (int left = int(n) - 2; left >= 0; --left) {
     const int colourBack = level.tiles[size_t(left)].color;
     tap("Canvas/Game/UndoButton");
     host.run(0.3);
@@ -88,19 +89,19 @@ TEST_F(BackAndUndo, UndoTakesTheTilesBackLastPlacedFirstAndKeepsTheStoredLevelIn
 
   // The fill check is not fooled by the tiles that came and went: the board completes only
   // when every tile lies on it again.
-  for (size_t i = 0; i < 3; ++i) dragTileToItsPlace(host, level, i);
+  for (size_t i = 0; i + 1 < n; ++i) dragTileToItsPlace(host, level, i);
   host.run(1.2);
   EXPECT_FALSE(gm().completed);
-  dragTileToItsPlace(host, level, 3);
+  dragTileToItsPlace(host, level, n - 1);
   EXPECT_TRUE(gm().completed);
   engine().command(HostCommand::Undo);
   host.frames(2);
-  EXPECT_EQ(gm().gridTilesBG->childCount(), 4) << "a full board is won; nothing goes back";
+  EXPECT_EQ(gm().gridTilesBG->childCount(), int(n)) << "a full board is won; nothing goes back";
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 
 TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
-  openLevel(23);
+  openLevel(11);
   const LevelInPlay level = levelInPlay();
   dragTileToItsPlace(host, level, 0);
   dragTileToItsPlace(host, level, 1);
@@ -119,7 +120,7 @@ TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
 }
 
 TEST_F(BackAndUndo, UndoGoesBackThroughTilesPutBackFromTheKeptLevel) {
-  openLevel(23);
+  openLevel(11);
   const LevelInPlay level = levelInPlay();
   dragTileToItsPlace(host, level, 0);
   dragTileToItsPlace(host, level, 1);
