@@ -1,5 +1,7 @@
 // The drop rule scanned through the pointer: releases all over boards that hold placed tiles,
-// each judged against a lattice model of the board written here.
+// each judged against a lattice model of the board written here, on three framings (a phone
+// upright and on its side, a high-density phone) with the mouse and with a finger, which lifts
+// what it carries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,9 +46,25 @@ struct TileModel {
   bool turned;  // built at rotation 180
 };
 
-class DropRule : public GameFixture {
+struct Framing {
+  const char* name;
+  int width, height;
+  float pixelRatio;
+  bool finger;
+};
+
+class DropRule : public GameFixture, public ::testing::WithParamInterface<Framing> {
  protected:
+  DropRule()
+      : GameFixture(HeadlessConfig{GetParam().width, GetParam().height, "", false,
+                                   GetParam().pixelRatio}) {}
   void TearDown() override { EXPECT_EQ(logged.errorCount(), 0) << logged.text(); }
+  void pressOn(Vec2 px) {
+    if (GetParam().finger)
+      host.pressFinger(px);
+    else
+      host.press(px);
+  }
 
   void open(int level) {
     bootIntoLevel(writeResources(kLevels, kSolutions), level);
@@ -80,12 +98,18 @@ class DropRule : public GameFixture {
   // model; an accepted tile is carried back to the tray.
   void releaseAt(const TileModel& tile, Vec2 world) {
     SceneObject& t = *trayTile(tile.colour);
-    host.press(worldToScreen(t.position().xy()));
+    pressOn(worldToScreen(t.position().xy()));
     host.frames(1);
-    host.move(worldToScreen(world));
-    host.frames(2);
+    if (GetParam().finger) {
+      // The finger goes below the place by the lift and waits for the lift to finish.
+      host.move(worldToScreen(world - Vec2{0, PickAndDrop::touchLift(engine().camera())}));
+      host.frames(8);
+    } else {
+      host.move(worldToScreen(world));
+      host.frames(2);
+    }
     const Vec2 released = t.position().xy();
-    host.release(worldToScreen(world));
+    host.release(engine().pointer().position());
     host.frames(1);
     ++releases_;
 
@@ -117,7 +141,7 @@ class DropRule : public GameFixture {
                                                << released.x << ", " << released.y << ")";
     EXPECT_TRUE(!truePlace || (landed && *landed == *truePlace));
     // Back to the tray: taken off the board and let go far from it.
-    host.press(worldToScreen(t.position().xy()));
+    pressOn(worldToScreen(t.position().xy()));
     host.frames(1);
     host.move(worldToScreen({0, -7}));
     host.frames(2);
@@ -162,7 +186,7 @@ class DropRule : public GameFixture {
   int releases_ = 0, accepted_ = 0;
 };
 
-TEST_F(DropRule, OnAFourRowBoardWithAHoleEverySnapFitsAndEveryFitWithinReachSnaps) {
+TEST_P(DropRule, OnAFourRowBoardWithAHoleEverySnapFitsAndEveryFitWithinReachSnaps) {
   open(1);
   place({1, {{0, 1}, {0, 1}}, false}, {1, 3});
   scan({2, {{0, 1}, {0, 1}}, true});
@@ -170,19 +194,29 @@ TEST_F(DropRule, OnAFourRowBoardWithAHoleEverySnapFitsAndEveryFitWithinReachSnap
   EXPECT_GT(accepted_, releases_ / 10) << "the scan reached places where the tiles fit";
 }
 
-TEST_F(DropRule, OnATwoRowBoardBesideAPlacedTileEverySnapFitsAndEveryFitWithinReachSnaps) {
+TEST_P(DropRule, OnATwoRowBoardBesideAPlacedTileEverySnapFitsAndEveryFitWithinReachSnaps) {
   open(2);
   place({1, {{0, 1}, {0, 1}}, false}, {0, 2});
   scan({2, {{0}, {-1, 0, 1}}, true});
   EXPECT_GT(accepted_, 0);
 }
 
-TEST_F(DropRule, OnAFiveRowBoardWithAnEmptyRowEverySnapFitsAndEveryFitWithinReachSnaps) {
+TEST_P(DropRule, OnAFiveRowBoardWithAnEmptyRowEverySnapFitsAndEveryFitWithinReachSnaps) {
   open(3);
   place({1, {{0, 1}, {0, 1}}, false}, {1, -3});
   scan({2, {{0}, {1, -1, 0}}, true});
   EXPECT_GT(accepted_, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Framings, DropRule,
+    ::testing::Values(Framing{"PhoneMouse", 390, 844, 1, false},
+                      Framing{"PhoneFinger", 390, 844, 1, true},
+                      Framing{"SidewaysMouse", 844, 390, 1, false},
+                      Framing{"SidewaysFinger", 844, 390, 1, true},
+                      Framing{"DenseMouse", 1080, 1920, 2.75f, false},
+                      Framing{"DenseFinger", 1080, 1920, 2.75f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trigon::testing

@@ -257,5 +257,105 @@ TEST_F(Feel, MidDragByFingerWithTheLandingOutline) {
   EXPECT_EQ(tile.parent(), &placed());
 }
 
+// A touch that does not move leaves a placed tile where it lies: a tap, a hold, a finger that
+// trembles a pixel or two; the mouse does the same.
+TEST_F(Feel, ATapOrAHoldOnAPlacedTileLeavesItInPlace) {
+  open(2);
+  SceneObject& tile = tray().child(0);
+  dragTileToCell(tile, 0, -2);
+  ASSERT_EQ(tile.parent(), &placed());
+  host.run(1.2);
+  const Vec2 place = tile.position().xy();
+  struct Case {
+    const char* what;
+    double hold;  // seconds between the press and the release
+    float tremble;  // pixels the pointer wanders meanwhile
+    bool finger;
+  };
+  const Case cases[] = {
+      {"a finger's tap", 0.04, 0, true},
+      {"a finger held 0.3 s", 0.3, 0, true},
+      {"a finger held 0.3 s, trembling", 0.3, 2, true},
+      {"a click", 0.04, 0, false},
+      {"the mouse held 0.3 s", 0.3, 0, false},
+  };
+  // Pressed on the tile's upper cell, away from its reference cell.
+  const Vec2 grip = worldToScreen(tile.child(3).position().xy());
+  for (const Case& c : cases) {
+    if (c.finger)
+      host.pressFinger(grip);
+    else
+      host.press(grip);
+    host.frames(1);
+    ASSERT_EQ(handler().Picked.get(), &tile) << c.what;
+    host.move(grip + Vec2{c.tremble, -c.tremble});
+    host.run(c.hold);
+    // It follows the pointer's tremble, no more: no lift.
+    const float follows = 1.5f * c.tremble / engine().camera().pixelsPerWorldUnit() + 1e-4f;
+    EXPECT_NEAR(tile.position().x, place.x, follows) << c.what << ": held";
+    EXPECT_NEAR(tile.position().y, place.y, follows) << c.what << ": held";
+    host.release(grip + Vec2{c.tremble, -c.tremble});
+    host.frames(2);
+    EXPECT_EQ(tile.parent(), &placed()) << c.what;
+    EXPECT_NEAR(tile.position().x, place.x, 1e-4f) << c.what;
+    EXPECT_NEAR(tile.position().y, place.y, 1e-4f) << c.what;
+    host.run(0.3);
+  }
+}
+
+// On the board a press takes only the tile whose cell is under it: not one beside an empty
+// cell, however near.
+TEST_F(Feel, APressOnAnEmptyBoardCellTakesNoTile) {
+  open(2);
+  SceneObject& tile = tray().child(0);
+  dragTileToCell(tile, 0, -2);
+  ASSERT_EQ(tile.parent(), &placed());
+  host.run(1.2);
+  const Vec2 place = tile.position().xy();
+  // Cell (0, 0) is the free upright cell beside the tile (which covers columns -2 and -1);
+  // its left corner touches the tile.
+  const Vec2 beside = cellCentre(0, 0);
+  for (Vec2 at : {beside, beside + Vec2{-0.15f, -0.1f}, beside + Vec2{-0.2f, -0.2f}}) {
+    for (bool finger : {true, false}) {
+      if (finger)
+        host.pressFinger(worldToScreen(at));
+      else
+        host.press(worldToScreen(at));
+      host.frames(1);
+      EXPECT_EQ(handler().Picked.get(), nullptr) << (finger ? "finger" : "mouse");
+      host.move(worldToScreen(at + Vec2{1, 1}));
+      host.frames(3);
+      host.release(worldToScreen(at + Vec2{1, 1}));
+      host.frames(2);
+      EXPECT_EQ(tile.parent(), &placed());
+      EXPECT_NEAR(tile.position().x, place.x, 1e-4f);
+      EXPECT_NEAR(tile.position().y, place.y, 1e-4f);
+    }
+  }
+}
+
+// The landing outline shows around a finger: its edges are drawn over the carried tile.
+TEST_F(Feel, TheLandingOutlineIsDrawnOverTheCarriedTile) {
+  open(2);
+  SceneObject& tile = tray().child(1);
+  const Vec2 target = cellCentre(0, 0);
+  pressAndCarry(tile.position().xy(),
+                target - Vec2{0, PickAndDrop::touchLift(engine().camera())} - tile.position().xy(),
+                true);
+  ASSERT_TRUE(outlineShown());
+  int tileOrder = -100;
+  for (const SceneObject* colour : tile.child(0).children())
+    if (colour->shown())
+      for (auto& c : colour->components())
+        if (auto* p = dynamic_cast<const Picture*>(c.get())) tileOrder = std::max(tileOrder, p->order);
+  ASSERT_GT(look().outline()->childCount(), 0);
+  int edgeOrder = -100;
+  for (auto& c : look().outline()->child(0).components())
+    if (auto* p = dynamic_cast<const Picture*>(c.get()); p && p->edgeColor.a > 0.5f)
+      edgeOrder = std::max(edgeOrder, p->order);
+  EXPECT_GT(edgeOrder, tileOrder);
+  letGo();
+}
+
 }  // namespace
 }  // namespace trigon::testing
