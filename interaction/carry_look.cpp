@@ -24,10 +24,13 @@ float easeOut(float t) {
   return 1 - u * u * u;
 }
 
-// A fresh object at the world origin beside the tiles, for pictures in world coordinates.
+// A fresh object at the world origin beside the tiles, for pictures in world coordinates: at
+// the world's scale too, though the tray beside which it stands is drawn smaller.
 SceneObject& overlay(SceneObject& besides, const char* name) {
   SceneObject* parent = besides.parent();
   SceneObject& o = besides.scene().create(name, parent);
+  const Vec2 s = parent ? parent->lossyScale() : Vec2{1, 1};
+  o.setLocalScale({s.x != 0 ? 1 / s.x : 1, s.y != 0 ? 1 / s.y : 1, 1});
   o.setPosition({0, 0, 0});
   return o;
 }

@@ -354,6 +354,26 @@ TEST_F(Feel, TheLandingOutlineIsDrawnOverTheCarriedTile) {
     if (auto* p = dynamic_cast<const Picture*>(c.get()); p && p->edgeColor.a > 0.5f)
       edgeOrder = std::max(edgeOrder, p->order);
   EXPECT_GT(edgeOrder, tileOrder);
+  // Both are drawn on the place itself, at the board's scale, whatever the tray's scale is:
+  // the middle of each drawn cell is the centre of a board cell.
+  for (const SceneObject* o : {look().outline(), &look().outline()->child(0)})
+    for (auto& c : o->components())
+      if (auto* p = dynamic_cast<const Picture*>(c.get()); p && p->points.size() == 3) {
+        const Affine2 m = o->worldMatrix();
+        // The middle of the triangle's bounding box, which is where a cell stands.
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (Vec2 q : p->points) {
+          const Vec2 w = m.apply(q);
+          lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+          hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+        }
+        const Vec2 mid = (lo + hi) * 0.5f;
+        bool onACell = false;
+        for (const SceneObject* cell : board().children())
+          if (std::hypot(cell->position().x - mid.x, cell->position().y - mid.y) < 0.02f)
+            onACell = true;
+        EXPECT_TRUE(onACell) << o->name() << " draws a cell at (" << mid.x << ", " << mid.y << ")";
+      }
   letGo();
 }
 
