@@ -194,9 +194,14 @@ void GameManager::SpawnDiamond() {
     SceneObject& c = *counterRef;
     // Stored when the board was filled; the counter counts up as each diamond lands.
     if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));
-    tweens::scale(c, c.localScale() * 1.1f, 0.3f).setLoopPingPong(1).setOnComplete([counterRef] {
-      if (SceneObject* o = counterRef.get()) o->setLocalScale({1, 1, 1});
-    });
+    // It comes back to its resting scale: 1, or the scale of the bars beside a landscape board.
+    const ScreenFraming* framing = self->framing.get();
+    const float rest = framing && framing->framing() ? framing->framing()->barsScale : 1.0f;
+    tweens::scale(c, c.localScale() * 1.1f, 0.3f)
+        .setLoopPingPong(1)
+        .setOnComplete([counterRef, rest] {
+          if (SceneObject* o = counterRef.get()) o->setLocalScale({rest, rest, 1});
+        });
     if (SceneObject* d = diamondRef.get()) d->destroy();
   });
 }

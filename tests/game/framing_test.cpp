@@ -47,8 +47,11 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
   }
   // A control of the game screen (the menu has controls of the same names).
   const SceneObject& control(std::string_view name) {
-    for (const SceneObject* o : get("Game").children())
+    for (const SceneObject* o : get("Game").children()) {
       if (o->name() == name) return *o;
+      for (const SceneObject* held : o->children())  // a bar's holder
+        if (held->name() == name) return *held;
+    }
     ADD_FAILURE() << "no " << name << " on the game screen";
     return get("Game");
   }
@@ -205,6 +208,23 @@ TEST_F(GameFixture, ARotationWhileATileIsCarriedReframesWithoutAJump) {
   host.frames(2);
   EXPECT_EQ(tile.parent(), &placed());
   EXPECT_NEAR(tile.position().x, cellCentre(0, -2).x, 1e-4f);
+}
+
+// The diamond counter pulses as each diamond lands and comes back to its resting scale: the
+// bars' scale beside a board on a phone on its side.
+TEST_F(GameFixture, TheCounterKeepsTheBarsScaleAfterItsPulses) {
+  engine().camera().setScreen(844, 390);
+  bootIntoLevel(scenarioResources(), 2);
+  const GameFraming& f = *get("GameSystems").getComponent<ScreenFraming>()->framing();
+  ASSERT_TRUE(f.landscape);
+  ASSERT_GT(f.barsScale, 1.2f);
+  dragTileToCell(*trayTile(1), 0, -2);
+  dragTileToCell(*trayTile(2), 0, 0);
+  dragTileToCell(*trayTile(3), 0, 2);
+  ASSERT_TRUE(gm().completed);
+  host.run(6);
+  const SceneObject& counter = *gm().diamondUICounterPos;
+  EXPECT_EQ(counter.localScale(), (Vec3{f.barsScale, f.barsScale, 1}));
 }
 
 }  // namespace
