@@ -5,9 +5,9 @@
 #include "app/launch.h"
 #include "app/replay_option.h"
 #include "artwork/app_icon.h"
-#include "platform/native/cairo_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/window_host.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/native/native_services.h"
 
 namespace trigon::app {

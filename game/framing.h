@@ -33,15 +33,15 @@ struct WorldBox {
 };
 
 struct ScreenShape {
-  float width = 1080, height = 1920;     // pixels
-  float safeTop = 0, safeBottom = 0;     // pixels kept free by the device (notches, bars)
-  float pixelRatio = 1;                  // pixels per point
+  float width = 1080, height = 1920;  // pixels
+  float safeTop = 0, safeBottom = 0;  // pixels kept free by the device (notches, bars)
+  float pixelRatio = 1;               // pixels per point
 };
 
 // What the tray must show, in the tray's own units (a slot is 2 wide, the reference row at 0).
 struct TrayContent {
-  int tiles = 1;        // all of the level's tiles
-  float top = 0.25f;    // the highest cell edge of any tile above its reference row
+  int tiles = 1;      // all of the level's tiles
+  float top = 0.25f;  // the highest cell edge of any tile above its reference row
   float bottom = -0.25f;
 };
 
@@ -61,10 +61,10 @@ struct GameFraming {
   // The bars of controls: a control built at canvas point p of the 1080 x 1920 reference
   // canvas (y from -960 to 960) stands at barsCentre + barsScale * (p.x, p.y -+ 960 +- halfHeight),
   // measured from the top edge for the top bar and from the bottom edge for the bottom bar.
-  Vec2 barsCentre{};       // canvas units
-  float barsScale = 1;     // canvas units per reference unit
+  Vec2 barsCentre{};    // canvas units
+  float barsScale = 1;  // canvas units per reference unit
   float barsHalfHeight = 960;
-  ScreenBox bars;          // where the bars' column stands on screen
+  ScreenBox bars;  // where the bars' column stands on screen
 };
 
 // Reference-canvas units the bars take at the top (the caption, the counter and the hint) and

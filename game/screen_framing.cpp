@@ -47,8 +47,8 @@ bool sameBoard(const WorldBox& a, const WorldBox& b) {
 
 bool ScreenFraming::Inputs::operator==(const Inputs& o) const {
   return sameScreen(screen, o.screen) && canvasScale == o.canvasScale &&
-         sameBoard(board, o.board) &&
-         tray.tiles == o.tray.tiles && tray.top == o.tray.top && tray.bottom == o.tray.bottom;
+         sameBoard(board, o.board) && tray.tiles == o.tray.tiles && tray.top == o.tray.top &&
+         tray.bottom == o.tray.bottom;
 }
 
 WorldBox boardBounds(const SceneObject& board) {
@@ -90,7 +90,8 @@ void ScreenFraming::refresh() {
     in.tray = last_->tray;
   }
   if (last_ && *last_ == in) return;
-  const bool newLevel = !last_ || !sameBoard(last_->board, in.board) || last_->tray.tiles != in.tray.tiles;
+  const bool newLevel =
+      !last_ || !sameBoard(last_->board, in.board) || last_->tray.tiles != in.tray.tiles;
   last_ = in;
   framing_ = frameGame(in.screen, in.canvasScale, in.board, in.tray);
   apply(*framing_, newLevel);

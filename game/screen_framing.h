@@ -14,9 +14,9 @@ class ScreenFraming : public ComponentOf<ScreenFraming> {
  public:
   TRIGON_COMPONENT(ScreenFraming)
 
-  ObjectRef board;   // the board cells' container
-  ObjectRef placed;  // the placed tiles' container
-  ObjectRef tray;    // the tray, whose y and scale are set here (its x scrolls)
+  ObjectRef board;     // the board cells' container
+  ObjectRef placed;    // the placed tiles' container
+  ObjectRef tray;      // the tray, whose y and scale are set here (its x scrolls)
   ObjectRef scroller;  // the object that carries the tray's TrayScroller
 
   void update() override { refresh(); }

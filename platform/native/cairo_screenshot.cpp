@@ -1,9 +1,9 @@
 // Replaying a frame onto an off-screen Cairo image and writing it.
 #include "platform/native/cairo_screenshot.h"
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
+#include "platform/native/cairo_canvas.h"
 
 namespace trigon::draw {
 

@@ -36,7 +36,9 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
       : GameFixture(HeadlessConfig{GetParam().width, GetParam().height, "", false,
                                    GetParam().pixelRatio}) {}
 
-  const GameFraming& framing() { return *get("GameSystems").getComponent<ScreenFraming>()->framing(); }
+  const GameFraming& framing() {
+    return *get("GameSystems").getComponent<ScreenFraming>()->framing();
+  }
 
   // A control's touch area, or the room its picture takes, on screen.
   ScreenBox uiBox(const SceneObject& o, Vec2 size) {
@@ -98,8 +100,8 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
     EXPECT_NEAR(drawn.right, f.board.right, 1.0f) << at;
     EXPECT_NEAR(drawn.bottom, f.board.bottom, 1.0f) << at;
     EXPECT_TRUE(drawn.inside(f.playArea)) << at << ": board " << describe(drawn);
-    const float share = std::max(drawn.width() / f.playArea.width(),
-                                 drawn.height() / f.playArea.height());
+    const float share =
+        std::max(drawn.width() / f.playArea.width(), drawn.height() / f.playArea.height());
     const float side = 2 * geometry::kXOffset * f.zoom / GetParam().pixelRatio;  // points
     const bool capped = side >= kMaxCellSidePoints - 0.5f;
     EXPECT_LE(side, kMaxCellSidePoints + 0.5f) << at;
@@ -143,13 +145,14 @@ TEST_P(Framing, EveryShippedLevelFillsItsPlayAreaAndNothingOverlaps) {
   checkLevel(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Framing,
-    ::testing::Values(Screen{"Phone", 390, 844, 1}, Screen{"SmallPhone", 360, 640, 1},
-                      Screen{"Tablet", 820, 1180, 1}, Screen{"PhoneOnItsSide", 844, 390, 1},
-                      Screen{"DensePhone", 1080, 1920, 2.75f},
-                      Screen{"DesktopWindow", 1920, 1080, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, Framing,
+                         ::testing::Values(Screen{"Phone", 390, 844, 1},
+                                           Screen{"SmallPhone", 360, 640, 1},
+                                           Screen{"Tablet", 820, 1180, 1},
+                                           Screen{"PhoneOnItsSide", 844, 390, 1},
+                                           Screen{"DensePhone", 1080, 1920, 2.75f},
+                                           Screen{"DesktopWindow", 1920, 1080, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Up to five tray tiles show at once on a phone, without scrolling.
 TEST(FramingRule, TheTrayShowsUpToFiveTilesAcrossAPhone) {

@@ -208,15 +208,14 @@ TEST_P(DropRule, OnAFiveRowBoardWithAnEmptyRowEverySnapFitsAndEveryFitWithinReac
   EXPECT_GT(accepted_, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Framings, DropRule,
-    ::testing::Values(Framing{"PhoneMouse", 390, 844, 1, false},
-                      Framing{"PhoneFinger", 390, 844, 1, true},
-                      Framing{"SidewaysMouse", 844, 390, 1, false},
-                      Framing{"SidewaysFinger", 844, 390, 1, true},
-                      Framing{"DenseMouse", 1080, 1920, 2.75f, false},
-                      Framing{"DenseFinger", 1080, 1920, 2.75f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Framings, DropRule,
+                         ::testing::Values(Framing{"PhoneMouse", 390, 844, 1, false},
+                                           Framing{"PhoneFinger", 390, 844, 1, true},
+                                           Framing{"SidewaysMouse", 844, 390, 1, false},
+                                           Framing{"SidewaysFinger", 844, 390, 1, true},
+                                           Framing{"DenseMouse", 1080, 1920, 2.75f, false},
+                                           Framing{"DenseFinger", 1080, 1920, 2.75f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trigon::testing

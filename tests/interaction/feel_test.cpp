@@ -268,7 +268,7 @@ TEST_F(Feel, ATapOrAHoldOnAPlacedTileLeavesItInPlace) {
   const Vec2 place = tile.position().xy();
   struct Case {
     const char* what;
-    double hold;  // seconds between the press and the release
+    double hold;    // seconds between the press and the release
     float tremble;  // pixels the pointer wanders meanwhile
     bool finger;
   };
@@ -347,7 +347,8 @@ TEST_F(Feel, TheLandingOutlineIsDrawnOverTheCarriedTile) {
   for (const SceneObject* colour : tile.child(0).children())
     if (colour->shown())
       for (auto& c : colour->components())
-        if (auto* p = dynamic_cast<const Picture*>(c.get())) tileOrder = std::max(tileOrder, p->order);
+        if (auto* p = dynamic_cast<const Picture*>(c.get()))
+          tileOrder = std::max(tileOrder, p->order);
   ASSERT_GT(look().outline()->childCount(), 0);
   int edgeOrder = -100;
   for (auto& c : look().outline()->child(0).components())

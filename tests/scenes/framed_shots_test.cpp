@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Docs, FramedShots,
                                            Shot{"framed-level-50.png", 1170, 2532, 50},
                                            Shot{"framed-level-100.png", 1170, 2532, 100},
                                            Shot{"framed-daily.png", 1170, 2532, 0},
-                                           Shot{"framed-level-100-sideways.png", 2532, 1170,
-                                                100}),
+                                           Shot{"framed-level-100-sideways.png", 2532, 1170, 100}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
+#include "platform/native/cairo_canvas.h"
 #include "tests/scenes/screen_fixture.h"
 #include "tests/scenes/tile_drags.h"
 

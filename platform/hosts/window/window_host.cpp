@@ -8,7 +8,6 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/native/cairo_screenshot.h"
 #include "platform/draw/draw_list.h"
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/sdl_audio.h"
@@ -17,6 +16,7 @@
 #include "platform/hosts/window/window_input.h"
 #include "platform/input/key_commands.h"
 #include "platform/log/log.h"
+#include "platform/native/cairo_screenshot.h"
 #include "platform/present/presenter.h"
 #include "platform/scene/scene.h"
 
