@@ -395,12 +395,11 @@ class Autoplayer {
 
   std::optional<puzzle::Cell> cellAt(const Tables& t, Vec2 world) {
     const TilePlacement& p = *GameManager::Instance->levelGen->placement;
-    const int col = int(std::lround((world.x - p.originX) / p.xOffset));
-    const int row = int(std::lround((world.y - p.originY - float(t.startOffset)) / p.yOffset));
-    const Vec2 back = cellWorld(t, {row, col});
+    const puzzle::Cell c = p.cellAt(world, t.startOffset);
+    const Vec2 back = cellWorld(t, c);
     if (std::fabs(back.x - world.x) > 1e-3f || std::fabs(back.y - world.y) > 1e-3f)
       return std::nullopt;
-    return puzzle::Cell{row, col};
+    return c;
   }
 
   void checkHint(const Tables& t) {

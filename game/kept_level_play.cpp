@@ -65,10 +65,7 @@ void GameManager::KeepPlacedTiles() {
   for (size_t i = 0; i < levelTiles_.size(); ++i) {
     SceneObject* tile = levelTiles_[i].get();
     if (!tile || tile->destroying() || tile->parent() != gridTilesBG.get()) continue;
-    const Vec3 at = tile->position();
-    const int col = int(std::lround((at.x - p.originX) / p.xOffset));
-    const int row = int(std::lround((at.y - p.originY - float(d.startOffset)) / p.yOffset));
-    kept.tiles.push_back({int(i), {row, col}});
+    kept.tiles.push_back({int(i), p.cellAt(tile->position().xy(), d.startOffset)});
   }
   if (keptWritten_ && kept.tiles == lastKept_) return;
   PreferenceStore& prefs = engine().prefs();

@@ -153,8 +153,7 @@ void SolutionGenerator::AddTilePiece2(SceneObject& cell) {
 }
 
 Vec2 SolutionGenerator::ConvertToCord(Vec2 point) const {
-  const TilePlacement& p = *tilePlacement;
-  return {(point.x - p.originX) / p.xOffset, (point.y - p.originY) / p.yOffset};
+  return tilePlacement->latticeCoordinates(point, 0);
 }
 
 void SolutionGenerator::ShowVisual(Vec2 point, float Rot) {

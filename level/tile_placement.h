@@ -1,6 +1,9 @@
 // The board and tile builder: the lattice geometry and the creation of board cells and tiles.
 #pragma once
+#include <cmath>
+
 #include "level/level_data.h"
+#include "level/puzzle/lattice.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
@@ -27,6 +30,16 @@ class TilePlacement : public ComponentOf<TilePlacement> {
   // The world centre of board cell (row, col) on a board whose rows start at `startY`.
   Vec2 cellPosition(int row, int col, int startY) const {
     return {originX + xOffset * float(col), (originY + float(startY)) + yOffset * float(row)};
+  }
+  // The other way: a world point in lattice steps (x in columns, y in rows), on a board whose
+  // rows start at `startY`.
+  Vec2 latticeCoordinates(Vec2 world, int startY) const {
+    return {(world.x - originX) / xOffset, (world.y - originY - float(startY)) / yOffset};
+  }
+  // The board cell whose centre is nearest a world point.
+  puzzle::Cell cellAt(Vec2 world, int startY) const {
+    const Vec2 c = latticeCoordinates(world, startY);
+    return {int(std::lround(c.y)), int(std::lround(c.x))};
   }
   // Creates the cells of `levelConfig` under `parent` (none: at the top of the scene).
   void SetLevelWithConfig(const LevelLayout& levelConfig, int startY, SceneObject* parent);
