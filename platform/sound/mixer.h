@@ -1,6 +1,8 @@
 // Mixes the music voice and the effect voice into one mono stream, for an audio device or a file.
 #pragma once
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -10,8 +12,11 @@
 
 namespace trigon::sound {
 
-// Every call may come from any thread; render() is meant for the audio callback and holds the
-// lock only while it mixes one buffer.
+// start, stop and isPlaying may come from any thread; render() is meant for the audio callback.
+// The callback never waits on the synthesis or frees a clip: the callers hand it their requests
+// under a lock held only to swap two lists, it mixes (and synthesizes a streamed clip's
+// samples) on its own voices, and the voices it has done with go back to the next caller, who
+// frees them.
 class Mixer {
  public:
   // Stopping a voice, or cutting it off with a new clip, fades it out over 5 ms so it never
@@ -20,6 +25,7 @@ class Mixer {
   static constexpr int kFadeFrames = kSampleRate / 200;
 
   Mixer();
+  ~Mixer();
 
   // Plays `clip` from its beginning on `output`; what that output played fades out meanwhile.
   // A looping clip wraps round until stopped; any other ends by itself. An empty clip stops.
@@ -45,17 +51,41 @@ class Mixer {
     // ends on exact silence.
     int level = 0;
     int target = kFadeFrames;
+    bool ended = false;  // played to its end; the clip is kept until a caller frees it
+    uint64_t id = 0;     // which start made it
+    bool sounds() const { return clip && !ended; }
   };
   struct Channel {
     Voice current;
     std::vector<Voice> fading;  // cut-off voices on their way down to silence
   };
+  // A caller's request: `voice` on channel `channel`, or a stop when it has no clip.
+  struct Request {
+    std::size_t channel = 0;
+    Voice voice;
+  };
 
   static float next(Voice& voice);
+  // The renderer's side: what happens to a channel's voices. `retire` keeps a voice for a
+  // caller to free.
   void cutOff(Channel& channel);
+  void retire(Voice&& voice);
+  // A caller's side: queues `request` and takes the voices the renderer is done with.
+  void send(Request request, uint64_t started);
 
+  // Under the lock: requests not yet taken, voices not yet freed.
   mutable std::mutex mutex_;
+  std::vector<Request> requests_;
+  std::vector<Voice> done_;
+  // The renderer's own, touched without the lock.
+  std::vector<Request> taken_;
+  std::vector<Voice> retired_;
   std::array<Channel, 2> channels_;
+  // isPlaying without the lock: the id of the voice last started on each output (0 after a
+  // stop) and of the last one there that ended by itself.
+  std::atomic<uint64_t> nextId_{0};
+  std::array<std::atomic<uint64_t>, 2> started_{};
+  std::array<std::atomic<uint64_t>, 2> ended_{};
 };
 
 }  // namespace trigon::sound

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "sound_test_support.h"
 
 namespace trigon::sound {
@@ -180,6 +183,48 @@ TEST(Mixer, AStreamedEffectEndsAfterOnePass) {
   EXPECT_FLOAT_EQ(out[998], 0.499f);  // its last sample but one
   for (int i = 1000; i < 1500; ++i) ASSERT_EQ(out[size_t(i)], 0.0f) << i;
   EXPECT_FALSE(mixer.isPlaying(Output::Effect));
+}
+
+// A stream that notes the thread that frees it.
+class NotingStream : public Stream {
+ public:
+  explicit NotingStream(std::atomic<std::thread::id>* freedOn) : freedOn_(freedOn) {}
+  ~NotingStream() override { freedOn_->store(std::this_thread::get_id()); }
+  void render(float* out, int frames) override { std::fill(out, out + frames, 0.25f); }
+
+ private:
+  std::atomic<std::thread::id>* freedOn_;
+};
+
+// The audio callback must not free memory: a voice that ended there, or was cut off, is freed
+// by the next call from the game's side.
+TEST(Mixer, TheRendererFreesNoVoiceItIsDoneWith) {
+  Mixer mixer;
+  std::atomic<std::thread::id> freedOn[2];
+  auto clipFreedAt = [&](int k, bool loop) {
+    auto clip = std::make_shared<Clip>();
+    clip->loop = loop;
+    clip->streamFrames = 300;
+    clip->stream = [&freedOn, k] { return std::make_unique<NotingStream>(&freedOn[k]); };
+    return clip;
+  };
+  auto renderElsewhere = [&](int frames) {
+    std::thread device([&] { render(mixer, frames); });
+    device.join();
+  };
+  const std::thread::id none, game = std::this_thread::get_id();
+  mixer.start(Output::Effect, clipFreedAt(0, false));  // ends by itself
+  mixer.start(Output::Music, clipFreedAt(1, true));    // cut off by a stop
+  renderElsewhere(400);
+  EXPECT_FALSE(mixer.isPlaying(Output::Effect));
+  EXPECT_EQ(freedOn[0].load(), none) << "the effect that ended was freed by the renderer";
+  mixer.stop(Output::Music);
+  EXPECT_EQ(freedOn[0].load(), game);
+  renderElsewhere(400);
+  EXPECT_FALSE(mixer.isPlaying(Output::Music));
+  EXPECT_EQ(freedOn[1].load(), none) << "the music faded out was freed by the renderer";
+  mixer.stop(Output::Effect);
+  EXPECT_EQ(freedOn[1].load(), game);
 }
 
 }  // namespace
