@@ -40,13 +40,23 @@ std::vector<TileShape> shapesOf(const std::vector<Piece>& pieces) {
   return shapes;
 }
 
-// Tray order is shuffled; the hint names the first tray tile's solution place. None when the
-// tiles that touch cannot all be told apart by colour.
+// Tray order is shuffled, then arranged so that tray neighbours differ in colour as touching
+// tiles do; the hint names the first tray tile's solution place. None when the tiles that
+// touch cannot all be told apart by colour.
 std::optional<LevelRecord> dress(const puzzle::Layout& layout, std::vector<Piece> pieces,
                                  Random& random) {
   random.shuffle(pieces);
-  const auto colours = chooseColours(pieces, random);
+  auto colours = chooseColours(pieces, random);
   if (!colours) return std::nullopt;
+  // Tray neighbours, side by side too, are kept as far apart in colour as touching tiles.
+  std::vector<Piece> tray;
+  std::vector<int> trayColours;
+  for (std::size_t i : trayOrder(*colours)) {
+    tray.push_back(pieces[i]);
+    trayColours.push_back((*colours)[i]);
+  }
+  pieces = std::move(tray);
+  colours = std::move(trayColours);
   const puzzle::HintPlace hint = puzzle::hintPlace(layout, pieces.front().reference);
   LevelRecord record;
   for (std::size_t i = 0; i < pieces.size(); ++i) {

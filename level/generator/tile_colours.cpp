@@ -58,6 +58,32 @@ std::vector<puzzle::Cell> shapeKey(const Piece& piece) {
 
 }  // namespace
 
+std::vector<std::size_t> trayOrder(const std::vector<int>& colours) {
+  const std::size_t n = colours.size();
+  std::vector<std::size_t> order;
+  std::vector<bool> used(n, false);
+  // Depth first in the given order, so that the order given is kept when it already fits.
+  auto extend = [&](auto& self) -> bool {
+    if (order.size() == n) return true;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (used[i]) continue;
+      if (!order.empty() && puzzle::leastColourDifference(colours[order.back()], colours[i]) <
+                                puzzle::kTouchingColourDifference)
+        continue;
+      used[i] = true;
+      order.push_back(i);
+      if (self(self)) return true;
+      order.pop_back();
+      used[i] = false;
+    }
+    return false;
+  };
+  if (extend(extend)) return order;
+  order.clear();
+  for (std::size_t i = 0; i < n; ++i) order.push_back(i);
+  return order;
+}
+
 bool touching(const Piece& a, const Piece& b) {
   const std::set<puzzle::Cell> cells(b.cells.begin(), b.cells.end());
   for (puzzle::Cell cell : a.cells)

@@ -16,6 +16,10 @@ namespace trigon::levelgen {
 // touching tiles apart (or there are more pieces than colours).
 std::optional<std::vector<int>> chooseColours(const std::vector<Piece>& pieces, Random& random);
 
+// An order of the colours (indices into `colours`) in which tray neighbours are as far apart as
+// touching tiles are, when there is one; otherwise the order given.
+std::vector<std::size_t> trayOrder(const std::vector<int>& colours);
+
 // Whether two pieces share an edge.
 bool touching(const Piece& a, const Piece& b);
 

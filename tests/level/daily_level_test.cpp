@@ -37,8 +37,8 @@ TEST(DailyPuzzle, KnownDaysGiveTheirKnownPuzzles) {
     int tiles;
     int fingerprint;
   };
-  for (const Known& k : {Known{{2026, 12, 24}, 5, 1863998974}, Known{{2027, 3, 1}, 7, 1498978493},
-                         Known{{2030, 2, 28}, 7, 1298301640}}) {
+  for (const Known& k : {Known{{2026, 12, 24}, 5, 1863998974}, Known{{2027, 3, 1}, 7, 1523126005},
+                         Known{{2030, 2, 28}, 7, 287674736}}) {
     const auto level = levelgen::makeDailyLevel(k.date);
     ASSERT_TRUE(level) << k.date.text();
     EXPECT_EQ(int(level->record.tiles.size()), k.tiles) << k.date.text();

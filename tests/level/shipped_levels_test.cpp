@@ -1,5 +1,6 @@
 // The hundred levels the game ships: the difficulty curve they are made to, no puzzle twice,
-// no board outline again within ten levels, and no two touching tiles of hues a player mixes up.
+// no board outline again within ten levels, and no two tiles side by side (on the solved board or
+// in the tray) of hues a player mixes up.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,10 +64,14 @@ TEST(ShippedLevels, NeverRepeatAPuzzleNorAnOutlineWithinTenLevels) {
   }
 }
 
-TEST(ShippedLevels, KeepTouchingTilesApartInColour) {
+TEST(ShippedLevels, KeepTouchingTilesAndTrayNeighboursApartInColour) {
   const Shipped& s = shipped();
   for (int n = 1; n <= 100; ++n) {
     const auto& record = s.records[std::size_t(n - 1)];
+    for (std::size_t t = 1; t < record.tiles.size(); ++t)
+      EXPECT_GE(puzzle::leastColourDifference(record.tiles[t - 1].color, record.tiles[t].color),
+                puzzle::kTouchingColourDifference)
+          << "level " << n << ": tray neighbours " << t << " and " << t + 1;
     const auto solution = puzzle::solveLevel(s.levels.at(n), record.tiles);
     ASSERT_TRUE(solution) << "level " << n;
     std::vector<levelgen::Piece> pieces;
