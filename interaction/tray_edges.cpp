@@ -81,7 +81,25 @@ void TrayEdges::update() {
     for (int i = 0; i < std::min(bgs->childCount(), gameBackgroundCount()); ++i)
       if (bgs->child(i).activeSelf()) background = i;
   const Camera& camera = engine().camera();
-  const float bandBottom = tray->bandBottom, bandTop = tray->bandTop;
+  // As tall as the tiles reach above and below their row (a landscape lane is much taller, and
+  // a flat fade over all of it would show against the background's gradient).
+  float bandBottom = tray->bandBottom, bandTop = tray->bandTop;
+  if (const SceneObject* t = tray->tray.get()) {
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (const SceneObject* tile : t->children())
+      for (const SceneObject* cell : tile->children()) {
+        const float y = cell->localPosition().y;
+        lo = any ? std::min(lo, y) : y;
+        hi = any ? std::max(hi, y) : y;
+        any = true;
+      }
+    if (any) {
+      const float s = t->localScale().y, row = t->position().y, pad = 0.4f;
+      bandBottom = std::max(bandBottom, row + (lo - pad) * s);
+      bandTop = std::min(bandTop, row + (hi + pad) * s);
+    }
+  }
   const float middle = camera.worldToScreen({0, (bandBottom + bandTop) / 2}).y;
   const Color fade = behindTray(background, 1 - middle / float(std::max(1, camera.screenHeight())));
   float laneLeft = 0, laneRight = 0;
