@@ -13,8 +13,8 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "interaction/deferred_actions.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -46,7 +46,8 @@ void UIManager::showScreen(Screen screen) {
 void UIManager::start() {
   SetSoundVisual(engine().prefs().getInt("Sound"));
   SceneObject& start = *Startbutton;
-  tweens::scale(start, start.localScale() * 1.1f, 0.5f).setLoopPingPong();
+  // The pulse goes on for as long as the menu shows; it needs no more than the ambient rate.
+  tweens::scale(start, start.localScale() * 1.1f, 0.5f).setLoopPingPong().setAmbient();
 }
 
 void UIManager::GotoMenu() {

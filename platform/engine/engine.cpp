@@ -207,7 +207,13 @@ FrameResult Engine::nextFrame() {
     // A wake within a frame's slack is this frame's business, or the next one's.
     if (next.nextDeadline <= kWakeSlack) next.wantsFrame = true;
   }
-  if (next.wantsFrame) next.nextDeadline = 0;
+  if (next.wantsFrame) {
+    // Nothing but ambient tweens move, and nothing else falls due before the next slow frame.
+    const double due = std::min(scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()));
+    next.ambient = !frameRequested_ && pointer_.idle() && !scene_->hasPendingStarts() &&
+                   tweens_.anySeen() && !tweens_.anySeenAtFullRate() && due > kAmbientFrameTime;
+    next.nextDeadline = 0;
+  }
   maxStep_ =
       std::isfinite(next.nextDeadline) ? std::max(kMaxFrameTime, next.nextDeadline) : kMaxFrameTime;
   return next;

@@ -65,6 +65,8 @@ struct FrameResult {
   // Something moves: a tween of a shown object, a held or queued pointer, an effect or a scroll
   // in motion, a routine or a start due at once. Draw, and call again at the display's rate.
   bool wantsFrame = false;
+  // Only ambient motion moves (the menu's pulse): a frame every kAmbientFrameTime is enough.
+  bool ambient = false;
   // Otherwise the game time in seconds until the earliest thing the engine waits for (a
   // routine's wake, a delayed call, the end of a hidden object's tween); infinity when nothing
   // waits. The host may sleep that long, or until an input event.
@@ -77,6 +79,9 @@ class Engine {
   static constexpr int kMaxPhysicsSteps = 5;
   // A longer frame (the app was in the background) counts as this long.
   static constexpr double kMaxFrameTime = 0.25;
+  // The frame interval of ambient motion: smooth to the eye for a slow pulse, a third of the
+  // display's frames.
+  static constexpr double kAmbientFrameTime = 1.0 / 20;
 
   explicit Engine(Services services);
   ~Engine();

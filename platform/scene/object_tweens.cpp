@@ -48,6 +48,11 @@ TweenHandle& TweenHandle::setLoopPingPong(int count) {
   return *this;
 }
 
+TweenHandle& TweenHandle::setAmbient() {
+  if (auto* s = runner_->find(id_)) s->ambient = true;
+  return *this;
+}
+
 TweenHandle& TweenHandle::setOnComplete(std::function<void()> action) {
   if (auto* s = runner_->find(id_)) {
     uint64_t serial = object_;

@@ -21,6 +21,8 @@ class TweenHandle {
   TweenHandle& setEaseInBack() { return setEase(tween::Ease::InBack); }
   // Out and back `count` times (tween::kForever: without end).
   TweenHandle& setLoopPingPong(int count = tween::kForever);
+  // Motion no one caused (a pulse): hosts may draw it at a slower rate than the display's.
+  TweenHandle& setAmbient();
   // Runs inside the call boundary after the last leg.
   TweenHandle& setOnComplete(std::function<void()> action);
   tween::TweenId id() const { return id_; }

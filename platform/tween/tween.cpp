@@ -48,6 +48,12 @@ bool Runner::anySeen() const {
   });
 }
 
+bool Runner::anySeenAtFullRate() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const Active& a) {
+    return !a.dead && !a.motion.ambient && (!a.motion.seen || a.motion.seen());
+  });
+}
+
 double Runner::nextEnd() const {
   double next = std::numeric_limits<double>::infinity();
   for (const Active& a : tweens_) {

@@ -27,6 +27,9 @@ struct Motion {
   // Whether what it moves can be seen now; a tween of something hidden keeps counting but
   // asks for no frames. Empty: always seen.
   std::function<bool()> seen;
+  // Motion no one caused (a control's pulse, a glow): it is drawn at a rate the eye needs, not
+  // at the display's, while a tween a player's move started keeps the full rate.
+  bool ambient = false;
 };
 
 using TweenId = uint64_t;
@@ -42,6 +45,8 @@ class Runner {
   int activeCount() const { return int(tweens_.size()); }
   // A running tween moves something that can be seen.
   bool anySeen() const;
+  // ... and one of them is not ambient: the display's full rate is wanted.
+  bool anySeenAtFullRate() const;
   // Seconds until the first unseen tween ends (its completion is due then); infinity when none
   // will end (no tween, or only ping-pongs without end).
   double nextEnd() const;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -285,10 +286,16 @@ bool BrowserHost::frame(double nowMs) {
       js_first_frame();
     }
   }
-  if (next.wantsFrame || !device_.mainLoopTasks().idle() || audio_.busy()) return true;
+  const bool busy = !device_.mainLoopTasks().idle() || audio_.busy();
+  if (busy || (next.wantsFrame && !next.ambient)) return true;
   looping_ = false;
-  if (std::isfinite(next.nextDeadline))
-    timer_ = emscripten_set_timeout(deadlineReached, next.nextDeadline * 1000.0, this);
+  // Only a pulse moves: the page's frames stop, and a timer asks for the next one at the
+  // ambient rate (an input event asks at once).
+  const double waitMs = next.wantsFrame
+                            ? Engine::kAmbientFrameTime * 1000.0 - (emscripten_get_now() - nowMs)
+                            : next.nextDeadline * 1000.0;
+  if (std::isfinite(waitMs))
+    timer_ = emscripten_set_timeout(deadlineReached, std::max(0.0, waitMs), this);
   return false;
 }
 

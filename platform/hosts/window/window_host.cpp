@@ -2,10 +2,12 @@
 #include "platform/hosts/window/window_host.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 #include <utility>
 
 #include "platform/draw/draw_list.h"
@@ -60,6 +62,28 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return nullptr;
 }
 
+// An X server without direct rendering (a virtual display such as Xvfb, a VNC server) leaves
+// GL to Mesa's software rasteriser, which runs every present through its shader compiler's
+// code over the whole window; SDL's own software renderer costs a fraction of that there. The
+// X library is the one SDL itself loaded.
+bool xServerWithoutDirectRendering(SDL_Window* window) {
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return false;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (x11 == nullptr) return false;
+  using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+  auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+  bool direct = true;
+  if (query != nullptr) {
+    int opcode = 0, event = 0, error = 0;
+    direct = query(wm.info.x11.display, "DRI3", &opcode, &event, &error) ||
+             query(wm.info.x11.display, "DRI2", &opcode, &event, &error);
+  }
+  SDL_UnloadObject(x11);
+  return !direct;
+}
+
 }  // namespace
 
 struct WindowHost::Impl {
@@ -71,6 +95,9 @@ struct WindowHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;
+  // SDL's software renderer draws into the window's own pixels, which stay between presents:
+  // frames are repainted there in part, with no picture of their own.
+  bool screenKeepsPicture = false;
   std::unique_ptr<draw::SdlCanvas> canvas;
   std::unique_ptr<sound::SdlAudioSink> audio;
 
@@ -115,7 +142,14 @@ bool WindowHost::Impl::open() {
   opened = SDL_GetPerformanceCounter();
   SDL_SetWindowMinimumSize(window, 180, 320);
   setWindowIcon(window, config.icon, config.iconSize);
-  renderer = createRenderer(window);
+  if (xServerWithoutDirectRendering(window)) {
+    // The window's own pixels, kept by SDL in memory it shares with the X server.
+    log::info("window: no direct rendering on this display; SDL's software renderer draws");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    screenKeepsPicture = renderer != nullptr;
+  }
+  if (renderer == nullptr) renderer = createRenderer(window);
   if (renderer == nullptr) {
     log::error("window: no renderer at all");
     return false;
@@ -133,6 +167,12 @@ bool WindowHost::Impl::open() {
 // whole (the window's buffers do not keep their contents after a present).
 void WindowHost::Impl::paint(present::Presenter& presenter, present::Repaint repaint, int w,
                              int h) {
+  if (screenKeepsPicture) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    canvas->beginFrame();
+    presenter.repaint(*canvas, repaint);
+    return;
+  }
   if (picture != nullptr && (pictureW != w || pictureH != h)) {
     SDL_DestroyTexture(picture);
     picture = nullptr;
@@ -183,6 +223,11 @@ int WindowHost::Impl::run(Engine& engine) {
       SDL_WaitEventTimeout(nullptr, timeoutMs(next.nextDeadline));
     } else if (minimised) {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    } else if (next.ambient) {
+      // Only a pulse moves: its next frame comes at the ambient rate, or at once on an event.
+      const double since = seconds(last, SDL_GetPerformanceCounter());
+      if (since < Engine::kAmbientFrameTime)
+        SDL_WaitEventTimeout(nullptr, timeoutMs(Engine::kAmbientFrameTime - since));
     }
 
     SDL_Event event;
@@ -272,7 +317,7 @@ int WindowHost::Impl::run(Engine& engine) {
     if (config.frames > 0 && frames >= config.frames) break;
     if (config.stopWhen && config.stopWhen()) break;
 
-    if (next.wantsFrame) {
+    if (next.wantsFrame && !next.ambient) {
       // A present that came back far sooner than a refresh did not wait for vsync, whatever
       // the driver claims.
       const double spent = seconds(frameStart, SDL_GetPerformanceCounter());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {
@@ -139,6 +139,35 @@ TEST_F(FrameResults, AHostThatSleptUntilTheDeadlineWakesTheRoutineInOneFrame) {
   engine.frame(idle.nextDeadline);
   EXPECT_EQ(w->woken, 1);
   EXPECT_NEAR(engine.time() - before, idle.nextDeadline, 1e-9);
+}
+
+TEST_F(FrameResults, AnAmbientPulseAloneAsksForSlowFramesAndAnythingElseForFullOnes) {
+  SceneObject* panel = nullptr;
+  load([&](Scene& s) {
+    tweens::scale(s.create("pulse"), {1.1f, 1.1f, 1}, 0.5f).setLoopPingPong().setAmbient();
+    panel = &s.create("panel");
+  });
+  frames(2);
+  FrameResult r = frame();
+  EXPECT_TRUE(r.wantsFrame);
+  EXPECT_TRUE(r.ambient) << "the pulse alone";
+
+  engine.pointer().press({10, 10});
+  r = frame();
+  EXPECT_TRUE(r.wantsFrame && !r.ambient) << "a finger is down";
+  engine.pointer().release({10, 10});
+  frames(2);
+  EXPECT_TRUE(frame().ambient) << "the finger lifted";
+
+  tweens::moveLocalX(*panel, 5, 0.5f);
+  r = frame();
+  EXPECT_TRUE(r.wantsFrame && !r.ambient) << "a panel slides";
+  frames(40);
+  EXPECT_TRUE(frame().ambient) << "the panel came to rest";
+
+  tweens::moveLocalX(*panel, 0, 0.02f);  // hidden, but its end falls due before a slow frame
+  panel->setActive(false);
+  EXPECT_FALSE(frame().ambient) << "a completion due sooner than the next slow frame";
 }
 
 TEST_F(FrameResults, ALongPauseWhileSomethingMovedCountsAsOneShortStep) {
