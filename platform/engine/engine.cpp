@@ -61,6 +61,7 @@ Engine::Engine(Services services)
   physics_->setStacking(draw::drawnAbove);
   if (!services_.prefs) services_.prefs = &fallbacks_->prefs;
   if (!services_.audio) services_.audio = &fallbacks_->audio;
+  scene_->lend({&tweens_, physics_.get(), &services_.audio});
   const auto start = std::chrono::steady_clock::now();
   realtime_ = [start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,7 @@
 // Contact shape components and their registration with the physics system.
 #include "platform/physics/collider.h"
 
-#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
 #include "platform/physics/physics_system.h"
 #include "platform/scene/scene_object.h"
 
@@ -11,20 +11,20 @@ Collider::~Collider() = default;
 
 void Collider::awake() {
   if (registered_) return;
-  shape_ = engine().physics().add(*this);
+  shape_ = scene().physics().add(*this);
   registered_ = true;
 }
 
 void Collider::onEnable() {
-  if (registered_) engine().physics().setEnabled(*this, true);
+  if (registered_) scene().physics().setEnabled(*this, true);
 }
 
 void Collider::onDisable() {
-  if (registered_) engine().physics().setEnabled(*this, false);
+  if (registered_) scene().physics().setEnabled(*this, false);
 }
 
 void Collider::onDestroy() {
-  if (registered_) engine().physics().remove(*this);
+  if (registered_) scene().physics().remove(*this);
   registered_ = false;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
@@ -20,7 +19,7 @@ Vec3 lerp(Vec3 a, Vec3 b, float t) {
 
 template <class Apply>
 TweenHandle make(SceneObject& object, float seconds, Apply apply) {
-  tween::Runner& runner = object.scene().engine().tweens();
+  tween::Runner& runner = object.scene().tweens();
   ObjectRef ref(object);
   tween::Motion motion;
   motion.duration = seconds;

@@ -15,6 +15,22 @@
 namespace trigon {
 
 class Engine;
+class PhysicsSystem;
+namespace sound {
+class AudioSink;
+}
+namespace tween {
+class Runner;
+}
+
+// The few facilities of its engine that the engine's own components use (contact shapes,
+// sound sources, object tweens), lent to the scene so that those need not know the engine.
+struct SceneFacilities {
+  tween::Runner* tweens = nullptr;
+  PhysicsSystem* physics = nullptr;
+  // The engine's own sink field, read at each use: a test may swap the engine's services.
+  sound::AudioSink* const* audio = nullptr;
+};
 
 class Scene {
  public:
@@ -24,6 +40,11 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Engine& engine() const { return *engine_; }
+  // The engine lends its facilities once they are made.
+  void lend(SceneFacilities facilities) { facilities_ = facilities; }
+  tween::Runner& tweens() const { return *facilities_.tweens; }
+  PhysicsSystem& physics() const { return *facilities_.physics; }
+  sound::AudioSink& audio() const { return **facilities_.audio; }
   // The ids of this engine's objects and components.
   Registry& registry() { return registry_; }
 
@@ -129,6 +150,7 @@ class Scene {
   };
 
   Engine* engine_;
+  SceneFacilities facilities_;
   // The class-wide instances of this scene: the field's address and the component's id.
   std::vector<std::pair<const void*, uint64_t>> instances_;
   // Before the objects: it must outlive them, as they leave it when they are freed.

@@ -1,28 +1,29 @@
 // Audio outputs forward to the engine's sink.
 #include "platform/sound/audio_source.h"
 
-#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/sound/audio_sink.h"
 
 namespace trigon {
 
 void AudioSource::Play() {
   if (!clip) return;
-  engine().audio().start(output, clip);
+  scene().audio().start(output, clip);
   started_ = true;
 }
 
 void AudioSource::Stop() {
-  engine().audio().stop(output);
+  scene().audio().stop(output);
   started_ = false;
 }
 
 bool AudioSource::isPlaying() const {
-  return started_ && engine().audio().isPlaying(output);
+  return started_ && scene().audio().isPlaying(output);
 }
 
 void AudioSource::onDestroy() {
   // The sink outlives scenes; an output whose object is gone falls silent.
-  if (started_) engine().audio().stop(output);
+  if (started_) scene().audio().stop(output);
 }
 
 }  // namespace trigon
