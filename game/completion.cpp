@@ -6,6 +6,7 @@
 #include "audio/effect_manager.h"
 #include "game/celebration_skip.h"
 #include "game/daily_puzzle.h"
+#include "interaction/haptics.h"
 #include "game/game_manager.h"
 #include "game/screen_framing.h"
 #include "interaction/pick_and_drop.h"
@@ -49,6 +50,9 @@ void GameManager::CompletedLevel() {
   filledAt_ = engine().time();
   // A frame when the line that offers the skip comes, whatever else moves or not.
   invokeLater(float(CelebrationSkip::kPromptAfter), [] {});
+  // A win is felt as three pulses.
+  for (float at : {0.0f, 0.15f, 0.3f})
+    invokeLater(at, [this] { playHaptic(engine(), Haptic::WinPulse); });
   ++celebrationRun_;
   storeWin();
 }

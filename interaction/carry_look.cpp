@@ -2,6 +2,7 @@
 #include "interaction/carry_look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "interaction/play_field.h"
 #include "platform/draw/picture.h"
@@ -17,7 +18,29 @@ constexpr Color kShadow{0.02f, 0.02f, 0.08f, 0.26f};
 constexpr Color kOutlineFill{1, 1, 1, 0.16f};
 constexpr Color kOutlineEdge{1, 1, 1, 0.92f};
 constexpr Color kOutlineOverTile{1, 1, 1, 0.85f};
-constexpr Color kTint{1.0f, 0.23f, 0.25f, 0.62f};
+constexpr Color kTint{0.93f, 0.13f, 0.18f, 0.78f};
+constexpr Color kTintEdge{1.0f, 0.16f, 0.2f, 1.0f};
+// A refused tile's shake: how far (world units at board scale) and how fast (radians a second).
+constexpr float kShakeWidth = 0.06f;
+constexpr float kShakeRate = 70.0f;
+// A cell of a tile let go between places marks the board cell whose centre is this near.
+constexpr float kUnderCell = 0.16f;
+constexpr float kSamePlace = 0.05f;
+
+const SceneObject* boardCellNear(const SceneObject& board, Vec2 at, float reach) {
+  const SceneObject* best = nullptr;
+  float bestD = reach * reach;
+  for (const SceneObject* cell : board.children()) {
+    if (cell->destroying() || !cell->getComponent<Collider>()) continue;
+    const Vec2 d = cell->position().xy() - at;
+    const float dd = d.x * d.x + d.y * d.y;
+    if (dd < bestD) {
+      bestD = dd;
+      best = cell;
+    }
+  }
+  return best;
+}
 
 float easeOut(float t) {
   const float u = 1 - std::clamp(t, 0.0f, 1.0f);
@@ -135,7 +158,7 @@ void CarryLook::follow(SceneObject& tile, PlayField* field) {
 }
 
 void CarryLook::end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
-                    const LandingCheck& atRelease) {
+                    const LandingCheck& atRelease, const SceneObject* board) {
   clearCarry();
   grow_ = {};
   const Vec2 now = tile.position().xy();
@@ -149,22 +172,39 @@ void CarryLook::end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
   drawAt(tile, releasedAt - now + drawnOffset_, from);
   drawnOffset_ = {};
   drawnScale_ = kCarryScale;
-  if (landed || !atRelease.place) return;
-  // Show on the board which cells kept the tile from landing at the nearest place.
-  if (SceneObject* t = tint_.get()) t->destroy();
+  if (landed || !board) return;
+  // Show on the board's own cells where the tile was tried and did not fit: at the nearest
+  // place, the cells that refused it; let go between places, the cells under it. Cells of the
+  // tile off the board show nothing, and a tile let go away from the board is no miss at all.
   std::vector<std::vector<Vec2>> shapes;
-  for (size_t k = 0; k < atRelease.fits.size() && int(k) < tile.childCount(); ++k) {
-    if (atRelease.fits[k]) continue;
-    const SceneObject& cell = tile.child(int(k));
-    // Where the cell was let go (at the scale it had then), moved onto the lattice place it
-    // was tried at.
-    std::vector<Vec2> corners = cellCorners(cell);
-    const float back = nowScale > 0 ? releasedScale / nowScale : 1;
-    for (Vec2& c : corners) c = releasedAt + (c - now) * back + atRelease.shift;
-    shapes.push_back(std::move(corners));
+  const float back = nowScale > 0 ? releasedScale / nowScale : 1;
+  const Vec2 shift = atRelease.place ? atRelease.shift : Vec2{};
+  // In the level's own units, whatever scale the board is framed at.
+  const float reach = (atRelease.place ? kSamePlace : kUnderCell) * board->lossyScale().x;
+  for (int k = 0; k < tile.childCount(); ++k) {
+    if (atRelease.place && size_t(k) < atRelease.fits.size() && atRelease.fits[size_t(k)])
+      continue;
+    const Vec2 centre = releasedAt + (tile.child(k).position().xy() - now) * back + shift;
+    if (const SceneObject* cell = boardCellNear(*board, centre, reach))
+      shapes.push_back(cellCorners(*cell));
   }
-  SceneObject& t = overlay(tile, "MissTint");
-  setPictures(t, shapes, kTint, {0, 0, 0, 0}, 0, 2);
+  if (SceneObject* t = tint_.get()) t->destroy();
+  tint_ = ObjectRef();
+  if (shapes.empty()) return;
+  settling_.back().shake = kShakeSeconds;
+  // Beside the board, in its parent's units: not in the tray the tile went back to, whose
+  // scale and clipping are not the board's.
+  SceneObject* world = board->parent();
+  if (!world) return;
+  const Affine2 toLocal = world->worldMatrix().inverse();
+  for (auto& shape : shapes)
+    for (Vec2& c : shape) c = toLocal.apply(c);
+  SceneObject& t = tile.scene().create("MissTint", world);
+  // On the board's cells, under every tile: the red never mixes with a tile's colour. A cell
+  // that a placed tile covers still shows its red rim, drawn over the tiles.
+  setPictures(t, shapes, kTint, {0, 0, 0, 0}, 0, -4);
+  SceneObject& rim = t.scene().create("MissRim", &t);
+  setPictures(rim, shapes, {0, 0, 0, 0}, kTintEdge, 0.045f, 3);
   tint_ = t;
   tintElapsed_ = 0;
 }
@@ -181,15 +221,30 @@ void CarryLook::animate(float dt) {
     SceneObject* tile = s.tile.get();
     if (!tile) continue;
     s.elapsed += dt;
-    const float k = easeOut(s.elapsed / s.seconds);
-    drawAt(*tile, s.from * (1 - k), s.scale + (1 - s.scale) * k);
+    if (s.elapsed < s.seconds) {
+      const float k = easeOut(s.elapsed / s.seconds);
+      drawAt(*tile, s.from * (1 - k), s.scale + (1 - s.scale) * k);
+    } else if (const float t = s.elapsed - s.seconds; t < s.shake) {
+      // A short side to side shake that dies away: "not there".
+      const float size = tile->lossyScale().x;
+      const float x = kShakeWidth * size * std::sin(t * kShakeRate) * (1 - t / s.shake);
+      drawAt(*tile, {x, 0}, 1);
+    } else {
+      drawAt(*tile, {}, 1);
+    }
   }
-  std::erase_if(settling_, [](const Settle& s) { return !s.tile || s.elapsed >= s.seconds; });
+  std::erase_if(settling_,
+                [](const Settle& s) { return !s.tile || s.elapsed >= s.seconds + s.shake; });
   if (SceneObject* t = tint_.get()) {
     tintElapsed_ += dt;
-    const float a = kTint.a * (1 - std::clamp(tintElapsed_ / kTintSeconds, 0.0f, 1.0f));
-    for (auto& c : t->components())
-      if (auto* p = dynamic_cast<Picture*>(c.get())) p->color.a = a;
+    // Full for the first half, then it fades.
+    const float fade = std::clamp((tintElapsed_ / kTintSeconds - 0.5f) * 2, 0.0f, 1.0f);
+    std::vector<Picture*> pictures;
+    t->getComponentsInChildren(pictures, true);
+    for (Picture* p : pictures) {
+      if (p->color.a > 0) p->color.a = kTint.a * (1 - fade);
+      if (p->edgeColor.a > 0) p->edgeColor.a = kTintEdge.a * (1 - fade);
+    }
     if (tintElapsed_ >= kTintSeconds) {
       t->destroy();
       tint_ = ObjectRef();

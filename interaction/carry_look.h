@@ -23,7 +23,10 @@ class CarryLook {
   static constexpr float kCarryScale = 1.08f;
   static constexpr float kSettleSeconds = 0.12f;  // onto the board
   static constexpr float kReturnSeconds = 0.2f;   // back to the tray
-  static constexpr float kTintSeconds = 0.35f;
+  // A refused drop: the board cells it was tried on turn red for about half a second, and the
+  // tile's picture shakes once it is back in the tray.
+  static constexpr float kTintSeconds = 0.5f;
+  static constexpr float kShakeSeconds = 0.3f;
   static constexpr float kGrowSeconds = 0.12f;  // from the tray's size to the board's
 
   // The shadow and outline are drawn by the follow() of the same frame. The tile's drawing
@@ -34,8 +37,9 @@ class CarryLook {
   void follow(SceneObject& tile, PlayField* field);
   // After the release has been handled; `releasedAt` is where the tile was let go and
   // `releasedScale` its world scale then.
+  // `board`: the board cells, on which a refused drop shows where it was tried.
   void end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
-           const LandingCheck& atRelease);
+           const LandingCheck& atRelease, const SceneObject* board = nullptr);
   void animate(float dt);
 
   // The outline of the place the carried tile would land on; none while that place is not valid.
@@ -53,6 +57,7 @@ class CarryLook {
     Vec2 from;    // drawing offset at the start
     float scale;  // drawing scale at the start
     float seconds, elapsed;
+    float shake = 0;  // seconds of shaking after it arrives
   };
   void drawAt(SceneObject& tile, Vec2 offset, float scale);
   void clearCarry();

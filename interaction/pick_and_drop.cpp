@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "interaction/grab.h"
+#include "interaction/haptics.h"
 #include "interaction/landing.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
@@ -60,8 +61,12 @@ void PickAndDrop::Pick() {
     ToogleCol(true);
     if (!droppedNotify.empty()) droppedNotify.raise();
     if (tile && field) {
-      if (tile->parent() == &field->placedTiles()) engine().hapticTick();
-      look_.end(*tile, releasedAt, releasedScale, releaseCheck_);
+      const bool snapped = tile->parent() == &field->placedTiles();
+      look_.end(*tile, releasedAt, releasedScale, releaseCheck_, &field->boardCells());
+      if (snapped)
+        playHaptic(engine(), Haptic::Snap);
+      else if (look_.tint())
+        playHaptic(engine(), Haptic::Miss);
     }
     Picked = ObjectRef();
   }

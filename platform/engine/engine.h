@@ -98,8 +98,10 @@ class Engine {
   const std::string& dataDir() const { return services_.dataDir; }
   void openUrl(const std::string& url);
   // A light tick under the finger where the host can give one; nothing elsewhere.
-  void hapticTick() {
-    if (services_.vibrate) services_.vibrate(12);
+  void hapticTick() { vibrate(12); }
+  // A vibration of about `ms` milliseconds where the host can give one.
+  void vibrate(int ms) {
+    if (services_.vibrate) services_.vibrate(ms);
   }
   // False (after one log line) when this host has no clipboard.
   bool copyText(const std::string& text);

@@ -3,12 +3,14 @@
 // snaps, and a refused drop returns at once while its picture eases back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "interaction/carry_look.h"
+#include "interaction/haptics.h"
 #include "interaction/landing.h"
 #include "level/puzzle/geometry.h"
 #include "tests/support/game_fixture.h"
@@ -193,15 +195,27 @@ TEST_F(Feel, AReleaseUpToAboutHalfACellFromARightPlaceSnapsThere) {
   }
 }
 
-TEST_F(Feel, ALandingTicksUnderTheFingerAndARefusedDropDoesNot) {
+TEST_F(Feel, ALandingTicksARefusedDropOnTheBoardBuzzesAndTheSwitchStopsBoth) {
   open(2);
-  int ticks = 0;
-  engine().services().vibrate = [&](int) { ++ticks; };
+  std::vector<int> buzzes;
+  engine().services().vibrate = [&](int ms) { buzzes.push_back(ms); };
   dragTile(tray().child(0), cellCentre(1, 2));  // a turned cell under an upright reference
-  EXPECT_EQ(ticks, 0);
+  host.frames(3);
+  screenshot("readable-miss");
+  ASSERT_EQ(buzzes.size(), 1u) << "a refused drop on the board is felt";
+  const int miss = buzzes[0];
   host.run(0.3);
   dragTileToCell(tray().child(0), 0, 0);
-  EXPECT_EQ(ticks, 1);
+  ASSERT_EQ(buzzes.size(), 2u);
+  EXPECT_LT(buzzes[1], miss) << "a landing is a lighter tick than a miss";
+  host.run(0.3);
+  dragTile(tray().child(0), tray().child(0).position().xy() + Vec2{0, 0.3f});
+  EXPECT_EQ(buzzes.size(), 2u) << "a tile put back in the tray is no miss";
+
+  prefs().setInt(kHapticsKey, 1);
+  host.run(0.3);
+  dragTile(tray().child(0), cellCentre(1, 2));
+  EXPECT_EQ(buzzes.size(), 2u) << "switched off";
 }
 
 TEST_F(Feel, ARefusedDropReturnsAtOnceSilentlyAndItsPictureEasesBack) {
@@ -226,21 +240,39 @@ TEST_F(Feel, ARefusedDropReturnsAtOnceSilentlyAndItsPictureEasesBack) {
   const SceneObject& drawn = tile.child(0).child(0);
   EXPECT_NEAR(drawn.position().x, releasedAt.x, 0.02f);
   EXPECT_NEAR(drawn.position().y, releasedAt.y, 0.02f);
-  ASSERT_NE(look().tint(), nullptr) << "the cells that did not fit are tinted";
-  int tinted = 0;
+  ASSERT_NE(look().tint(), nullptr) << "the board cells that refused it are tinted";
+  // On the board's own cells (under the tile already there, with a rim over it).
+  std::vector<const Picture*> tinted;
   for (const auto& c : look().tint()->components())
-    if (dynamic_cast<const Picture*>(c.get())) ++tinted;
-  EXPECT_EQ(tinted, 4);
+    if (auto* p = dynamic_cast<const Picture*>(c.get())) tinted.push_back(p);
+  ASSERT_EQ(tinted.size(), 4u);
+  for (const Picture* p : tinted) {
+    bool onACell = false;
+    for (SceneObject* cell : board().children()) {
+      const std::vector<Vec2> corners = cellCorners(*cell);
+      onACell = onACell || (corners.size() == p->points.size() &&
+                            std::equal(corners.begin(), corners.end(), p->points.begin(),
+                                       [](Vec2 a, Vec2 b) { return lengthSquared(a - b) < 1e-8f; }));
+    }
+    EXPECT_TRUE(onACell) << "a tint spills off the board's cells";
+  }
   host.frames(4);
   screenshot("refused-drop");
   // The picture moves by itself: the host is asked for every frame until it rests.
   for (int i = 0; i < 8; ++i)
     EXPECT_TRUE(engine().frame(HeadlessHost::kFrameTime).wantsFrame) << "frame " << i;
   host.run(0.25);
+  EXPECT_NE(look().tint(), nullptr) << "the tint lasts about half a second";
+  bool shook = false;
+  for (int i = 0; i < 20; ++i) {
+    host.frames(1);
+    shook = shook || std::fabs(drawn.position().x - tile.child(0).position().x) > 1e-3f;
+  }
+  EXPECT_TRUE(shook) << "the returned tile's picture shakes";
+  host.run(0.3);
   EXPECT_NEAR(drawn.position().x, tile.child(0).position().x, 1e-4f);
   EXPECT_NEAR(drawn.position().y, tile.child(0).position().y, 1e-4f);
   EXPECT_FALSE(look().settling());
-  host.run(0.3);
   EXPECT_EQ(look().tint(), nullptr) << "the tint is gone after a moment";
 }
 
