@@ -8,6 +8,7 @@
 #include "game/daily_puzzle.h"
 #include "game/difficulty_marks.h"
 #include "game/game_manager.h"
+#include "game/settings_sheet.h"
 #include "game/sound_setting.h"
 #include "levelselect/level_manager.h"
 #include "platform/draw/picture.h"
@@ -197,6 +198,10 @@ void UIManager::Continue() {
 }
 
 bool UIManager::Back() {
+  if (SettingsSheet* sheet = Settings.get(); sheet && sheet->isOpen()) {
+    sheet->Close();
+    return true;
+  }
   GameManager* gm = GameManager::Instance.get();
   if (Game->activeSelf() && gm) {
     if (gm->playingExtra())
@@ -213,11 +218,13 @@ bool UIManager::Back() {
 }
 
 int UIManager::BackSteps() const {
+  const SettingsSheet* sheet = Settings.get();
+  const int open = sheet && sheet->isOpen() ? 1 : 0;
   if (Game->activeSelf()) {
     const GameManager* gm = GameManager::Instance.get();
-    return gm && gm->playingExtra() ? 1 : 2;
+    return open + (gm && gm->playingExtra() ? 1 : 2);
   }
-  return Stage->activeSelf() ? 1 : 0;
+  return open + (Stage->activeSelf() ? 1 : 0);
 }
 
 void UIManager::PlayClick() {

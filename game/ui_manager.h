@@ -11,6 +11,7 @@
 
 namespace trigon {
 class TextLabel;
+class SettingsSheet;
 }
 
 namespace trigon {
@@ -41,6 +42,8 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   Ref<TextLabel> DailyStatus;
   // The stage's line that answers a press on a locked level.
   Ref<TextLabel> LockNote;
+  // The settings sheet over the menu and the game screen.
+  Ref<SettingsSheet> Settings;
 
   void awake() override { GotoMenu(); }
   void start() override;

@@ -125,18 +125,11 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.TileBackground = tray;
   handler.playField = game;
 
-  // The colour patterns' switch sits on the scenery sheet beside its Done button.
+  // The colour patterns are switched on the settings sheet.
   auto& patterns = systems.addComponent<TilePatterns>();
   patterns.cellTemplate = placement.TileObj;
   patterns.containers = {tray, placed};
-  SceneObject& patternSwitch = ui::textButton(
-      scene, game.BGselectorPanel.get(), "PatternSwitch", {-250, -200}, {420, 132},
-      "Patterns off", ui::colours::kButtonDark,
-      [p = Ref<TilePatterns>(&patterns)] {
-        if (p) p->toggle();
-      },
-      -1, 11);
-  patterns.switchLabel = patternSwitch.child(0);
+  buildSettingsSheet(scene, parts, patterns);
 
   SceneObject& effects = buildEffectPlayer(scene, parts.canvas);
   // The glass breaks the board's own cells and tiles into shards of their colours.

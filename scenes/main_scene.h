@@ -10,6 +10,7 @@ namespace trigon {
 
 class GameManager;
 class UIManager;
+class TilePatterns;
 
 struct MainSceneOptions {
   // Open straight into this level on the game screen (0: the menu).
@@ -35,5 +36,7 @@ void buildBackgrounds(Scene& scene, MainSceneParts& parts);
 void buildMenuScreen(Scene& scene, MainSceneParts& parts);
 void buildStageScreen(Scene& scene, MainSceneParts& parts);
 void buildGameScreen(Scene& scene, MainSceneParts& parts);
+// Over both the menu and the game screen, with its buttons on each.
+void buildSettingsSheet(Scene& scene, MainSceneParts& parts, TilePatterns& patterns);
 
 }  // namespace trigon

@@ -47,7 +47,7 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& dailyLine = ui::object(scene, &menu, "DailyStatus", {250, -592});
   ui.DailyStatus = ui::label(dailyLine, "", 38, ui::colours::kSoftText);
 
-  ui.SoundBtn = ui::soundSwitch(scene, &menu, "SoundButton", {0, -730}, 150,
+  ui.SoundBtn = ui::soundSwitch(scene, &menu, "SoundButton", {-95, -730}, 150,
                                 [ui = Ref<UIManager>(ui)] { ui->SoundToogle(); });
   // The player hears of a store that cannot be written before playing, not after losing levels.
   SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -865});

@@ -1,4 +1,4 @@
-// The optional colour patterns: a switch on the scenery sheet, stored as a preference, shown
+// The optional colour patterns: a switch on the settings sheet, stored as a preference, shown
 // on every tile in play and on the tiles of later levels, a different mark for every colour.
 #include <gtest/gtest.h>
 
@@ -31,14 +31,31 @@ class TilePatternsTest : public GameFixture {
     }
     return n;
   }
-  void flipSwitch() {
-    tapControl(get("BackgroundButton"));
-    host.run(1.0);
-    tapControl(get("PatternSwitch"));
-    host.frames(2);
-    tapControl(get("Done"));
-    host.run(1.0);
+  SceneObject& onSheet(const char* name) {
+    for (SceneObject* c : get("SettingsSheet").children())
+      if (c->name() == name) return *c;
+    throw std::runtime_error(std::string("no ") + name + " on the settings sheet");
   }
+  std::string switchText() {
+    return onSheet("PatternsSetting").getComponentInChildren<TextLabel>(true)->text;
+  }
+  // Opened from the game screen; the tray stays in view below the sheet while it is open.
+  void flipSwitch() {
+    SceneObject* open = nullptr;
+    for (SceneObject* c : get("Game").children())
+      if (c->name() == "SettingsButton") open = c;
+    ASSERT_NE(open, nullptr);
+    tapControl(*open);
+    host.frames(2);
+    ASSERT_TRUE(get("SettingsSheet").shown());
+    tapControl(onSheet("PatternsSetting"));
+    host.frames(2);
+    marksWhileOpen = tilesShowingMarks();
+    tapControl(onSheet("Done"));
+    host.frames(2);
+    EXPECT_FALSE(get("SettingsSheet").shown());
+  }
+  int marksWhileOpen = -1;
 };
 
 TEST_F(TilePatternsTest, TheSwitchStoresTheChoiceAndShowsMarksOnEveryTileNowAndLater) {
@@ -49,7 +66,8 @@ TEST_F(TilePatternsTest, TheSwitchStoresTheChoiceAndShowsMarksOnEveryTileNowAndL
   flipSwitch();
   EXPECT_EQ(prefs().getInt("TilePatterns"), 1);
   EXPECT_EQ(tilesShowingMarks(), 3);
-  EXPECT_EQ(get("PatternSwitch").child(0).getComponent<TextLabel>()->text, "Patterns on");
+  EXPECT_EQ(marksWhileOpen, 3) << "the tiles show the change while the sheet is open";
+  EXPECT_EQ(switchText(), "Patterns: On");
 
   gm().NextLevel();
   host.run(0.7);
@@ -58,6 +76,7 @@ TEST_F(TilePatternsTest, TheSwitchStoresTheChoiceAndShowsMarksOnEveryTileNowAndL
   flipSwitch();
   EXPECT_EQ(prefs().getInt("TilePatterns"), 0);
   EXPECT_EQ(tilesShowingMarks(), 0);
+  EXPECT_EQ(switchText(), "Patterns: Off");
 }
 
 TEST_F(TilePatternsTest, AStoredChoiceShowsFromTheStart) {
