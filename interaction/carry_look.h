@@ -47,6 +47,12 @@ class CarryLook {
   // Cells tinted after a refused drop; none when nothing is tinted.
   SceneObject* tint() const { return tint_.get(); }
   bool settling() const { return !settling_.empty(); }
+  // The tiles whose drawing is still settling.
+  std::vector<ObjectRef> settlingTiles() const {
+    std::vector<ObjectRef> out;
+    for (const Settle& s : settling_) out.push_back(s.tile);
+    return out;
+  }
   // A picture still moves or fades by itself: the host must keep drawing.
   bool animating() const { return settling() || tint_ || growing(); }
   bool growing() const { return grow_.tile && grow_.elapsed < grow_.seconds; }

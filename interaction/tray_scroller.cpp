@@ -8,6 +8,7 @@
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
+#include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -115,6 +116,35 @@ void TrayScroller::settleNow(bool atStart) {
 }
 
 void TrayScroller::update() {
+  scroll();
+  clipToLane();
+}
+
+void TrayScroller::clipToLane() {
+  SceneObject* t = tray.get();
+  if (!t) return;
+  // Tiles scrolled past the lane's ends are not drawn (beside a landscape board they would lie
+  // over it); the tile being carried and one settling back are drawn wherever they are.
+  auto* clip = t->getComponent<ClipRect>();
+  if (!clip) {
+    clip = &t->addComponent<ClipRect>();
+    clip->layer = Layer::World;
+  }
+  float left = 0, right = 0;
+  lane(left, right);
+  const Camera& camera = engine().camera();
+  const float edge = 6 * camera.pixelRatio() / camera.pixelsPerWorldUnit();  // the lane's margin
+  const float scale = trayScale(*t), x = t->position().x;
+  clip->width = (right - left + 2 * edge) / scale;
+  clip->center = {((left + right) / 2 - x) / scale, 0};
+  clip->height = 2 * camera.visibleWorld().h / scale;
+  clip->unclipped.clear();
+  if (handler && handler->Picked) clip->unclipped.push_back(handler->Picked);
+  if (handler)
+    for (const ObjectRef& r : handler->look().settlingTiles()) clip->unclipped.push_back(r);
+}
+
+void TrayScroller::scroll() {
   SceneObject* t = tray.get();
   if (!t) return;
   Engine& e = engine();

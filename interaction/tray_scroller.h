@@ -41,6 +41,8 @@ class TrayScroller : public ComponentOf<TrayScroller> {
   std::optional<Vec2> emptySpot(float nearX, float dx = 0) const;
 
  private:
+  void scroll();
+  void clipToLane();
   bool scrolling_ = false;
   bool pressed_ = false;
   float grabX_ = 0, startTrayX_ = 0;

@@ -96,6 +96,10 @@ class ClipRect : public ComponentOf<ClipRect, Component> {
   ClipRect(float w, float h, Vec2 center = {}) : width(w), height(h), center(center) {}
   float width = 0, height = 0;
   Vec2 center{};
+  // The layer whose units the object's position is in: the canvas (UI) or the world.
+  Layer layer = Layer::Ui;
+  // Children drawn without this clip (a tile carried out of a clipped tray).
+  std::vector<ObjectRef> unclipped;
 };
 
 }  // namespace trigon

@@ -53,15 +53,21 @@ void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> cl
       out.push_back({d, cam.of(d->layer) * world, clip, tree++});
     }
   }
-  if (auto* cr = o.getComponent<ClipRect>(); cr && cr->enabled()) {
-    // Clips belong to UI objects, so they use canvas units.
-    Affine2 m = cam.canvas * world;
+  std::optional<RectPx> inner = clip;
+  const ClipRect* cr = o.getComponent<ClipRect>();
+  if (cr && !cr->enabled()) cr = nullptr;
+  if (cr) {
+    Affine2 m = cam.of(cr->layer) * world;
     Vec2 a = m.apply({cr->center.x - cr->width / 2, cr->center.y - cr->height / 2});
     Vec2 b = m.apply({cr->center.x + cr->width / 2, cr->center.y + cr->height / 2});
-    clip = intersect(clip, RectPx{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                                  std::abs(b.y - a.y)});
+    inner = intersect(clip, RectPx{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                   std::abs(b.y - a.y)});
   }
-  for (SceneObject* ch : o.children()) collect(*ch, cam, clip, out, tree);
+  for (SceneObject* ch : o.children()) {
+    const bool free = cr && std::any_of(cr->unclipped.begin(), cr->unclipped.end(),
+                                        [ch](const ObjectRef& r) { return r.get() == ch; });
+    collect(*ch, cam, free ? clip : inner, out, tree);
+  }
 }
 
 }  // namespace

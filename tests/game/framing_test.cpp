@@ -9,6 +9,7 @@
 #include "game/screen_framing.h"
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
+#include "platform/draw/picture.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {
@@ -113,6 +114,17 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
     std::vector<Box> boxes = controls();
     for (const Box& c : boxes) EXPECT_TRUE(c.box.inside(screen)) << at << ": " << c.what;
     boxes.push_back({"the board", drawn});
+    // The tray draws nothing past its lane's ends (plus the lane's margin), so tiles scrolled
+    // away never show over the board.
+    const ClipRect* clip = tray().getComponent<ClipRect>();
+    ASSERT_NE(clip, nullptr) << at;
+    const Affine2 m = tray().worldMatrix();
+    const float clipLeft = worldToScreen(m.apply(clip->center - Vec2{clip->width / 2, 0})).x;
+    const float clipRight = worldToScreen(m.apply(clip->center + Vec2{clip->width / 2, 0})).x;
+    const float margin = 6 * GetParam().pixelRatio + 1;
+    EXPECT_GE(clipLeft, f.trayLane.left - margin) << at;
+    EXPECT_LE(clipRight, f.trayLane.right + margin) << at;
+    EXPECT_GE(clipLeft, f.board.right - 0.5f + (f.landscape ? 0 : -1e6f)) << at;
     // Tray tiles: inside the lane's height; past its ends only when the tray scrolls.
     const float scale = tray().localScale().x;
     for (const SceneObject* tile : tray().children()) {
