@@ -94,6 +94,12 @@ void Mixer::retire(Voice&& voice) {
   // else: freed here, which the list's size makes rare
 }
 
+bool Mixer::silent() const {
+  std::lock_guard lock(mutex_);
+  return std::all_of(channels_.begin(), channels_.end(),
+                     [](const Channel& c) { return !c.current.clip && c.fading.empty(); });
+}
+
 void Mixer::cutOff(Channel& channel) {
   if (!channel.current.sounds()) {
     retire(std::move(channel.current));

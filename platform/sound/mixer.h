@@ -34,6 +34,8 @@ class Mixer {
   void start(Output output, std::shared_ptr<const Clip> clip);
   void stop(Output output);
   bool isPlaying(Output output) const;
+  // Neither output plays nor fades: what render makes now is silence.
+  bool silent() const;
 
   // Writes (not adds) `frames` mono samples at kSampleRate: both voices at their clips'
   // volumes, summed; a sum beyond 0.8 is bent smoothly to stay within -1..1, never cut flat.

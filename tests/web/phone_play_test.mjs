@@ -61,18 +61,35 @@ test("a first visit shows the menu with no console error", async () => {
   await loadPage(() => page.goto(server.url));
   await page.screenshot({path: `${shots}/menu.png`});
   assert.deepEqual(problems, []);
+  // Before the first touch the page cannot sound: no audio context, nothing made for it.
+  assert.equal(await page.evaluate(() => Module.trigonAudio.ctx), null);
+  // Muted by the first touch, nothing sounds once the switch's click is over: the audio
+  // context rests. Sound on again, the tune streams.
+  const audio = () => page.evaluate(() => {
+    const a = Module.trigonAudio;
+    return {state: a.ctx && a.ctx.state, streaming: !!a.stream};
+  });
+  await player.tapControl("SoundButton");
+  await page.waitForTimeout(700);
+  assert.equal((await audio()).state, "suspended", "a muted page keeps its audio running");
+  await player.tapControl("SoundButton");
+  await page.waitForTimeout(300);
+  const unmuted = await audio();
+  assert.ok(unmuted.state === "running" && unmuted.streaming, `sound on again: ${JSON.stringify(unmuted)}`);
 });
 
 test("touches open level 1, drags fill it and the level-complete panel comes", async () => {
   await openLevelFromMenu(1);
-  // The first touch let the page make sound: the whole tune loops on the music output.
-  const music = await page.evaluate(() => {
+  // The first touch let the page make sound: the tune streams, a block at a time.
+  const audio = () => page.evaluate(() => {
     const a = Module.trigonAudio;
-    const src = a.outs[0].src;
-    return {running: a.ctx && a.ctx.state, seconds: src && src.buffer.duration, loop: src && src.loop};
+    return {state: a.ctx && a.ctx.state, streaming: !!a.stream, pulls: a.pulls || 0};
   });
-  assert.equal(music.running, "running");
-  assert.ok(music.seconds > 10 && music.loop, `the music output holds ${JSON.stringify(music)}`);
+  const music = await audio();
+  assert.equal(music.state, "running");
+  assert.ok(music.streaming, `the music does not stream: ${JSON.stringify(music)}`);
+  await page.waitForTimeout(600);
+  assert.ok((await audio()).pulls > music.pulls, "the page pulls no blocks of the tune");
   // A game screen where nothing moves asks for no frames at all.
   await page.waitForTimeout(1500);
   const idle = (await player.state()).frames;

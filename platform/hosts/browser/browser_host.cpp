@@ -286,7 +286,7 @@ bool BrowserHost::frame(double nowMs) {
       js_first_frame();
     }
   }
-  const bool busy = !device_.mainLoopTasks().idle() || audio_.busy();
+  const bool busy = !device_.mainLoopTasks().idle();
   if (busy || (next.wantsFrame && !next.ambient)) return true;
   looping_ = false;
   // Only a pulse moves: the page's frames stop, and a timer asks for the next one at the

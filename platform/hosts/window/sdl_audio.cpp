@@ -18,7 +18,9 @@ SdlAudioSink::SdlAudioSink() {
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
-  want.samples = 512;  // about 12 ms: a tap is heard at once
+  // About 46 ms: a tap is still heard at once, and the audio thread wakes about twenty times
+  // a second instead of ninety.
+  want.samples = 2048;
   want.callback = &SdlAudioSink::fill;
   want.userdata = this;
   // No changes allowed: SDL converts our mono float stream to whatever the device wants.
@@ -28,7 +30,7 @@ SdlAudioSink::SdlAudioSink() {
     log::info(std::string("audio: no sound (") + SDL_GetError() + ")");
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  // The device opens paused and plays only while something sounds (see advance).
 }
 
 SdlAudioSink::~SdlAudioSink() {
@@ -43,6 +45,10 @@ void SDLCALL SdlAudioSink::fill(void* self, Uint8* stream, int bytes) {
 
 void SdlAudioSink::start(Output output, std::shared_ptr<const Clip> clip) {
   mixer_.start(output, std::move(clip));
+  if (device_ != 0 && paused_ && !mixer_.silent()) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
 }
 
 void SdlAudioSink::stop(Output output) {
@@ -54,7 +60,16 @@ bool SdlAudioSink::isPlaying(Output output) const {
 }
 
 void SdlAudioSink::advance(double seconds) {
-  if (device_ != 0 || seconds <= 0) return;  // the device's own clock moves the mixer
+  if (device_ != 0) {
+    // The device's own clock moves the mixer; once nothing sounds (muted, or the last effect
+    // and its fade are over) the device rests instead of mixing silence.
+    if (!paused_ && mixer_.silent()) {
+      SDL_PauseAudioDevice(device_, 1);
+      paused_ = true;
+    }
+    return;
+  }
+  if (seconds <= 0) return;
   // Long stalls are capped: a minute on, every effect has ended and the loop is somewhere.
   owed_ = std::min(owed_ + seconds * kSampleRate, 60.0 * kSampleRate);
   while (owed_ >= 1) {

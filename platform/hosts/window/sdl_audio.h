@@ -32,6 +32,7 @@ class SdlAudioSink : public AudioSink {
   Mixer mixer_;
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_ = false;
+  bool paused_ = true;
   // Silent mode renders into this and drops it, so effects still end on time.
   std::vector<float> discard_;
   double owed_ = 0;
