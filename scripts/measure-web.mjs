@@ -1,50 +1,171 @@
-// Prints the browser build's two figures: the total download of a first visit (the gzip bytes
-// the server sends for each file) and the time from navigation to the first drawn frame in
-// headless Chromium on 127.0.0.1 (median of several cold loads in a phone viewport).
+// Prints what a phone's player feels of the browser build, in headless Chromium on 127.0.0.1 at
+// 390 x 844 CSS pixels and DPR 3: the total download of a first visit, then at 1x and at 4x CPU
+// throttling (a phone-class CPU) the medians of several cold loads of
+//   first frame          navigation to the first drawn frame
+//   menu idle            CPU of every Chromium process while the menu shows (its start control pulses)
+//   muted idle           the same on the stage after the first touch muted the sound
+//   drag frame           the page's main-thread time per frame while a tile of level 96 is dragged
+//   touch to paint       the longest Event Timing duration of the tap that opens level 96's link
+//                        screen from the stage (input to the next paint)
+//   scripts/measure-web.mjs [SITE] [RUNS]      (needs build/trigon for the level's link)
+import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import {launchChromium, phone, serve} from "../tests/web/browser_support.mjs";
+import {css, launchChromium, phone, PhonePlayer, serve} from "../tests/web/browser_support.mjs";
 
 const site = process.argv[2] || "build-web/site";
-const runs = 7;
+const runs = Number(process.argv[3] || process.env.RUNS || 5);
+const trigon = process.env.TRIGON || "build/trigon";
+const idleSeconds = 3;
 
-function sentBytes(file) {
-  const gz = path.join(site, file + ".gz");
-  return fs.statSync(fs.existsSync(gz) ? gz : path.join(site, file)).size;
+function sentBytes(file, accept) {
+  for (const ext of accept) {
+    const f = path.join(site, file + ext);
+    if (fs.existsSync(f)) return fs.statSync(f).size;
+  }
+  return fs.statSync(path.join(site, file)).size;
 }
 
 const game = ["index.html", "trigon.js", "trigon.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2"];
 const install = ["manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png",
                  "icon-maskable-192.png", "icon-maskable-512.png"];
-let total = 0;
-console.log("download (bytes sent, gzip where the file is text):");
-for (const f of game) {
-  const n = sentBytes(f);
-  total += n;
-  console.log(`  ${f.padEnd(24)} ${String(n).padStart(8)}`);
+for (const [name, accept] of [["gzip", [".gz"]], ["brotli", [".br", ".gz"]]]) {
+  let total = 0;
+  for (const f of game) total += sentBytes(f, accept);
+  console.log(`first visit download (${name} where the browser accepts it): ${total} bytes = ` +
+              `${(total / 1024).toFixed(1)} KiB`);
 }
 let extra = 0;
-for (const f of install) extra += sentBytes(f);
-console.log(`total download (page, script, wasm with the level data, fonts): ${total} bytes = ${(total / 1024).toFixed(1)} KiB`);
-console.log(`  installable-app files besides (manifest, worker, four icons): ${extra} bytes = ${(extra / 1024).toFixed(1)} KiB`);
+for (const f of install) extra += sentBytes(f, [".gz"]);
+console.log(`  installable-app files besides (manifest, worker, four icons): ${extra} bytes`);
+
+// CPU ticks of this process's descendants (Chromium and its helpers), from /proc.
+function chromiumTicks() {
+  const parent = new Map();
+  const ticks = new Map();
+  for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parent.set(pid, fields[1]);
+      ticks.set(pid, Number(fields[11]) + Number(fields[12]));
+    } catch {}
+  }
+  const mine = String(process.pid);
+  let sum = 0;
+  for (const [pid, t] of ticks) {
+    for (let p = parent.get(pid); p && p !== "0" && p !== "1"; p = parent.get(p))
+      if (p === mine) {
+        sum += t;
+        break;
+      }
+  }
+  return sum;
+}
+const hz = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
+// Every Chromium process's CPU, and the page's main thread busy share (the throttler itself
+// burns CPU at 4x, which only the first figure shows).
+async function cpuShare(page, cdp, seconds) {
+  const busy = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const a = chromiumTicks(), b = await busy();
+  await page.waitForTimeout(seconds * 1000);
+  return [(100 * (chromiumTicks() - a)) / hz / seconds, (100 * ((await busy()) - b)) / seconds];
+}
+
+const code96 = execFileSync(trigon, ["--level-code", "96"], {encoding: "utf8"}).trim();
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+async function oneLoad(browser, url, rate) {
+  const context = await browser.newContext({...phone, serviceWorkers: "block"});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", {rate});
+  await cdp.send("Performance.enable");
+  const player = new PhonePlayer(page, cdp);
+  const out = {};
+  await page.goto(url);
+  out.firstFrame = await (await page.waitForFunction(() => window.Module && Module.firstFrameMs,
+                                                     null, {timeout: 60000})).jsonValue();
+  await player.until("the menu", (s) => s.screen === "Menu", 30);
+  await page.waitForTimeout(1000);
+  [out.menuIdle, out.menuMainIdle] = await cpuShare(page, cdp, idleSeconds);
+
+  // The first touch mutes; the stage then rests.
+  await player.tapControl("SoundButton");
+  await player.tapControl("StartButton");
+  await player.until("the stage", (s) => s.screen === "Stage", 30);
+  await page.waitForTimeout(1500);
+  [out.mutedIdle, out.mutedMainIdle] = await cpuShare(page, cdp, idleSeconds);
+
+  // Level 96 through its link, and one of its tiles dragged about.
+  await page.evaluate(() => {
+    window.trigonEvents = [];
+    new PerformanceObserver((list) => window.trigonEvents.push(...list.getEntries().map((e) => e.duration)))
+        .observe({type: "event", durationThreshold: 16, buffered: false});
+  });
+  await page.goto(`${url}#${code96}`);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest, null,
+                             {timeout: 60000});
+  await player.until("level 96", (s) => s.screen === "Game" && s.trayTiles > 0, 30);
+  await page.waitForTimeout(1000);
+  const plan = await player.query("plan");
+  const from = css(plan[0].from), to = css(plan[0].fingerTo);
+  const metric = async (name) =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === name).value;
+  await player.touch("touchStart", [from]);
+  await page.waitForTimeout(200);
+  const busy0 = await metric("TaskDuration"), frames0 = (await player.state()).frames;
+  for (let i = 1; i <= 60; i++) {
+    const t = (i % 20) / 20;
+    await player.touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+    await page.waitForTimeout(16);
+  }
+  const busy1 = await metric("TaskDuration"), frames1 = (await player.state()).frames;
+  await player.touch("touchEnd", []);
+  out.dragFrame = (1000 * (busy1 - busy0)) / Math.max(1, frames1 - frames0);
+
+  // A tap that opens a screen: Home to the menu, timed from the input to the next paint.
+  await page.waitForTimeout(800);
+  await page.evaluate(() => {
+    window.trigonEvents = [];
+    new PerformanceObserver((list) => window.trigonEvents.push(...list.getEntries().map((e) => e.duration)))
+        .observe({type: "event", durationThreshold: 16});
+  });
+  await player.tapControl("HomeButton");
+  await player.until("the menu", (s) => s.screen === "Menu", 30);
+  await page.waitForTimeout(500);
+  out.touchToPaint = Math.max(16, ...(await page.evaluate(() => window.trigonEvents)));
+  await context.close();
+  return out;
+}
 
 const {url, stop} = await serve(site);
 const browser = await launchChromium();
-const times = [];
+const figures = [
+  ["firstFrame", "first frame, cold", "ms"],
+  ["menuIdle", "menu idle, all Chromium processes", "% of a core"],
+  ["menuMainIdle", "menu idle, the page's main thread busy", "%"],
+  ["mutedIdle", "stage idle after the first touch, muted", "% of a core"],
+  ["mutedMainIdle", "  the same, the page's main thread busy", "%"],
+  ["dragFrame", "drag on level 96, main thread per frame", "ms"],
+  ["touchToPaint", "touch to next paint (Home to the menu)", "ms"],
+];
 try {
-  for (let i = 0; i < runs; i++) {
-    const context = await browser.newContext({...phone, serviceWorkers: "block"});
-    const page = await context.newPage();
-    await page.goto(url);
-    const ms = await page.waitForFunction(() => window.Module && Module.firstFrameMs, null, {timeout: 20000});
-    times.push(await ms.jsonValue());
-    await context.close();
+  for (const rate of [1, 4]) {
+    const loads = [];
+    for (let i = 0; i < runs; i++) loads.push(await oneLoad(browser, url, rate));
+    console.log(`at ${rate}x CPU throttling, medians of ${runs} cold loads:`);
+    for (const [key, name, unit] of figures) {
+      const values = loads.map((l) => l[key]);
+      console.log(`  ${name.padEnd(44)} ${median(values).toFixed(key.endsWith("Idle") ? 2 : 0).padStart(8)} ${unit}` +
+                  `   (${Math.min(...values).toFixed(1)} to ${Math.max(...values).toFixed(1)})`);
+    }
   }
 } finally {
   await browser.close();
   stop();
 }
-times.sort((a, b) => a - b);
-const median = times[Math.floor(times.length / 2)];
-console.log(`first frame after navigation: median ${median.toFixed(0)} ms of ${runs} cold loads ` +
-            `(fastest ${times[0].toFixed(0)} ms, slowest ${times[times.length - 1].toFixed(0)} ms)`);
