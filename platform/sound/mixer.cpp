@@ -96,8 +96,9 @@ void Mixer::retire(Voice&& voice) {
 
 bool Mixer::silent() const {
   std::lock_guard lock(mutex_);
-  return std::all_of(channels_.begin(), channels_.end(),
-                     [](const Channel& c) { return !c.current.clip && c.fading.empty(); });
+  for (const Request& request : requests_)
+    if (request.voice.clip) return false;
+  return quiet_.load();
 }
 
 void Mixer::cutOff(Channel& channel) {
@@ -152,6 +153,8 @@ void Mixer::render(float* out, int frames) {
     // Only swaps and moves under the lock: the callers never wait on the mixing.
     std::lock_guard lock(mutex_);
     taken_.swap(requests_);
+    for (const Request& request : taken_)
+      if (request.voice.clip) quiet_.store(false);
     std::size_t handed = 0;
     for (; handed < retired_.size() && done_.size() < done_.capacity(); ++handed)
       done_.push_back(std::move(retired_[handed]));
@@ -180,6 +183,9 @@ void Mixer::render(float* out, int frames) {
     std::erase_if(channel.fading, [](const Voice& v) { return !v.sounds() || v.level == 0; });
   }
   for (int i = 0; i < frames; ++i) out[i] = limited(out[i]);
+  quiet_.store(std::all_of(channels_.begin(), channels_.end(), [](const Channel& c) {
+    return !c.current.clip && c.fading.empty();
+  }));
 }
 
 }  // namespace trigon::sound

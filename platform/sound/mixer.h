@@ -34,7 +34,8 @@ class Mixer {
   void start(Output output, std::shared_ptr<const Clip> clip);
   void stop(Output output);
   bool isPlaying(Output output) const;
-  // Neither output plays nor fades: what render makes now is silence.
+  // Neither output plays nor fades, and no start waits for the renderer: what render makes now
+  // is silence.
   bool silent() const;
 
   // Writes (not adds) `frames` mono samples at kSampleRate: both voices at their clips'
@@ -88,6 +89,9 @@ class Mixer {
   std::atomic<uint64_t> nextId_{0};
   std::array<std::atomic<uint64_t>, 2> started_{};
   std::array<std::atomic<uint64_t>, 2> ended_{};
+  // The renderer's voices were all gone at the end of its last buffer (cleared, under the
+  // lock, as soon as it takes a start).
+  std::atomic<bool> quiet_{true};
 };
 
 }  // namespace trigon::sound

@@ -227,5 +227,25 @@ TEST(Mixer, TheRendererFreesNoVoiceItIsDoneWith) {
   EXPECT_EQ(freedOn[1].load(), game);
 }
 
+// A host rests its device while the mixer is silent, so a start must count before the renderer
+// has taken it, and a fade must finish before the mixer reads as silent.
+TEST(Mixer, IsSilentOnlyWhenNothingPlaysFadesOrWaitsToStart) {
+  Mixer mixer;
+  EXPECT_TRUE(mixer.silent());
+  mixer.start(Output::Effect, constantClip("tick", 0.5f, 300));
+  EXPECT_FALSE(mixer.silent()) << "a start not yet rendered";
+  render(mixer, 100);
+  EXPECT_FALSE(mixer.silent());
+  render(mixer, 400);
+  EXPECT_TRUE(mixer.silent()) << "the effect ended";
+  mixer.start(Output::Music, constantClip("tune", 0.5f, 1000, true));
+  render(mixer, 400);  // past its fade in
+  mixer.stop(Output::Music);
+  render(mixer, Mixer::kFadeFrames / 2);
+  EXPECT_FALSE(mixer.silent()) << "the music is still fading";
+  render(mixer, Mixer::kFadeFrames);
+  EXPECT_TRUE(mixer.silent());
+}
+
 }  // namespace
 }  // namespace trigon::sound
