@@ -16,7 +16,10 @@ int main() {
   if (const std::string fragment = host.addressFragment(); !fragment.empty()) {
     std::string why;
     setup.openLevel = levelFromCode(fragment, &why);
-    if (!setup.openLevel) log::error("the page's link opens no level, so the menu shows: " + why);
+    if (!setup.openLevel) {
+      log::error("the page's link opens no level, so the menu shows: " + why);
+      setup.damagedLink = true;
+    }
   }
   setupGame(host.engine(), setup);
   startGame(host.engine(), setup);

@@ -92,6 +92,14 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // The tiles on the board, first placed first.
   std::vector<SceneObject*> placementOrder();
 
+  // Shares a link that opens the level in play: the system's share sheet where there is one,
+  // else the clipboard, with a short word on the panel that it was copied.
+  void ShareLevel();
+  // The link ShareLevel gives out; empty when the level cannot be written as a code.
+  std::string shareLink() const;
+  // Set on each level-complete panel: the line under its buttons.
+  std::vector<Ref<TextLabel>> ShareNotes;
+
   // Hints.
   void HintClicked();
   void UseHint();
@@ -160,6 +168,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // Brings `placed_` up to what lies on the board now.
   void notePlacements();
   void showUndoState();
+  int shareNotes_ = 0;  // counts the notes: only the latest one hides itself
   std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
   bool keptWritten_ = false;
   std::optional<ExtraLevel> extra_;

@@ -34,6 +34,7 @@ void setupGame(Engine& engine, const GameSetup& setup) {
   first->daily = setup.daily;
   first->dailyDate = setup.dailyDate;
   first->openLevel = setup.openLevel;
+  first->damagedLink = setup.damagedLink;
   engine.registerScene(1, [first](Scene& scene) {
     ensureSoundPlayer(scene);
     buildMainScene(scene, std::exchange(*first, MainSceneOptions{}));

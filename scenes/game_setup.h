@@ -19,6 +19,8 @@ struct GameSetup {
   std::optional<CalendarDate> dailyDate;
   // Open straight into this level (one read from a level code).
   std::optional<ExtraLevel> openLevel;
+  // A link the page was opened with that holds no level: the menu says so.
+  bool damagedLink = false;
 
   // Something is opened on the game screen at once, without the boot scene.
   bool opensALevel() const { return startLevel > 0 || daily || openLevel.has_value(); }

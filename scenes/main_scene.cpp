@@ -136,6 +136,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   if (auto* glass = effects.child(int(EffectType::Glassbreak)).getComponent<GlassbreakEffect>())
     glass->breakObjects = {board, placed};
 
+  if (options.damagedLink)
+    if (SceneObject* notice = scene.find("LinkNotice")) notice->setActive(true);
   if (options.startLevel > 0 || options.daily || options.openLevel)
     systems.addComponent<OpenLevelAtStart>(options).game = game;
 }

@@ -19,6 +19,8 @@ struct MainSceneOptions {
   bool daily = false;
   std::optional<CalendarDate> dailyDate;
   std::optional<ExtraLevel> openLevel;
+  // The page's link held no level: the menu says so.
+  bool damagedLink = false;
 };
 
 // What the screen builders fill in and the controllers are wired to.

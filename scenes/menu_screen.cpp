@@ -53,6 +53,10 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -865});
   ui::label(notice, "Progress cannot be saved right now", 44, ui::colours::kSoftText);
   notice.setActive(!scene.engine().prefs().saving());
+  // A link that holds no level opens the menu with a word about it, not a silent menu.
+  SceneObject& link = ui::object(scene, &menu, "LinkNotice", {0, -125});
+  ui::label(link, "That link holds no level - here is the menu", 44, ui::colours::kText, true);
+  link.setActive(false);
   ui.Menu = menu;
 }
 

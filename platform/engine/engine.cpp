@@ -92,6 +92,11 @@ WallTime Engine::wallTime() const {
   return services_.wallClock ? services_.wallClock() : std::chrono::system_clock::now();
 }
 
+ShareResult Engine::shareLink(const std::string& title, const std::string& url) {
+  if (services_.shareLink && services_.shareLink(title, url)) return ShareResult::Sheet;
+  return copyText(url) ? ShareResult::Copied : ShareResult::Nothing;
+}
+
 bool Engine::copyText(const std::string& text) {
   if (!services_.copyText) {
     log::info("this host has no clipboard; nothing was copied");

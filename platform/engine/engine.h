@@ -58,7 +58,14 @@ struct Services {
   std::function<void(int)> vibrate;
   // Puts a text on the device's clipboard; unset: this host has none.
   std::function<void(const std::string&)> copyText;
+  // Offers a link (title, address) to the system's share sheet; false where there is none.
+  std::function<bool(const std::string&, const std::string&)> shareLink;
+  // The address of the game's own page, which a shared link starts with; empty: no page.
+  std::string pageAddress;
 };
+
+// How a shared link went out.
+enum class ShareResult { Sheet, Copied, Nothing };
 
 // What a frame tells its host about the next one.
 struct FrameResult {
@@ -105,6 +112,9 @@ class Engine {
   }
   // False (after one log line) when this host has no clipboard.
   bool copyText(const std::string& text);
+  // The system's share sheet where the host has one, else the clipboard.
+  ShareResult shareLink(const std::string& title, const std::string& url);
+  const std::string& pageAddress() const { return services_.pageAddress; }
   const CultureFormats& culture() const;
   // Null when this host keeps no files.
   AppendFiles* files() { return services_.files; }

@@ -18,6 +18,8 @@ Services buildServices(DeviceServices& device, HostOutlets outlets) {
   s.openUrl = std::move(outlets.openUrl);
   s.copyText = std::move(outlets.copyText);
   s.vibrate = std::move(outlets.vibrate);
+  s.shareLink = std::move(outlets.shareLink);
+  s.pageAddress = std::move(outlets.pageAddress);
   return s;
 }
 

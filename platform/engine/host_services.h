@@ -32,6 +32,8 @@ struct HostOutlets {
   std::function<void(const std::string&)> openUrl;
   std::function<void(const std::string&)> copyText;
   std::function<void(int)> vibrate;
+  std::function<bool(const std::string&, const std::string&)> shareLink;
+  std::string pageAddress;
 };
 
 // `device` must outlive the engine built from the result.

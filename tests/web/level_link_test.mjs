@@ -1,5 +1,6 @@
 // Links to a level: the page's address with a level code after "#" opens that level straight on
-// the game screen, where it plays to the level-complete panel; a damaged code shows the menu with
+// the game screen, where it plays to the level-complete panel; a damaged code shows the menu, saying
+// so, with
 // one logged error; a new code put after "#" while the page is open starts the page again on it.
 // The daily puzzle is the one of the device's own date, which the link of that day's code shows.
 // Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE) and the native
@@ -83,6 +84,7 @@ test("damaged links show the menu with one logged error", async () => {
     await player.until(`the menu (${c.name})`, (s) => s.screen === "Menu");
     assert.equal(logged.length, 1, `${c.name}: ${JSON.stringify(logged)}`);
     assert.match(logged[0], /^trigon error: the page's link opens no level.*the level code /);
+    assert.ok(await player.query("control LinkNotice"), `${c.name}: the menu says nothing of the link`);
     assert.deepEqual(problems, [], c.name);
   }
 });

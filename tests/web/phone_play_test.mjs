@@ -1,7 +1,8 @@
 // The browser build played on a phone (390 x 844 CSS pixels, 3 device pixels each, touch):
 // the page loads with no console error; touches open the stage and level 1; touch drags put
 // every tile in its solution place; the level-complete panel comes; a reload keeps the progress
-// and the diamonds; Back walks the screens and Undo takes a tile back; with the network off a reload still plays; levels 1 to 10 in a row.
+// and the diamonds; Share offers the level's link; Back walks the screens and Undo takes a tile
+// back; with the network off a reload still plays; levels 1 to 10 in a row.
 // Needs the site built by `scripts/web --build` (or the folder in TRIGON_WEB_SITE).
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -99,6 +100,16 @@ test("touches open level 1, drags fill it and the level-complete panel comes", a
   await page.waitForTimeout(800);
   await page.screenshot({path: `${shots}/level-1-complete.png`});
   assert.equal(done.diamonds, 4);
+  // Share offers the page's own link with the level's code to the system's share sheet.
+  await page.evaluate(() => {
+    window.sharedLink = null;
+    navigator.share = (d) => { window.sharedLink = d; return Promise.resolve(); };
+  });
+  await player.tapControl("ShareButton");
+  const shared = await (await page.waitForFunction(() => window.sharedLink)).jsonValue();
+  assert.ok(shared.url.startsWith(server.url + "#") && shared.url.length > server.url.length + 8,
+            `the shared link is ${shared.url}`);
+  assert.match(shared.title, /Level 1/);
   assert.deepEqual(problems, []);
 });
 

@@ -135,6 +135,27 @@ EM_JS(void, js_vibrate, (int ms), {
   if (navigator.vibrate) navigator.vibrate(ms);
 });
 
+// The system's share sheet where the browser has one (1), else the clipboard (0).
+EM_JS(int, js_share_link, (const char* title, const char* url), {
+  const t = UTF8ToString(title), u = UTF8ToString(url);
+  if (navigator.share) {
+    navigator.share({title: t, url: u}).catch(function() {});
+    return 1;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText)
+    navigator.clipboard.writeText(u).catch(function() {});
+  return 0;
+});
+
+// The page's own address without its fragment: where a shared link starts.
+EM_JS(char*, js_page_address, (), {
+  const text = location.origin + location.pathname;
+  const n = lengthBytesUTF8(text) + 1;
+  const p = _malloc(n);
+  stringToUTF8(text, p, n);
+  return p;
+});
+
 // Only https addresses, in a new tab that cannot reach back to this page.
 EM_JS(void, js_open_url, (const char* url), {
   const u = UTF8ToString(url);
@@ -198,6 +219,16 @@ BrowserHost::BrowserHost() {
   outlets.audio = &audio_;
   outlets.openUrl = [](const std::string& url) { js_open_url(url.c_str()); };
   outlets.vibrate = [](int ms) { js_vibrate(ms); };
+  // The sheet when there is one; else the page has already put the link on the clipboard.
+  outlets.shareLink = [](const std::string& title, const std::string& url) {
+    return js_share_link(title.c_str(), url.c_str()) == 1;
+  };
+  outlets.copyText = [](const std::string&) {};
+  {
+    char* page = js_page_address();
+    outlets.pageAddress = page;
+    std::free(page);
+  }
   engine_ = std::make_unique<Engine>(buildServices(device_, std::move(outlets)));
   const double started = emscripten_get_now();
   engine_->setRealtimeClock([started] { return (emscripten_get_now() - started) / 1000.0; });
