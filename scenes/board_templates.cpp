@@ -1,6 +1,10 @@
 // Cell templates built from the lattice geometry and the tile palette.
 #include "scenes/board_templates.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "artwork/background_swatches.h"
 #include "artwork/tile_patterns.h"
 
 #include "interaction/tile_instance.h"
@@ -28,6 +32,40 @@ std::vector<Vec2> shrunk(const std::vector<Vec2>& tri, float factor) {
   return out;
 }
 
+namespace {
+double channel(float c) {
+  return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(Color c) {
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double contrast(Color a, Color b) {
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
+// The least contrast of `c` against every game background, end to end of its gradient.
+double leastContrast(Color c) {
+  double least = 1e9;
+  for (int i = 0; i < gameBackgroundCount(); ++i) {
+    const Swatch sw = gameBackgroundSwatch(i);
+    for (float t = 0; t <= 1.0f; t += 0.25f) least = std::min(least, contrast(c, mix(sw.bottom, sw.top, t)));
+  }
+  return least;
+}
+
+Color tileEdgeColour(Color base) {
+  // A tile reads against every backdrop it stands on (3:1 for graphics). A colour that does by
+  // itself keeps its usual darker edge; another gets the rim, dark or light, that reads best.
+  const Color dark{base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+  if (leastContrast(base) >= kTileContrast) return dark;
+  const Color deep{base.r * 0.25f, base.g * 0.25f, base.b * 0.25f, 1};
+  const Color light = mix(base, Color{1, 1, 1, 1}, 0.85f);
+  return leastContrast(light) >= leastContrast(deep) ? light : deep;
+}
+
 void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2>& tri,
                        float edgeWidth, int order) {
   for (int k = 1; k <= geometry::kColourCount; ++k) {
@@ -35,7 +73,7 @@ void addColourVariants(Scene& scene, SceneObject& parent, const std::vector<Vec2
     const Color base = Color::rgb(puzzle::tileColour(k));
     auto& pic = variant.addComponent<Picture>(tri, base);
     pic.order = order;
-    pic.edgeColor = {base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, 1};
+    pic.edgeColor = tileEdgeColour(base);
     pic.edgeWidth = edgeWidth;
     pic.bevel = 0.42f;
     variant.setActive(k == 1);

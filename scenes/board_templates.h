@@ -34,4 +34,10 @@ SceneObject& makeTileCellTemplate(Scene& scene);
 // The root of a tile, without cells: it carries the tile's drag behaviour.
 SceneObject& makeTileTemplate(Scene& scene);
 
+// Graphics read at 3:1 against what is behind them.
+inline constexpr double kTileContrast = 3.0;
+// The edge of a tile cell of colour `base`: a darker line, or a light rim on a colour too dark
+// for the game's backgrounds.
+Color tileEdgeColour(Color base);
+
 }  // namespace trigon

@@ -62,6 +62,23 @@ TEST(Palette, TileColoursStayApartUnderEveryVision) {
 }
 
 // The level generator keeps touching tiles apart by the palette's table of least differences.
+TEST(Palette, EveryTileReadsAtThreeToOneOnEveryBackgroundByItsFaceOrItsRim) {
+  for (size_t k = 0; k < std::size(puzzle::kTilePalette); ++k) {
+    const Color face = Color::rgb(puzzle::kTilePalette[k]);
+    const Color rim = tileEdgeColour(face);
+    for (int bg = 0; bg < gameBackgroundCount(); ++bg) {
+      const Swatch sw = gameBackgroundSwatch(bg);
+      for (float t = 0; t <= 1.0f; t += 0.25f) {
+        const Color behind = mix(sw.bottom, sw.top, t);
+        const double best =
+            std::max(colour::contrastRatio(face, behind), colour::contrastRatio(rim, behind));
+        EXPECT_GE(best, kTileContrast) << "colour " << k + 1 << " (" << hex(face)
+                                       << ") on background " << bg << " (" << hex(behind) << ")";
+      }
+    }
+  }
+}
+
 TEST(Palette, TheTableOfLeastDifferencesMatchesTheSimulations) {
   for (size_t i = 0; i < std::size(puzzle::kTilePalette); ++i)
     for (size_t j = 0; j < std::size(puzzle::kTilePalette); ++j) {
