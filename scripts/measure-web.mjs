@@ -26,7 +26,8 @@ function sentBytes(file, accept) {
   return fs.statSync(path.join(site, file)).size;
 }
 
-const game = ["index.html", "trigon.js", "trigon.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2"];
+const game = ["index.html", "trigon.js", "trigon.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2",
+              "icon-32.png"];
 const install = ["manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png",
                  "icon-maskable-192.png", "icon-maskable-512.png"];
 for (const [name, accept] of [["gzip", [".gz"]], ["brotli", [".br", ".gz"]]]) {
