@@ -1,7 +1,6 @@
 // The autoplayer: menu, stage, each tile dragged into its solution place, the hint check on
 // every fifth level, the reward checks and the next-level control.
 #include "app/autoplay.h"
-#include "app/own_changes.h"
 
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/own_changes.h"
 #include "game/game_manager.h"
 #include "interaction/grab.h"
 #include "interaction/landing.h"
@@ -24,10 +24,10 @@
 #include "level/levels_generator.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/geometry.h"
-#include "levelselect/level_button.h"
 #include "level/puzzle/solver.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
+#include "levelselect/level_button.h"
 #include "platform/draw/picture.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/store/preference_store.h"
@@ -46,7 +46,10 @@ class Autoplayer {
  public:
   // Its checks read what its own play changed: other copies may share the data folder.
   Autoplayer(HeadlessHost& host, std::ostream* gestures)
-      : host_(host), engine_(host.engine()), gestures_(gestures), own_(host.engine().prefs()),
+      : host_(host),
+        engine_(host.engine()),
+        gestures_(gestures),
+        own_(host.engine().prefs()),
         lent_(host.engine().services().prefs) {
     engine_.services().prefs = &own_;
   }

@@ -22,7 +22,7 @@ struct Options {
   std::string dailyDate;     // YYYY-MM-DD, checked
   std::string openCode;      // --open: a level code
   std::optional<ExtraLevel> openLevel;  // its level, read once in main before the game starts
-  bool printCode = false;    // --level-code: print the code of level codeLevel, or of the daily
+  bool printCode = false;  // --level-code: print the code of level codeLevel, or of the daily
   int codeLevel = 0;
   std::string route;         // a scripted walk through the screens instead of --autoplay
   std::string gesturesFile;  // where the autoplayer writes every pointer event it makes

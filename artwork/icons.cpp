@@ -171,9 +171,12 @@ Icon settings() {
 
 // An arrow rising out of an open box.
 Icon share() {
-  const std::array<Vec2, 6> box = {
-      {{-0.12f, -0.06f}, {-0.30f, -0.06f}, {-0.30f, 0.36f}, {0.30f, 0.36f}, {0.30f, -0.06f},
-       {0.12f, -0.06f}}};
+  const std::array<Vec2, 6> box = {{{-0.12f, -0.06f},
+                                    {-0.30f, -0.06f},
+                                    {-0.30f, 0.36f},
+                                    {0.30f, 0.36f},
+                                    {0.30f, -0.06f},
+                                    {0.12f, -0.06f}}};
   const std::array<Vec2, 2> shaft = {{{0, 0.16f}, {0, -0.26f}}};
   const Polygon head = {{-0.18f, -0.18f}, {0, -0.41f}, {0.18f, -0.18f}};
   return {fill(roundCorners(thickPolyline(box, 0.08f), 0.02f, 2)),

@@ -28,9 +28,9 @@ enum class IconId {
 };
 
 inline constexpr IconId kAllIcons[] = {
-    IconId::SoundOn, IconId::SoundOff, IconId::Hint,       IconId::Restart, IconId::Reload,
-    IconId::Home,    IconId::Back,     IconId::Background, IconId::Lock,    IconId::Diamond,
-    IconId::Star,    IconId::Play,     IconId::Close,      IconId::Check,   IconId::Undo,
+    IconId::SoundOn,  IconId::SoundOff, IconId::Hint,       IconId::Restart, IconId::Reload,
+    IconId::Home,     IconId::Back,     IconId::Background, IconId::Lock,    IconId::Diamond,
+    IconId::Star,     IconId::Play,     IconId::Close,      IconId::Check,   IconId::Undo,
     IconId::Settings, IconId::Share,
 };
 

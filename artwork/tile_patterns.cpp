@@ -64,8 +64,8 @@ void addColourPatterns(Scene& scene, SceneObject& cell, const std::vector<Vec2>&
     // Dark marks on light colours, light ones on dark colours.
     const Color base = face->color;
     const float luma = 0.2126f * base.r + 0.7152f * base.g + 0.0722f * base.b;
-    const Color ink = luma > 0.45f ? mix(base, Color{0, 0, 0, 1}, 0.62f)
-                                   : mix(base, Color{1, 1, 1, 1}, 0.75f);
+    const Color ink =
+        luma > 0.45f ? mix(base, Color{0, 0, 0, 1}, 0.62f) : mix(base, Color{1, 1, 1, 1}, 0.75f);
     for (auto& shape : markOf(k, c)) {
       auto& p = pattern.addComponent<Picture>(shape, k == 4 ? ink.withAlpha(0) : ink);
       p.order = face->order;

@@ -4,10 +4,10 @@
 
 #include "platform/engine/engine.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object_tweens.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/object_tweens.h"
 #include "platform/store/preference_store.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "game/game_manager.h"
 #include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/hosts/headless/headless_host.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/scene/scene_object.h"
 #include "scenes/game_setup.h"
 

@@ -6,18 +6,18 @@
 #include "audio/effect_manager.h"
 #include "game/celebration_skip.h"
 #include "game/daily_puzzle.h"
-#include "interaction/haptics.h"
 #include "game/game_manager.h"
 #include "game/screen_framing.h"
+#include "interaction/deferred_actions.h"
+#include "interaction/haptics.h"
 #include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/input/camera.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
-#include "interaction/deferred_actions.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 
@@ -188,26 +188,26 @@ void GameManager::SpawnDiamond() {
   flyingDiamonds_.push_back(diamondRef);
   Ref<GameManager> self(this);
   const int run = celebrationRun_;
-  tweens::move(diamond, counter.position(), 0.7f).setOnComplete([self, counterRef, diamondRef,
-                                                                  run] {
-    if (!self || self->celebrationRun_ != run) {
-      // A diamond of a celebration that was cut short counts nothing, and goes.
-      if (SceneObject* d = diamondRef.get()) d->destroy();
-      return;
-    }
-    SceneObject& c = *counterRef;
-    // Stored when the board was filled; the counter counts up as each diamond lands.
-    if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));
-    // It comes back to its resting scale: 1, or the scale of the bars beside a landscape board.
-    const ScreenFraming* framing = self->framing.get();
-    const float rest = framing && framing->framing() ? framing->framing()->barsScale : 1.0f;
-    tweens::scale(c, c.localScale() * 1.1f, 0.3f)
-        .setLoopPingPong(1)
-        .setOnComplete([counterRef, rest] {
-          if (SceneObject* o = counterRef.get()) o->setLocalScale({rest, rest, 1});
-        });
-    if (SceneObject* d = diamondRef.get()) d->destroy();
-  });
+  tweens::move(diamond, counter.position(), 0.7f)
+      .setOnComplete([self, counterRef, diamondRef, run] {
+        if (!self || self->celebrationRun_ != run) {
+          // A diamond of a celebration that was cut short counts nothing, and goes.
+          if (SceneObject* d = diamondRef.get()) d->destroy();
+          return;
+        }
+        SceneObject& c = *counterRef;
+        // Stored when the board was filled; the counter counts up as each diamond lands.
+        if (self) self->showDiamonds(plusClamped(self->diamondsShown_, 1));
+        // It comes back to its resting scale: 1, or the scale of the bars beside a landscape board.
+        const ScreenFraming* framing = self->framing.get();
+        const float rest = framing && framing->framing() ? framing->framing()->barsScale : 1.0f;
+        tweens::scale(c, c.localScale() * 1.1f, 0.3f)
+            .setLoopPingPong(1)
+            .setOnComplete([counterRef, rest] {
+              if (SceneObject* o = counterRef.get()) o->setLocalScale({rest, rest, 1});
+            });
+        if (SceneObject* d = diamondRef.get()) d->destroy();
+      });
 }
 
 void GameManager::showDiamonds(int count) {

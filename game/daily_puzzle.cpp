@@ -46,7 +46,8 @@ std::optional<SolvedRun> solvedRun(const PreferenceStore& prefs) {
 
 }  // namespace
 
-void addDailySolved(PreferenceBatch& batch, const PreferenceStore& prefs, const CalendarDate& date) {
+void addDailySolved(PreferenceBatch& batch, const PreferenceStore& prefs,
+                    const CalendarDate& date) {
   const std::optional<SolvedRun> run = solvedRun(prefs);
   const int gap = run ? date.dayNumber() - run->last.dayNumber() : 2;
   if (gap == 1) {

@@ -17,7 +17,8 @@ std::optional<ExtraLevel> dailyPuzzle(const CalendarDate& date);
 
 // The daily of `date`, opened on `openedOn`, was solved: only a puzzle opened on its own day
 // counts towards the streak, however late it is finished. Both keys go in one batch.
-void markDailySolved(PreferenceStore& prefs, const CalendarDate& date, const CalendarDate& openedOn);
+void markDailySolved(PreferenceStore& prefs, const CalendarDate& date,
+                     const CalendarDate& openedOn);
 // The changes marking the day's puzzle solved, added to `batch` (nothing when it counted already).
 void addDailySolved(PreferenceBatch& batch, const PreferenceStore& prefs, const CalendarDate& date);
 // The puzzle of `day` is in the run of solved days.

@@ -7,8 +7,8 @@
 #include "level/generator/daily_level.h"
 #include "level/levels_generator.h"
 #include "level/puzzle/board.h"
-#include "level/solution_generator.h"
 #include "level/puzzle/difficulty.h"
+#include "level/solution_generator.h"
 
 namespace trigon {
 

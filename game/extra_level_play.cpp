@@ -21,7 +21,8 @@ void GameManager::PlayExtraLevel(ExtraLevel level) {
     if (const std::optional<std::string> code = codeOfLevel(level.layout, level.record)) {
       const int shipped = std::min(int(records.size()), int(maxlevel));
       for (int n = 1; n <= shipped; ++n) {
-        const std::optional<std::string> c = codeOfLevel(levelGen->layoutOf(n), solution->recordOf(n));
+        const std::optional<std::string> c =
+            codeOfLevel(levelGen->layoutOf(n), solution->recordOf(n));
         if (c && *c == *code) {
           level.caption = "Level " + std::to_string(n);
           break;

@@ -6,6 +6,7 @@
 #include "game/screen_framing.h"
 #include "game/sound_setting.h"
 #include "game/ui_manager.h"
+#include "interaction/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_instance.h"
 #include "level/levels_generator.h"
@@ -14,9 +15,8 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "interaction/deferred_actions.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 

@@ -168,7 +168,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // Brings `placed_` up to what lies on the board now.
   void notePlacements();
   void showUndoState();
-  int shareNotes_ = 0;  // counts the notes: only the latest one hides itself
+  int shareNotes_ = 0;              // counts the notes: only the latest one hides itself
   std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
   bool keptWritten_ = false;
   std::optional<ExtraLevel> extra_;

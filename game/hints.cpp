@@ -7,8 +7,8 @@
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 

@@ -34,8 +34,8 @@ struct KeptLevel {
 // The store's keys, after a prefix: "<prefix>Level" (0 when nothing is kept), "<prefix>Check",
 // "<prefix>Count" and one "<prefix>Tile<i>" per placed tile. A tile key packs the tile's index
 // and its cell; all of them are written in one batch, so the app killed at any moment leaves
-// the previous state or the new one. The hundred levels keep theirs under "Kept", the daily puzzle under
-// "KeptDaily", so a daily played in between leaves the level the player is on as it was.
+// the previous state or the new one. The hundred levels keep theirs under "Kept", the daily puzzle
+// under "KeptDaily", so a daily played in between leaves the level the player is on as it was.
 inline constexpr std::string_view kKeptLevelKeys = "Kept";
 inline constexpr std::string_view kKeptDailyKeys = "KeptDaily";
 std::optional<KeptLevel> readKeptLevel(const PreferenceStore& prefs,

@@ -4,13 +4,13 @@
 
 #include "game/game_manager.h"
 #include "game/kept_level.h"
+#include "interaction/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 

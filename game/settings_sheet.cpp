@@ -62,7 +62,8 @@ void SettingsSheet::refresh() {
   const PreferenceStore& prefs = engine().prefs();
   if (TextLabel* t = soundText.get()) t->text = state("Sound", prefs.getInt("Sound") != 1);
   if (TextLabel* t = hapticsText.get()) t->text = state("Haptics", hapticsOn(prefs));
-  if (TextLabel* t = patternsText.get()) t->text = state("Patterns", patternsShown && patternsShown());
+  if (TextLabel* t = patternsText.get())
+    t->text = state("Patterns", patternsShown && patternsShown());
 }
 
 }  // namespace trigon

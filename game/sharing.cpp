@@ -32,7 +32,8 @@ void GameManager::ShareLevel() {
   const std::string title = "Trigon - " + levelText->text;
   const ShareResult r = engine().shareLink(title, link);
   if (r == ShareResult::Sheet) return;  // the system's sheet says what happens
-  const std::string note = r == ShareResult::Copied ? "Link copied" : "Sharing is not possible here";
+  const std::string note =
+      r == ShareResult::Copied ? "Link copied" : "Sharing is not possible here";
   const int shown = ++shareNotes_;
   for (Ref<TextLabel>& n : ShareNotes)
     if (TextLabel* label = n.get()) {

@@ -10,10 +10,10 @@
 #include "game/game_manager.h"
 #include "game/settings_sheet.h"
 #include "game/sound_setting.h"
+#include "interaction/deferred_actions.h"
 #include "levelselect/level_manager.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
-#include "interaction/deferred_actions.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -163,8 +163,8 @@ void UIManager::answerLockedLevel(SceneObject& button) {
   const std::string& name = button.name();
   auto r = std::from_chars(name.data(), name.data() + name.size(), level);
   if (!note || r.ec != std::errc() || level < 2) return;
-  note->text = "Finish level " + std::to_string(level - 1) + " to open level " +
-               std::to_string(level);
+  note->text =
+      "Finish level " + std::to_string(level - 1) + " to open level " + std::to_string(level);
   note->object().setActive(true);
   const int shownNote = ++lockNotes_;
   Utils::Invoke(2.5f, [self = Ref<UIManager>(this), shownNote] {

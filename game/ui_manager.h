@@ -12,7 +12,7 @@
 namespace trigon {
 class TextLabel;
 class SettingsSheet;
-}
+}  // namespace trigon
 
 namespace trigon {
 

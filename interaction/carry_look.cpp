@@ -182,8 +182,7 @@ void CarryLook::end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
   // In the level's own units, whatever scale the board is framed at.
   const float reach = (atRelease.place ? kSamePlace : kUnderCell) * board->lossyScale().x;
   for (int k = 0; k < tile.childCount(); ++k) {
-    if (atRelease.place && size_t(k) < atRelease.fits.size() && atRelease.fits[size_t(k)])
-      continue;
+    if (atRelease.place && size_t(k) < atRelease.fits.size() && atRelease.fits[size_t(k)]) continue;
     const Vec2 centre = releasedAt + (tile.child(k).position().xy() - now) * back + shift;
     if (const SceneObject* cell = boardCellNear(*board, centre, reach))
       shapes.push_back(cellCorners(*cell));

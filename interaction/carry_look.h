@@ -38,8 +38,8 @@ class CarryLook {
   // After the release has been handled; `releasedAt` is where the tile was let go and
   // `releasedScale` its world scale then.
   // `board`: the board cells, on which a refused drop shows where it was tried.
-  void end(SceneObject& tile, Vec2 releasedAt, float releasedScale,
-           const LandingCheck& atRelease, const SceneObject* board = nullptr);
+  void end(SceneObject& tile, Vec2 releasedAt, float releasedScale, const LandingCheck& atRelease,
+           const SceneObject* board = nullptr);
   void animate(float dt);
 
   // The outline of the place the carried tile would land on; none while that place is not valid.

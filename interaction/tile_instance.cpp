@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "interaction/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
-#include "interaction/deferred_actions.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "artwork/background_swatches.h"
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
-#include "artwork/background_swatches.h"
 
 namespace trigon {
 namespace {

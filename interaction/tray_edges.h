@@ -10,9 +10,9 @@ class PickAndDrop;
 class TrayEdges : public ComponentOf<TrayEdges> {
  public:
   TRIGON_COMPONENT(TrayEdges)
-  ObjectRef scroller;     // the object with the tray's TrayScroller
-  ObjectRef backgrounds;  // the game backgrounds, one shown: the fade takes its colour
-  ObjectRef left, right;  // one fade with its count each, built by `buildTrayEdges`
+  ObjectRef scroller;        // the object with the tray's TrayScroller
+  ObjectRef backgrounds;     // the game backgrounds, one shown: the fade takes its colour
+  ObjectRef left, right;     // one fade with its count each, built by `buildTrayEdges`
   Ref<PickAndDrop> handler;  // tells whether a tile is carried
 
   void update() override;

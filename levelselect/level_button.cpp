@@ -20,7 +20,7 @@ constexpr Color kLockFace = Color::rgb(0x8c93a8, 0.94f);
 constexpr Color kLockRim = Color::rgb(0x5d6478);
 constexpr Color kPadlock = Color::rgb(0xf4f5fa);
 constexpr Color kLockedNumber = Color::rgb(0x1e2130);  // small and quiet, yet readable
-constexpr Color kDoneBadge = Color::rgb(0x1f9d5c);  // dark enough for a white tick
+constexpr Color kDoneBadge = Color::rgb(0x1f9d5c);     // dark enough for a white tick
 constexpr Color kDoneTick = Color::rgb(0xffffff);
 constexpr Color kNextRing = Color::rgb(0xffffff);
 constexpr float kMarkSide = 24;
@@ -73,8 +73,10 @@ SceneObject& makeLevelButtonTemplate(Scene& scene) {
   for (int i = 0; i < 3; ++i) {
     SceneObject& mark = scene.create("Mark" + std::to_string(i), &marks);
     mark.setLocalPosition({(float(i) - 1) * kMarkSpacing, 0, 0});
-    addPicture(mark, {{-kMarkSide / 2, -kMarkSide * 0.43f}, {kMarkSide / 2, -kMarkSide * 0.43f},
-                      {0, kMarkSide * 0.43f}},
+    addPicture(mark,
+               {{-kMarkSide / 2, -kMarkSide * 0.43f},
+                {kMarkSide / 2, -kMarkSide * 0.43f},
+                {0, kMarkSide * 0.43f}},
                kNumber);
   }
   marks.setActive(false);

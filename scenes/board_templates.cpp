@@ -6,7 +6,6 @@
 
 #include "artwork/background_swatches.h"
 #include "artwork/tile_patterns.h"
-
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
 #include "level/puzzle/geometry.h"
@@ -51,7 +50,8 @@ double leastContrast(Color c) {
   double least = 1e9;
   for (int i = 0; i < gameBackgroundCount(); ++i) {
     const Swatch sw = gameBackgroundSwatch(i);
-    for (float t = 0; t <= 1.0f; t += 0.25f) least = std::min(least, contrast(c, mix(sw.bottom, sw.top, t)));
+    for (float t = 0; t <= 1.0f; t += 0.25f)
+      least = std::min(least, contrast(c, mix(sw.bottom, sw.top, t)));
   }
   return least;
 }

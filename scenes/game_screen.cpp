@@ -1,14 +1,14 @@
 // The game screen's chrome: caption, hint, sound, restart and reload, home and back, the
 // background selector, the diamond counter, and the level-complete and rate panels.
+#include "artwork/background_swatches.h"
 #include "artwork/icons.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_blocker.h"
-#include "artwork/background_swatches.h"
+#include "platform/ui/spent_look.h"
 #include "scenes/game_bars.h"
 #include "scenes/main_scene.h"
-#include "platform/ui/spent_look.h"
 #include "scenes/ui_kit.h"
 
 namespace trigon {
@@ -84,9 +84,8 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
   gm.HintText = ui::label(pointsText, "3", 40, col::kText, true, 3);
 
   // Beside the hint: undo, which takes the last placed tile back.
-  SceneObject& undo =
-      ui::iconButton(scene, &screen, "UndoButton", {240, 680}, IconId::Undo, 130, col::kButton,
-                     [gm = Ref<GameManager>(gm)] { gm->Undo(); });
+  SceneObject& undo = ui::iconButton(scene, &screen, "UndoButton", {240, 680}, IconId::Undo, 130,
+                                     col::kButton, [gm = Ref<GameManager>(gm)] { gm->Undo(); });
   gm.UndoBtn = undo.getComponent<Button>();
   gm.UndoBtn->interactable = false;
   undo.addComponent<SpentLook>();

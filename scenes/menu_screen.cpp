@@ -29,16 +29,15 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   ui::label(tagline, "Fill the board with triangles", 54, ui::colours::kSoftText);
 
   SceneObject& start = ui::textButton(
-      scene, &menu, "StartButton", UIManager::kPlayFirst, {580, 190}, "Play",
-      ui::colours::kAccent, [ui = Ref<UIManager>(ui)] { ui->PlayGame(); },
-      int(draw::IconId::Play));
+      scene, &menu, "StartButton", UIManager::kPlayFirst, {580, 190}, "Play", ui::colours::kAccent,
+      [ui = Ref<UIManager>(ui)] { ui->PlayGame(); }, int(draw::IconId::Play));
   ui.Startbutton = start;
   // Straight back into the level the player is on, first on the menu once a level is
   // completed; the day's puzzle below, with the line that tells whether it is solved and how
   // long the streak is.
-  SceneObject& resume = ui::textButton(
-      scene, &menu, "ContinueButton", UIManager::kPlayFirst, {820, 190}, "Continue",
-      ui::colours::kGood, [ui = Ref<UIManager>(ui)] { ui->Continue(); });
+  SceneObject& resume =
+      ui::textButton(scene, &menu, "ContinueButton", UIManager::kPlayFirst, {820, 190}, "Continue",
+                     ui::colours::kGood, [ui = Ref<UIManager>(ui)] { ui->Continue(); });
   if (auto* caption = resume.getComponentInChildren<TextLabel>(true)) caption->size = 62;
   ui.ContinueButton = resume;
   ui.DailyButton = ui::textButton(

@@ -57,8 +57,8 @@ void buildSettingsSheet(Scene& scene, MainSceneParts& parts, TilePatterns& patte
   auto open = [s] {
     if (SettingsSheet* sh = s.get()) sh->Open();
   };
-  ui::iconButton(scene, ui.Menu.get(), "SettingsButton", {95, -730}, draw::IconId::Settings,
-                 130, col::kButton, open);
+  ui::iconButton(scene, ui.Menu.get(), "SettingsButton", {95, -730}, draw::IconId::Settings, 130,
+                 col::kButton, open);
   SceneObject& onGame = ui::iconButton(scene, ui.Game.get(), "SettingsButton", {-170, 680},
                                        draw::IconId::Settings, 130, col::kButton, open);
   // It keeps its place in the top bar as the framing moves the bars.

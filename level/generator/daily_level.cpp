@@ -13,9 +13,9 @@ constexpr std::uint64_t kDailySalt = 0x7d1a9e3c5b42f086ull;
 constexpr int kCutsPerOutline = 80;
 // Outlines with slanted sides, where a person has places to weigh; narrow arms and rings force
 // nearly every move.
-constexpr const char* kDailyOutlines[] = {"pyramid", "parallelogram", "hexagon", "kite",
-                                          "trapezoid", "wedge", "fan", "bent bar",
-                                          "leaning hexagon", "bowl", "banner", "shield"};
+constexpr const char* kDailyOutlines[] = {"pyramid",         "parallelogram", "hexagon", "kite",
+                                          "trapezoid",       "wedge",         "fan",     "bent bar",
+                                          "leaning hexagon", "bowl",          "banner",  "shield"};
 
 std::uint64_t seedOf(const CalendarDate& date) {
   // splitmix64 of the day's key: neighbouring dates give unrelated seeds.

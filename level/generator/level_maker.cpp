@@ -101,7 +101,7 @@ struct Measured {
   std::vector<Piece> pieces;
   double wPlus = 0;
   double guesses = 0;
-  double miss = 1e9;  // how far from the aim; 0 is on it
+  double miss = 1e9;    // how far from the aim; 0 is on it
   bool usable = false;  // one solution, and measured
 };
 
@@ -150,7 +150,8 @@ class Maker {
           continue;
         }
         if (plan_.maxW < 1e9) {
-          const puzzle::PlayerFigure plain = puzzle::measurePlayer(board, shapesOf(m.pieces), false);
+          const puzzle::PlayerFigure plain =
+              puzzle::measurePlayer(board, shapesOf(m.pieces), false);
           if (!plain.known || plain.expectedTakeBacks > plan_.maxW) continue;
         }
         Random dressing(mixed(seed ^ 0x5deece66dull) + std::uint64_t(first + i));

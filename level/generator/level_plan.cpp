@@ -16,9 +16,9 @@ double aimFor(int levelNo) {
   if (levelNo <= 27) return 0.5;
   if (levelNo <= 30) return 1;
   if (levelNo == 100) return 6;
-  const int ten = (levelNo - 1) / 10;   // 3 for 31-40, ...
+  const int ten = (levelNo - 1) / 10;     // 3 for 31-40, ...
   const int within = (levelNo - 1) % 10;  // 0 is the breather
-  const double base = 0.5 * (ten - 2);   // 0.5 for 31-40, 1 for 41-50, ...
+  const double base = 0.5 * (ten - 2);    // 0.5 for 31-40, 1 for 41-50, ...
   if (ten == 9 && within > 0) return within <= 4 ? 4.5 : 5;
   if (within == 0) return base;
   return within <= 4 ? base + 0.5 : base + 1;
@@ -44,7 +44,10 @@ LevelPlan planFor(int levelNo) {
   if (levelNo >= 90 && levelNo < 100) plan.outlinesLeft = {"pyramid"};
   plan.minGuesses = levelNo >= 86 ? 2 : 0;
   // The harder the aim, the rarer a cut that lands on it.
-  plan.cutsPerOutline = plan.atLeast ? 40000 : plan.wPlus >= 4 ? 16000 : plan.wPlus >= 1 ? 8000 : 4000;
+  plan.cutsPerOutline = plan.atLeast      ? 40000
+                        : plan.wPlus >= 4 ? 16000
+                        : plan.wPlus >= 1 ? 8000
+                                          : 4000;
   if (levelNo <= 20) {
     plan.tiles = levelNo <= 15 ? 4 : 5;
     plan.rows = 3;

@@ -18,8 +18,8 @@ struct LevelPlan {
   // The W+ aimed at, and how far from it a level may land.
   double wPlus = 0;
   double wPlusSlack = 0;
-  double maxW = 1e9;  // W, without region counting, at most this (teaching levels)
-  int minGuesses = 0;  // guess points on the way to the solution, at least this
+  double maxW = 1e9;     // W, without region counting, at most this (teaching levels)
+  int minGuesses = 0;    // guess points on the way to the solution, at least this
   bool atLeast = false;  // any W+ from `wPlus` up will do (the hardest level)
   std::vector<std::string> outlinesFirst;  // tried before the others, in this order
   std::vector<std::string> outlinesLeft;   // not used for this level

@@ -43,7 +43,8 @@ Neighbours neighboursOf(const Board& board) {
   Neighbours out(std::size_t(board.size()));
   for (int i = 0; i < board.size(); ++i) {
     const auto next = puzzle::edgeNeighbours(board.cells()[std::size_t(i)]);
-    for (int k = 0; k < 3; ++k) out[std::size_t(i)][std::size_t(k)] = board.indexOf(next[std::size_t(k)]).value_or(-1);
+    for (int k = 0; k < 3; ++k)
+      out[std::size_t(i)][std::size_t(k)] = board.indexOf(next[std::size_t(k)]).value_or(-1);
   }
   return out;
 }
@@ -112,10 +113,12 @@ std::optional<std::vector<Piece>> cutBoard(const Board& board, const PieceSizes&
             if (next < 0 || owner[std::size_t(next)] >= 0) continue;
             const Cell c = at[std::size_t(next)];
             const int newLeast = std::min(least, c.col), newMost = std::max(most, c.col);
-            bool reachable = c.row == seedRow && newMost - c.col <= kReach && c.col - newLeast <= kReach;
+            bool reachable =
+                c.row == seedRow && newMost - c.col <= kReach && c.col - newLeast <= kReach;
             for (std::size_t k = 0; k < taken.size() && !reachable; ++k) {
               const Cell r = at[std::size_t(taken[k])];
-              reachable = r.row == seedRow && newMost - r.col <= kReach && r.col - newLeast <= kReach;
+              reachable =
+                  r.row == seedRow && newMost - r.col <= kReach && r.col - newLeast <= kReach;
             }
             if (reachable) candidates.push_back(next);
           }

@@ -1,8 +1,9 @@
 // Random level packs of every kind a designer may make: boards of two to five rows (with their
 // start offsets), spans of negative and positive columns, rows and tile rows that list their
 // columns out of order, a hole inside the board, an empty top or bottom row, tiles at
-// rotation 0 and 180, one shape named from two different reference cells, and the solution file in its plain or its wrapped form. Each pack is
-// one the level checker accepts; the same seed gives the same pack.
+// rotation 0 and 180, one shape named from two different reference cells, and the solution file in
+// its plain or its wrapped form. Each pack is one the level checker accepts; the same seed gives
+// the same pack.
 #pragma once
 
 #include <cstdint>

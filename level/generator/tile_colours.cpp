@@ -97,7 +97,8 @@ std::optional<std::vector<int>> chooseColours(const std::vector<Piece>& pieces, 
   const std::size_t n = pieces.size();
   std::vector<std::vector<bool>> touches(n, std::vector<bool>(n));
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < i; ++j) touches[i][j] = touches[j][i] = touching(pieces[i], pieces[j]);
+    for (std::size_t j = 0; j < i; ++j)
+      touches[i][j] = touches[j][i] = touching(pieces[i], pieces[j]);
   // Tiles of one shape can swap places in a solution, so each one counts as touching whatever
   // any of them touches.
   std::vector<std::vector<puzzle::Cell>> shape(n);

@@ -307,8 +307,8 @@ class Player {
 
 }  // namespace
 
-PlayerFigure measurePlayer(const Board& board, const std::vector<TileShape>& tiles,
-                           bool areaRule, std::int64_t budget) {
+PlayerFigure measurePlayer(const Board& board, const std::vector<TileShape>& tiles, bool areaRule,
+                           std::int64_t budget) {
   return Player(board, tiles, areaRule, budget).run();
 }
 

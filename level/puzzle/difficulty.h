@@ -54,7 +54,7 @@ struct PlayerFigure {
   bool known = false;
   std::int64_t positions = 0;  // positions looked at
 };
-PlayerFigure measurePlayer(const Board& board, const std::vector<TileShape>& tiles,
-                           bool areaRule, std::int64_t budget = kDifficultyBudget);
+PlayerFigure measurePlayer(const Board& board, const std::vector<TileShape>& tiles, bool areaRule,
+                           std::int64_t budget = kDifficultyBudget);
 
 }  // namespace trigon::puzzle

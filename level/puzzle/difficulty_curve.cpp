@@ -84,8 +84,8 @@ std::string curveLine(const CurveSummary& summary) {
 
 std::vector<std::string> curveMisses(const std::vector<Difficulty>& figures) {
   std::vector<std::string> misses;
-  if (figures.size() != 100) return {"the curve is made for 100 levels, not " +
-                                     std::to_string(figures.size())};
+  if (figures.size() != 100)
+    return {"the curve is made for 100 levels, not " + std::to_string(figures.size())};
   auto blockMedian = [&](int first, int last) {
     std::vector<double> v;
     for (int n = first; n <= last; ++n) v.push_back(figures[n - 1].wPlus);

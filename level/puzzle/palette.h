@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 namespace trigon::puzzle {
@@ -28,15 +28,15 @@ inline constexpr int kColourCount = int(std::size(kTilePalette));
 // The least CIEDE2000 difference of two tile colours over normal vision and the simulated
 // protanopia, deuteranopia and tritanopia (indices from 0); the readability check keeps the
 // table in step with the palette.
-inline constexpr std::array<std::array<float, kColourCount>, kColourCount> kLeastColourDifference = {{
-    {0.0f, 38.1f, 22.1f, 22.9f, 32.5f, 21.1f, 21.1f, 21.0f},
-    {38.1f, 0.0f, 29.6f, 33.7f, 40.5f, 56.7f, 20.8f, 21.1f},
-    {22.1f, 29.6f, 0.0f, 39.7f, 20.8f, 21.0f, 21.2f, 26.8f},
-    {22.9f, 33.7f, 39.7f, 0.0f, 50.1f, 43.6f, 21.0f, 31.5f},
-    {32.5f, 40.5f, 20.8f, 50.1f, 0.0f, 40.1f, 43.0f, 21.0f},
-    {21.1f, 56.7f, 21.0f, 43.6f, 40.1f, 0.0f, 36.9f, 42.5f},
-    {21.1f, 20.8f, 21.2f, 21.0f, 43.0f, 36.9f, 0.0f, 30.7f},
-    {21.0f, 21.1f, 26.8f, 31.5f, 21.0f, 42.5f, 30.7f, 0.0f}}};
+inline constexpr std::array<std::array<float, kColourCount>, kColourCount> kLeastColourDifference =
+    {{{0.0f, 38.1f, 22.1f, 22.9f, 32.5f, 21.1f, 21.1f, 21.0f},
+      {38.1f, 0.0f, 29.6f, 33.7f, 40.5f, 56.7f, 20.8f, 21.1f},
+      {22.1f, 29.6f, 0.0f, 39.7f, 20.8f, 21.0f, 21.2f, 26.8f},
+      {22.9f, 33.7f, 39.7f, 0.0f, 50.1f, 43.6f, 21.0f, 31.5f},
+      {32.5f, 40.5f, 20.8f, 50.1f, 0.0f, 40.1f, 43.0f, 21.0f},
+      {21.1f, 56.7f, 21.0f, 43.6f, 40.1f, 0.0f, 36.9f, 42.5f},
+      {21.1f, 20.8f, 21.2f, 21.0f, 43.0f, 36.9f, 0.0f, 30.7f},
+      {21.0f, 21.1f, 26.8f, 31.5f, 21.0f, 42.5f, 30.7f, 0.0f}}};
 
 // Tiles that touch on the solved board never get two colours closer than this, so that no
 // two neighbours read as one warm (or one cool) hue: mustard beside yellow, indigo beside

@@ -102,7 +102,8 @@ class Search {
       std::size_t next = 0;
       auto give = [&](const Placement& placement) {
         const int tile = kind.tiles[next++];
-        const Cell shift{kind.anchor.row - anchors_[tile].row, kind.anchor.col - anchors_[tile].col};
+        const Cell shift{kind.anchor.row - anchors_[tile].row,
+                         kind.anchor.col - anchors_[tile].col};
         out[tile] = {placement.reference.row + shift.row, placement.reference.col + shift.col};
       };
       if (kind.pinned) give(*kind.pinned);

@@ -205,11 +205,11 @@ void Engine::settleFreshScene() {
 
 FrameResult Engine::nextFrame() {
   FrameResult next;
-  next.wantsFrame =
-      frameRequested_ || !pointer_.idle() || !commands_.empty() || scene_->hasPendingStarts() || tweens_.anySeen();
+  next.wantsFrame = frameRequested_ || !pointer_.idle() || !commands_.empty() ||
+                    scene_->hasPendingStarts() || tweens_.anySeen();
   if (!next.wantsFrame) {
-    next.nextDeadline = std::min({scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()),
-                                  wakeAt_ - time_});
+    next.nextDeadline =
+        std::min({scene_->nextRoutineWake() - time_, double(tweens_.nextEnd()), wakeAt_ - time_});
     // A wake within a frame's slack is this frame's business, or the next one's.
     if (next.nextDeadline <= kWakeSlack) next.wantsFrame = true;
   }

@@ -1,17 +1,16 @@
 // Reading and playing back a recorded run of the pointer.
 #include "platform/input/pointer_script.h"
 
-#include <cmath>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "platform/engine/engine.h"
 #include "platform/math/shortest_number.h"
@@ -200,8 +199,10 @@ void playPointerScript(Engine& engine, PointerScript script) {
     // A host that sleeps while nothing moves must still wake for the next event, and for the
     // end of the second that a replay runs on past its last line; it need not wake before.
     const double end = state->lastTime + kRunOn;
-    if (*next < events.size()) engine.wakeAt(std::min(events[*next].time, end));
-    else if (engine.time() < end) engine.wakeAt(end);
+    if (*next < events.size())
+      engine.wakeAt(std::min(events[*next].time, end));
+    else if (engine.time() < end)
+      engine.wakeAt(end);
     if (*next >= events.size()) return;
     // The game frames itself to the screen's shape: a point made on a screen of another size
     // but the same shape (another density) is carried over in proportion. A replay is meant

@@ -26,8 +26,9 @@ bool LogFile::open() {
   // Without O_NONBLOCK a FIFO in the log's place would keep the game from starting until
   // something reads it; with it, the open returns at once and the check below refuses it. A
   // link in its place is not followed: the game appends only to a file of its own.
-  fd_ = ::open(path_.c_str(),
-               O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0600);
+  fd_ =
+      ::open(path_.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     refuse(std::strerror(errno));
     return false;

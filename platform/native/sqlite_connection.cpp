@@ -287,8 +287,8 @@ Attempt tryOpen(const std::string& path, Access access, int (*onBusy)(void*, int
   // From here the connection owns the file: it finalizes its statements before closing.
   auto giveUp = [&](int code, const std::string& doing) {
     Attempt refused;
-    refused.outcome = isDamage(code) || (code & 0xff) == SQLITE_INTERRUPT ? Outcome::Damaged
-                                                                          : Outcome::Unusable;
+    refused.outcome =
+        isDamage(code) || (code & 0xff) == SQLITE_INTERRUPT ? Outcome::Damaged : Outcome::Unusable;
     refused.rc = code;
     refused.reason = doing + ": " + sqlite3_errmsg(db);
     connection.reset();
@@ -416,8 +416,8 @@ bool writeBatch(Connection& connection, const PreferenceBatch& batch, BatchResul
   return false;
 }
 
-BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
-                        PreferenceValues* stored, std::string* message) {
+BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch, PreferenceValues* stored,
+                        std::string* message) {
   sqlite3* db = connection.db;
   if (!connection.writable()) {
     *message = "the store cannot be written";
@@ -428,8 +428,7 @@ BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
     rollBack(connection);
     return BatchOutcome::Failed;
   };
-  if (!exec(connection, "BEGIN IMMEDIATE", message) ||
-      !exec(connection, kCreateApplied, message))
+  if (!exec(connection, "BEGIN IMMEDIATE", message) || !exec(connection, kCreateApplied, message))
     return fail();
   {
     Statement note;

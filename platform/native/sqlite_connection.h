@@ -65,8 +65,8 @@ enum class BatchOutcome { Applied, AlreadyApplied, Failed };
 // Writes a batch of changes a closed store could not save, all or none, and notes its id in the
 // same transaction, so a batch is applied once however often it is offered. The values the file
 // holds afterwards go to `stored`; a failure says why in `message`.
-BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch,
-                        PreferenceValues* stored, std::string* message);
+BatchOutcome applyBatch(Connection& connection, const UnsavedBatch& batch, PreferenceValues* stored,
+                        std::string* message);
 
 // Tests stand in for a disk that refuses writes (full, failing) without touching the file: while
 // a hook is set, every commit it gives a message for is rolled back with that message.

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "platform/log/log.h"
 #include "platform/math/saturating_add.h"
-#include "platform/store/atomic_file.h"
 #include "platform/native/damaged_file.h"
-#include "platform/store/preference_store.h"
 #include "platform/native/sqlite_connection.h"
+#include "platform/store/atomic_file.h"
+#include "platform/store/preference_store.h"
 #include "platform/store/unsaved_changes_file.h"
 
 namespace trigon {
@@ -149,9 +149,8 @@ bool SqlitePreferenceStore::setAsideKeptChanges(const std::string& reason) {
              file + ", is damaged (" + reason + ") and could not be moved aside: " + error);
     return false;
   }
-  logError("preference store " + path_ + ": the file of changes kept from an earlier run, " +
-           file + ", was damaged (" + reason + "); moved it to " + *keptAt +
-           " and wrote none of them");
+  logError("preference store " + path_ + ": the file of changes kept from an earlier run, " + file +
+           ", was damaged (" + reason + "); moved it to " + *keptAt + " and wrote none of them");
   return true;
 }
 
@@ -163,8 +162,9 @@ void SqlitePreferenceStore::applyKeptChanges() {
     keptChangesWaiting_ = false;
     if (kept.state == UnsavedFile::State::Damaged) setAsideKeptChanges(kept.reason);
     if (kept.state == UnsavedFile::State::Unreadable)
-      logError("preference store " + path_ + ": cannot read the changes kept from an earlier run in " +
-               file + " (" + kept.reason + "); they are tried again when the store next opens");
+      logError("preference store " + path_ +
+               ": cannot read the changes kept from an earlier run in " + file + " (" +
+               kept.reason + "); they are tried again when the store next opens");
     return;
   }
   size_t written = 0;
@@ -253,7 +253,8 @@ PreferenceValues SqlitePreferenceStore::pendingView() const {
     return it == view.end() ? diskValue(key) : it->second;
   };
   for (const PreferenceBatch& pending : unsaved_)
-    for (auto& [key, value] : resolveBatch(pending, read).written) view.insert_or_assign(key, value);
+    for (auto& [key, value] : resolveBatch(pending, read).written)
+      view.insert_or_assign(key, value);
   return view;
 }
 
@@ -340,11 +341,11 @@ BatchResult SqlitePreferenceStore::apply(const PreferenceBatch& batch) {
   if (triedAtOnce) {
     // Nothing to write when the file already holds what the batch would leave.
     result = overlay(batch);
-    const bool unchanged = std::all_of(result.written.begin(), result.written.end(),
-                                       [&](const auto& kv) {
-                                         auto it = disk_.find(kv.first);
-                                         return it != disk_.end() && it->second == kv.second;
-                                       });
+    const bool unchanged =
+        std::all_of(result.written.begin(), result.written.end(), [&](const auto& kv) {
+          auto it = disk_.find(kv.first);
+          return it != disk_.end() && it->second == kv.second;
+        });
     if (unchanged) return result;
     if (write(batch, &result, &message)) return result;
   }
@@ -362,9 +363,10 @@ BatchResult SqlitePreferenceStore::apply(const PreferenceBatch& batch) {
     PreferenceBatch& last = unsaved_.back();
     // A newer state of the same keys replaces the one still waiting (the kept level after each
     // drop), keeping what was seen before the first of them.
-    const bool replaces = onlySets(last) && std::all_of(last.begin(), last.end(), [&](const auto& c) {
-                            return setOf(waiting, c.key) != nullptr;
-                          });
+    const bool replaces =
+        onlySets(last) && std::all_of(last.begin(), last.end(), [&](const auto& c) {
+          return setOf(waiting, c.key) != nullptr;
+        });
     if (replaces) {
       for (PreferenceChange& c : waiting)
         if (const PreferenceChange* before = setOf(last, c.key); before && c.expected)
@@ -398,8 +400,8 @@ BatchResult SqlitePreferenceStore::apply(const PreferenceBatch& batch) {
   // A store that cannot be written said so when it opened; a lock held for a while fails every
   // write of that stretch, and one line says so.
   if (connection_ && connection_->writable() && !writesFailing_)
-    logError("preference store " + path_ + ": could not write " + describe(batch) + " (" +
-             message + "); keeping it and later changes for this run until a write succeeds");
+    logError("preference store " + path_ + ": could not write " + describe(batch) + " (" + message +
+             "); keeping it and later changes for this run until a write succeeds");
   writesFailing_ = true;
   return result;
 }

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -27,7 +27,7 @@ constexpr size_t kMaxIdBytes = 200;
 std::atomic<unsigned> gBatchCounter{0};
 
 constexpr ChangeKind kKinds[] = {ChangeKind::Set, ChangeKind::Raise, ChangeKind::Add,
-                                ChangeKind::Spend};
+                                 ChangeKind::Spend};
 
 const char* kindName(ChangeKind kind) {
   switch (kind) {
@@ -124,7 +124,8 @@ UnsavedFile parseUnsavedChanges(const std::string& text) {
       c.key = key->get<std::string>();
       if (auto expected = change.find("expected"); expected != change.end()) {
         int seen = 0;
-        if (!intValue(*expected, &seen)) return damaged("a change's expected value is not a 32-bit integer");
+        if (!intValue(*expected, &seen))
+          return damaged("a change's expected value is not a 32-bit integer");
         c.expected = seen;
       }
       if (auto below = change.find("onlyBelow"); below != change.end()) {

@@ -1,8 +1,8 @@
 // Contact shape components and their registration with the physics system.
 #include "platform/physics/collider.h"
 
-#include "platform/scene/scene.h"
 #include "platform/physics/physics_system.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace trigon {

@@ -183,9 +183,8 @@ void Mixer::render(float* out, int frames) {
     std::erase_if(channel.fading, [](const Voice& v) { return !v.sounds() || v.level == 0; });
   }
   for (int i = 0; i < frames; ++i) out[i] = limited(out[i]);
-  quiet_.store(std::all_of(channels_.begin(), channels_.end(), [](const Channel& c) {
-    return !c.current.clip && c.fading.empty();
-  }));
+  quiet_.store(std::all_of(channels_.begin(), channels_.end(),
+                           [](const Channel& c) { return !c.current.clip && c.fading.empty(); }));
 }
 
 }  // namespace trigon::sound

@@ -40,7 +40,7 @@ struct ChangeOutcome {
 };
 
 struct BatchResult {
-  PreferenceValues written;  // every key the batch changed, with its value afterwards
+  PreferenceValues written;             // every key the batch changed, with its value afterwards
   std::vector<ChangeOutcome> outcomes;  // one per change, in order
 };
 

@@ -127,7 +127,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Batches not written yet, oldest first; their sets carry what this copy saw when making them.
   std::vector<PreferenceBatch> unsaved_;
   std::string lastOpenFailure_;
-  bool writesFailing_ = false;    // a failed write was logged and none has succeeded since
+  bool writesFailing_ = false;      // a failed write was logged and none has succeeded since
   bool keptChangesWaiting_ = true;  // a file of kept changes may still need writing
   std::chrono::milliseconds busyWait_;
   std::chrono::steady_clock::time_point busySince_;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/triangulate.h"
+#include "platform/native/cairo_canvas.h"
 
 namespace trigon::draw {
 namespace {

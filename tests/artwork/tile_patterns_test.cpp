@@ -1,5 +1,7 @@
 // The optional colour patterns: a switch on the settings sheet, stored as a preference, shown
 // on every tile in play and on the tiles of later levels, a different mark for every colour.
+#include "artwork/tile_patterns.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +9,6 @@
 
 #include "level/tile_placement.h"
 #include "platform/ui/button.h"
-#include "artwork/tile_patterns.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {

@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t marker = input.find(kFileMarker);
   const std::string_view levelsText = input.substr(0, marker);
-  const std::string_view solutionsText =
-      marker == std::string_view::npos ? std::string_view{} : input.substr(marker + kFileMarker.size());
+  const std::string_view solutionsText = marker == std::string_view::npos
+                                             ? std::string_view{}
+                                             : input.substr(marker + kFileMarker.size());
   std::string skipped;
   const nlohmann::json levelsJson = nlohmann::json::parse(levelsText, nullptr, false);
   const nlohmann::json solutionsJson = nlohmann::json::parse(solutionsText, nullptr, false);
@@ -70,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = trigon::writeSolutionDataWrapped(*records);
     const nlohmann::json again = nlohmann::json::parse(written, nullptr, false);
     std::string skippedAgain;
-    const auto reread = again.is_discarded()
-                            ? std::nullopt
-                            : trigon::convertSolutionData(again, &skippedAgain);
+    const auto reread =
+        again.is_discarded() ? std::nullopt : trigon::convertSolutionData(again, &skippedAgain);
     if (finite(*records) && (!reread || !same(*records, *reread))) std::abort();
     for (const auto& record : *records)
       for (const auto& tile : record.Tiles) {

@@ -59,12 +59,13 @@ TEST_P(CelebrationSkipTest, StoresAndShowsTheSameAsTheFullCelebration) {
   EXPECT_EQ(gm().diamondUICounterPos->childCount(), 2) << "no diamond is left flying";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, CelebrationSkipTest,
-    ::testing::Values(SkipCase{"NobodyTaps", -1, 1}, SkipCase{"BeforeTheBoardFreezes", 0.3, 1},
-                      SkipCase{"WhileDiamondsFly", 1.6, 1}, SkipCase{"AfterTheGlassBreaks", 4.1, 1},
-                      SkipCase{"OnAReplay", 1.6, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, CelebrationSkipTest,
+                         ::testing::Values(SkipCase{"NobodyTaps", -1, 1},
+                                           SkipCase{"BeforeTheBoardFreezes", 0.3, 1},
+                                           SkipCase{"WhileDiamondsFly", 1.6, 1},
+                                           SkipCase{"AfterTheGlassBreaks", 4.1, 1},
+                                           SkipCase{"OnAReplay", 1.6, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CelebrationSkipTest, TapToContinueShowsFromHalfASecondUntilThePanelComes) {
   bootIntoLevel(scenarioResources(), 2);
@@ -101,8 +102,8 @@ TEST_F(GameFixture, ConfettiFallsBehindTheWholeLevelCompletePanel) {
   gm().CompletedPanel->getComponentsInChildren(onPanel, true);
   ASSERT_FALSE(onPanel.empty());
   for (const Drawable* d : onPanel) {
-    const bool above = d->layer > confetti->layer ||
-                       (d->layer == confetti->layer && d->order > confetti->order);
+    const bool above =
+        d->layer > confetti->layer || (d->layer == confetti->layer && d->order > confetti->order);
     EXPECT_TRUE(above) << d->object().name() << " is drawn under the confetti";
   }
 }

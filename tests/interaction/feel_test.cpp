@@ -21,9 +21,8 @@ namespace {
 // 1: a roomy board and two long tiles that stand 0.2 apart in the tray at their bottom row.
 // 2: the 12-cell board of two rows (columns -2 .. 3) and 2-by-2 tiles, whose upright places
 //    are columns -2, 0 and 2.
-constexpr const char* kLevels =
-    R"({"1":[[-4,-3,-2,-1,0,1,2,3,4],[-4,-3,-2,-1,0,1,2,3,4]],)"
-    R"("2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]]})";
+constexpr const char* kLevels = R"({"1":[[-4,-3,-2,-1,0,1,2,3,4],[-4,-3,-2,-1,0,1,2,3,4]],)"
+                                R"("2":[[-2,-1,0,1,2,3],[-2,-1,0,1,2,3]]})";
 constexpr const char* kSolutions =
     R"([{"levelNo":1,"Tiles":[)"
     R"({"color":1,"HintXPos":0.0,"HintYPos":0.0,"InitRot":0.0,"coord":[[-2,-1,0,1,2]]},)"
@@ -179,8 +178,8 @@ TEST_F(Feel, AReleaseUpToAboutHalfACellFromARightPlaceSnapsThere) {
     bool snaps;
   };
   const Case cases[] = {
-      {{0.27f, 0}, true},     {{0.36f, 0}, false},   {{0, -0.24f}, true},
-      {{0, -0.33f}, false},   {{0.19f, -0.19f}, true}, {{0.25f, -0.25f}, false},
+      {{0.27f, 0}, true},   {{0.36f, 0}, false},     {{0, -0.24f}, true},
+      {{0, -0.33f}, false}, {{0.19f, -0.19f}, true}, {{0.25f, -0.25f}, false},
   };
   for (const Case& c : cases) {
     SceneObject& tile = tray().child(0);
@@ -250,9 +249,10 @@ TEST_F(Feel, ARefusedDropReturnsAtOnceSilentlyAndItsPictureEasesBack) {
     bool onACell = false;
     for (SceneObject* cell : board().children()) {
       const std::vector<Vec2> corners = cellCorners(*cell);
-      onACell = onACell || (corners.size() == p->points.size() &&
-                            std::equal(corners.begin(), corners.end(), p->points.begin(),
-                                       [](Vec2 a, Vec2 b) { return lengthSquared(a - b) < 1e-8f; }));
+      onACell =
+          onACell || (corners.size() == p->points.size() &&
+                      std::equal(corners.begin(), corners.end(), p->points.begin(),
+                                 [](Vec2 a, Vec2 b) { return lengthSquared(a - b) < 1e-8f; }));
     }
     EXPECT_TRUE(onACell) << "a tint spills off the board's cells";
   }
@@ -282,7 +282,8 @@ TEST_F(Feel, MidDragByFingerWithTheLandingOutline) {
   const Vec2 target = cellCentre(0, 0) + Vec2{0.2f, 0.17f};
   // The finger stays below the tile it lifts.
   pressAndCarry(tile.position().xy(),
-                target - Vec2{0, PickAndDrop::touchLift(engine().camera())} - tile.position().xy(), true);
+                target - Vec2{0, PickAndDrop::touchLift(engine().camera())} - tile.position().xy(),
+                true);
   EXPECT_TRUE(outlineShown());
   screenshot("mid-drag-outline");
   letGo();

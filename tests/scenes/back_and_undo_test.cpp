@@ -145,7 +145,8 @@ class TallScreen : public BackAndUndo {
 TEST_F(TallScreen, AReloadedLevelIsTheFirstFrameDrawnAfterTheReload) {
   openLevel(4);
   host.run(0.5);
-  const Vec2 reload = engine().camera().canvasToScreen(get("Canvas/Game/ReloadButton").position().xy());
+  const Vec2 reload =
+      engine().camera().canvasToScreen(get("Canvas/Game/ReloadButton").position().xy());
   const Vec3 bar = get("Canvas/Game/StageButton").localPosition();
   host.press(reload);
   host.frames(2);
@@ -153,8 +154,8 @@ TEST_F(TallScreen, AReloadedLevelIsTheFirstFrameDrawnAfterTheReload) {
   bool loaded = false;
   for (int i = 0; i < 10; ++i) {
     host.frames(1);
-    if (!loaded && engine().scene().find("GameSystems") &&
-        GameManager::Instance.get() != nullptr && gm().currentlevel == 4 && shown("Game"))
+    if (!loaded && engine().scene().find("GameSystems") && GameManager::Instance.get() != nullptr &&
+        gm().currentlevel == 4 && shown("Game"))
       loaded = true;
     EXPECT_FALSE(shown("Menu")) << "frame " << i << " shows the menu";
     if (shown("Game")) {

@@ -43,8 +43,7 @@ void solveTheDaily(HeadlessHost& host, const std::function<void()>& beforeLastTi
     dragTileToItsPlace(host, level, i);
     host.run(0.6);
   }
-  ASSERT_TRUE(
-      host.runUntil([&] { return std::abs(gm.CompletedPanel->localPosition().x) < 1; }, 9));
+  ASSERT_TRUE(host.runUntil([&] { return std::abs(gm.CompletedPanel->localPosition().x) < 1; }, 9));
 }
 
 TEST_F(DailyFromTheMenu, APuzzleFinishedAfterMidnightCountsForTheDayItWasOpenedOn) {

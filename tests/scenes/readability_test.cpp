@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "artwork/background_swatches.h"
 #include "level/puzzle/palette.h"
 #include "platform/draw/picture.h"
 #include "platform/ui/button.h"
-#include "artwork/background_swatches.h"
 #include "scenes/board_templates.h"
 #include "tests/scenes/screen_fixture.h"
 #include "tests/support/colour_metrics.h"
@@ -53,7 +53,8 @@ TEST(Palette, TileColoursStayApartUnderEveryVision) {
   for (Vision v : colour::kVisions)
     for (size_t i = 0; i < std::size(puzzle::kTilePalette); ++i)
       for (size_t j = i + 1; j < std::size(puzzle::kTilePalette); ++j) {
-        const Color a = Color::rgb(puzzle::kTilePalette[i]), b = Color::rgb(puzzle::kTilePalette[j]);
+        const Color a = Color::rgb(puzzle::kTilePalette[i]),
+                    b = Color::rgb(puzzle::kTilePalette[j]);
         const double d = colour::difference(a, b, v);
         std::printf("%-12s colours %zu/%zu  %5.1f\n", colour::visionName(v), i + 1, j + 1, d);
         EXPECT_GE(d, kMinDifference) << colour::visionName(v) << ": colour " << i + 1 << " ("

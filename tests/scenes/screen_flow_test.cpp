@@ -90,8 +90,10 @@ TEST_F(ScreenFlow, ShowingAScreenHidesEveryOtherScreenAndBackground) {
       screens.showScreen(after.screen);
       host.frames(1);
       for (const char* part : {"Menu", "Stage", "Game", "MenuBackground", "GameBackground"}) {
-        const bool expected = std::string_view(part) == after.name || part == std::string_view(after.background);
-        EXPECT_EQ(shown(part), expected) << part << " after " << before.name << " then " << after.name;
+        const bool expected =
+            std::string_view(part) == after.name || part == std::string_view(after.background);
+        EXPECT_EQ(shown(part), expected)
+            << part << " after " << before.name << " then " << after.name;
       }
     }
 }

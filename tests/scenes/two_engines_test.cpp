@@ -49,7 +49,8 @@ struct OneGame {
   }
   Vec2 screenOfCell(int row, int col) {
     const int start = LevelsGenerator::GetYStartNew(gm().levelGen->layoutOf(gm().currentlevel));
-    return host.engine().camera().worldToScreen(gm().levelGen->placement->cellPosition(row, col, start));
+    return host.engine().camera().worldToScreen(
+        gm().levelGen->placement->cellPosition(row, col, start));
   }
   // The steps of carrying a tile by its reference cell onto board cell (row, col), one frame
   // or a few each, so that two games can take them in turn.

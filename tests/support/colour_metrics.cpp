@@ -54,10 +54,10 @@ const char* visionName(Vision v) {
 }
 
 Color simulate(Color c, Vision v) {
-  const double (*m)[3] = v == Vision::Protanopia     ? kProtanopia
-                         : v == Vision::Deuteranopia ? kDeuteranopia
-                         : v == Vision::Tritanopia   ? kTritanopia
-                                                     : nullptr;
+  const double(*m)[3] = v == Vision::Protanopia     ? kProtanopia
+                        : v == Vision::Deuteranopia ? kDeuteranopia
+                        : v == Vision::Tritanopia   ? kTritanopia
+                                                    : nullptr;
   if (!m) return c;
   const double lin[3] = {toLinear(c.r), toLinear(c.g), toLinear(c.b)};
   double out[3];

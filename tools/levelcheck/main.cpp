@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     if (!level.solution) continue;
     figures.push_back(level.difficulty);
     std::cout << "level " << level.levelNo << ": " << level.tiles << " tiles, " << level.cells
-              << " cells, " << difficultyText(level.difficulty) << ", solver "
-              << level.searchNodes << " steps\n";
+              << " cells, " << difficultyText(level.difficulty) << ", solver " << level.searchNodes
+              << " steps\n";
   }
   if (!figures.empty() && figures.size() == report.stats.size())
     std::cout << puzzle::curveLine(puzzle::summariseCurve(figures)) << "\n";

@@ -125,7 +125,9 @@ void drawDifficultyChart(std::ostringstream& svg, double left, double top, doubl
   for (double v : wPlus) largest = std::max(largest, v);
   const double topValue = std::ceil(largest);
   const double plotTop = top + 24, plotHeight = kDifficultyHeight - 34;
-  auto yOf = [&](double v) { return plotTop + plotHeight - std::min(v, topValue) / topValue * plotHeight; };
+  auto yOf = [&](double v) {
+    return plotTop + plotHeight - std::min(v, topValue) / topValue * plotHeight;
+  };
   auto xOf = [&](std::size_t i) { return left + (i + 0.5) * width / wPlus.size(); };
   svg << "<rect x='" << left << "' y='" << top << "' width='" << width << "' height='"
       << kDifficultyHeight << "' fill='white' stroke='#999'/>\n";

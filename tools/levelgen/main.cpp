@@ -1,13 +1,13 @@
 // levelgen: writes the game's hundred levels, the same files for the same seed.
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "level/generator/level_maker.h"
 #include "level/generator/level_plan.h"

@@ -18,8 +18,8 @@
 #include "platform/hosts/browser/browser_device.h"
 #include "platform/hosts/browser/canvas_2d.h"
 #include "platform/hosts/browser/web_audio_sink.h"
-#include "platform/present/presenter.h"
 #include "platform/input/back_history.h"
+#include "platform/present/presenter.h"
 
 namespace trigon {
 

@@ -119,7 +119,8 @@ PreferenceValues LocalStoragePreferenceStore::pendingView() const {
     return it == view.end() ? stored(key) : it->second;
   };
   for (const PreferenceBatch& pending : unsaved_)
-    for (auto& [key, value] : resolveBatch(pending, read).written) view.insert_or_assign(key, value);
+    for (auto& [key, value] : resolveBatch(pending, read).written)
+      view.insert_or_assign(key, value);
   return view;
 }
 
@@ -201,8 +202,9 @@ BatchResult LocalStoragePreferenceStore::apply(const PreferenceBatch& batch) {
   }
   if (!reportedFailure_) {
     reportedFailure_ = true;
-    log::error("preferences: the browser refused to save (storage full or blocked); progress "
-               "is kept for this visit and saved as soon as the browser takes it");
+    log::error(
+        "preferences: the browser refused to save (storage full or blocked); progress "
+        "is kept for this visit and saved as soon as the browser takes it");
   }
   return result;
 }

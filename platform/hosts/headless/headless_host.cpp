@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/native/native_services.h"
 #include "platform/sound/recording_sink.h"
 
@@ -24,10 +24,10 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   outlets.copyText = [this](const std::string& text) { copied_.push_back(text); };
   engine_ = std::make_unique<Engine>(buildServices(*native_, std::move(outlets)));
   engine_->camera().setScreen(config_.width, config_.height);
-  engine_->camera().setPixelRatio(config_.pixelRatio > 0
-                                      ? config_.pixelRatio
-                                      : std::max(1.0f, float(std::min(config_.width, config_.height)) /
-                                                           390.0f));
+  engine_->camera().setPixelRatio(
+      config_.pixelRatio > 0
+          ? config_.pixelRatio
+          : std::max(1.0f, float(std::min(config_.width, config_.height)) / 390.0f));
   // Analytics measure time since start; headless runs count game time instead, so that runs
   // repeat exactly.
   engine_->setRealtimeClock([e = engine_.get()] { return e->time(); });

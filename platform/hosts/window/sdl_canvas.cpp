@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/native/cairo_text.h"
 #include "platform/draw/triangulate.h"
+#include "platform/native/cairo_text.h"
 
 namespace trigon::draw {
 namespace {

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/canvas.h"
+#include "platform/native/cairo_canvas.h"
 
 namespace trigon::draw {
 

@@ -237,21 +237,20 @@ int WindowHost::Impl::run(Engine& engine) {
         case SDL_QUIT:
           quit = true;
           break;
-        case SDL_KEYDOWN:
-          {
-            const SDL_Keycode sym = event.key.keysym.sym;
-            const WindowKey key = sym == SDLK_ESCAPE ? WindowKey::Escape
-                                  : sym == SDLK_z    ? WindowKey::Z
-                                                     : WindowKey::Other;
-            const bool commandKey = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-            const KeyAction action =
-                keyAction(key, commandKey, event.key.repeat != 0, engine.backDepth());
-            if (action.quit) quit = true;
-            if (action.command) {
-              engine.command(*action.command);
-              next.wantsFrame = true;
-            }
+        case SDL_KEYDOWN: {
+          const SDL_Keycode sym = event.key.keysym.sym;
+          const WindowKey key = sym == SDLK_ESCAPE ? WindowKey::Escape
+                                : sym == SDLK_z    ? WindowKey::Z
+                                                   : WindowKey::Other;
+          const bool commandKey = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+          const KeyAction action =
+              keyAction(key, commandKey, event.key.repeat != 0, engine.backDepth());
+          if (action.quit) quit = true;
+          if (action.command) {
+            engine.command(*action.command);
+            next.wantsFrame = true;
           }
+        }
           if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat && shown.width() > 0) {
             saveScreenshot(shown, timestampedName());
           }

@@ -1,6 +1,5 @@
 // The game's sound bank: every clip is there, clean, of a sensible length, and the tune loops.
 #include "audio/sounds/game_clips.h"
-#include "audio/sounds/sound_table.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sounds/sound_table.h"
 #include "platform/sound/synth.h"
 #include "tests/platform/sound/sound_test_support.h"
 

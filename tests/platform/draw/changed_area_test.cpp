@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/draw_list.h"
+#include "platform/native/cairo_canvas.h"
 
 namespace trigon::draw {
 namespace {

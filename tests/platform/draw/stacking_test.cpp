@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "platform/native/cairo_canvas.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/renderer.h"
+#include "platform/native/cairo_canvas.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/scene/scene.h"

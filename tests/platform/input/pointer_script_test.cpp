@@ -26,7 +26,8 @@ TEST(PointerScriptFile, ARefusedLineIsShownEscapedAndCut) {
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"terminal escapes", "press 10 10 0.5\n\x1b]0;owned\x07\x1b[2J 1 2\n", "\\x1b]0;owned\\x07\\x1b[2J"},
+      {"terminal escapes", "press 10 10 0.5\n\x1b]0;owned\x07\x1b[2J 1 2\n",
+       "\\x1b]0;owned\\x07\\x1b[2J"},
       {"a line of millions of words", "press 10 10 0.5\n" + std::string(3000000, 'a') + " b\n",
        "longer than any recorded line: 'aaaa"},
       {"a long bad mark", "mark " + std::string(500, 'm') + "\n", "longer than any recorded line"},
@@ -79,9 +80,9 @@ TEST(PointerScriptFile, TheHeadersScreenIsOneTheGameOpens) {
 }
 
 TEST(PointerScriptFile, OnlyAPlainFileIsReadAndAPipeIsNeverWaitedOn) {
-  const std::string dir = (std::filesystem::temp_directory_path() /
-                           ("trigon-script-" + std::to_string(::getpid())))
-                              .string();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("trigon-script-" + std::to_string(::getpid())))
+          .string();
   std::filesystem::create_directories(dir);
   const std::string fifo = dir + "/gestures.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

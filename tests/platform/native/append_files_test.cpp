@@ -66,7 +66,8 @@ TEST(DataFolderFiles, NeitherTheOutboxNorTheLogWritesThroughALink) {
             std::nullopt);
   int refused = 0;
   {
-    LogFile log(dir + "/trigon.log", LogFile::kDefaultLimit, [&](const std::string&) { ++refused; });
+    LogFile log(dir + "/trigon.log", LogFile::kDefaultLimit,
+                [&](const std::string&) { ++refused; });
     log.append("error: one\n");
     EXPECT_FALSE(log.writable());
   }

@@ -20,8 +20,8 @@ using testing::TempFolder;
 using testing::writeBytes;
 
 TEST(PreferenceBatch, EachKindOfChangeAppliesAsItsRuleSays) {
-  const PreferenceValues held = {{"Completed", 4}, {"DiamonEarned", 16}, {"HintCount", 1},
-                                 {"Kept", 7},      {"Big", 2147483646}};
+  const PreferenceValues held = {
+      {"Completed", 4}, {"DiamonEarned", 16}, {"HintCount", 1}, {"Kept", 7}, {"Big", 2147483646}};
   struct Case {
     const char* name;
     PreferenceBatch batch;
@@ -38,15 +38,21 @@ TEST(PreferenceBatch, EachKindOfChangeAppliesAsItsRuleSays) {
   PreferenceChange fresh = setChange("Level", 3);
   fresh.expected = 0;
   const std::vector<Case> cases = {
-      {"a first win pays and raises", {payOnce, raiseChange("Completed", 5)},
-       {{"DiamonEarned", 20}, {"Completed", 5}}, {true, true}},
-      {"a win already counted pays nothing", {raiseChange("Completed", 5), payOnce},
-       {{"Completed", 5}}, {true, false}},
+      {"a first win pays and raises",
+       {payOnce, raiseChange("Completed", 5)},
+       {{"DiamonEarned", 20}, {"Completed", 5}},
+       {true, true}},
+      {"a win already counted pays nothing",
+       {raiseChange("Completed", 5), payOnce},
+       {{"Completed", 5}},
+       {true, false}},
       {"a spend takes what is there", {spend}, {{"HintCount", 0}}, {true}},
       {"a spend never goes below zero", {spendTwo}, {}, {false}},
       {"adds stop at the int limit", {addChange("Big", 5)}, {{"Big", 2147483647}}, {true}},
       {"a raise never lowers", {raiseChange("Completed", 2)}, {{"Completed", 4}}, {true}},
-      {"waiting sets stand back together when one key moved on", {fresh, stale}, {},
+      {"waiting sets stand back together when one key moved on",
+       {fresh, stale},
+       {},
        {false, false}},
       {"waiting sets apply where nothing moved", {fresh}, {{"Level", 3}}, {true}},
   };
@@ -58,7 +64,8 @@ TEST(PreferenceBatch, EachKindOfChangeAppliesAsItsRuleSays) {
     });
     EXPECT_EQ(result.written, c.written);
     ASSERT_EQ(result.outcomes.size(), c.applied.size());
-    for (size_t i = 0; i < c.applied.size(); ++i) EXPECT_EQ(result.outcomes[i].applied, c.applied[i]) << i;
+    for (size_t i = 0; i < c.applied.size(); ++i)
+      EXPECT_EQ(result.outcomes[i].applied, c.applied[i]) << i;
   }
 }
 

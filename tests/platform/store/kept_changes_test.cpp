@@ -39,12 +39,12 @@ TEST(KeptPreferenceChanges, EachKindIsWrittenAsItWasMadeAndOnlyOnce) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"Completed", 10},    // raise to 4 never lowers a bigger saved value
-      {"Level", 7},         // raise to 7 lifts a smaller one
-      {"DiamonEarned", 28}, // add 8
-      {"SoundToogle", 0},   // set
-      {"Mixed", 3},         // add 5, set 2, add 1: in the order they were made
-      {"Fresh", 6},         // a key the store never held
+      {"Completed", 10},     // raise to 4 never lowers a bigger saved value
+      {"Level", 7},          // raise to 7 lifts a smaller one
+      {"DiamonEarned", 28},  // add 8
+      {"SoundToogle", 0},    // set
+      {"Mixed", 3},          // add 5, set 2, add 1: in the order they were made
+      {"Fresh", 6},          // a key the store never held
   };
   const std::string text = keptFile(
       R"({"key": "Completed", "kind": "raise", "value": 4},
@@ -79,9 +79,11 @@ TEST(KeptPreferenceChanges, ADamagedFileIsMovedAsideAndTheStoreGoesOn) {
   };
   const std::vector<Case> cases = {
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
-      {"cut off mid-write", keptFile(R"({"key": "Completed", "kind": "raise", "val)").substr(0, 60)},
+      {"cut off mid-write",
+       keptFile(R"({"key": "Completed", "kind": "raise", "val)").substr(0, 60)},
       {"an unknown kind", keptFile(R"({"key": "DiamonEarned", "kind": "double", "value": 8})")},
-      {"a value past 32 bits", keptFile(R"({"key": "DiamonEarned", "kind": "add", "value": 8589934592})")},
+      {"a value past 32 bits",
+       keptFile(R"({"key": "DiamonEarned", "kind": "add", "value": 8589934592})")},
       {"a batch without an id", R"({"unsaved": [{"changes": []}]})"},
   };
   for (const Case& c : cases) {

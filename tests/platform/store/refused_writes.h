@@ -11,8 +11,7 @@ namespace trigon::testing {
 class RefusedWrites {
  public:
   explicit RefusedWrites(std::string message = "disk says no") {
-    sqlite_store::setCommitFault(
-        [message]() -> std::optional<std::string> { return message; });
+    sqlite_store::setCommitFault([message]() -> std::optional<std::string> { return message; });
   }
   ~RefusedWrites() { allow(); }
   RefusedWrites(const RefusedWrites&) = delete;

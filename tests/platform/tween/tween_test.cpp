@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/picture.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/scene.h"
 #include "tests/support/engine_fixture.h"
 
 namespace trigon {
