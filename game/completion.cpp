@@ -103,7 +103,7 @@ void GameManager::cancelCompletion() {
   stopAllRoutines();
   if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
   EffectManager::StopEffect(EffectType::Confetti);
-  CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+  restCompletePanels();
 }
 
 Routine GameManager::SetCompletedActions() {
@@ -134,7 +134,8 @@ Routine GameManager::SetCompletedActions() {
   // Step 2: celebration and the level-complete panel.
   panelIn_ = true;
   EffectManager::PlayEffect(EffectType::Confetti);
-  panelSlide_ = tweens::moveLocalX(*CompletedPanel, 0, 0.7f).setEaseInBack().id();
+  showDailyPanel();
+  panelSlide_ = tweens::moveLocalX(completePanel(), 0, 0.7f).setEaseInBack().id();
   AudioManager::PlaySound(Sounds::fireworks);
 }
 
@@ -162,8 +163,10 @@ void GameManager::SkipCelebration() {
   }
   EffectManager::PlayEffect(EffectType::Confetti);
   if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
-  const Vec3 at = CompletedPanel->localPosition();
-  CompletedPanel->setLocalPosition({0, at.y, at.z});
+  showDailyPanel();
+  SceneObject& panel = completePanel();
+  const Vec3 at = panel.localPosition();
+  panel.setLocalPosition({0, at.y, at.z});
   AudioManager::PlaySound(Sounds::fireworks);
 }
 

@@ -1,6 +1,8 @@
 // Making the day's puzzle with the level generator, and counting the days it was solved.
 #include "game/daily_puzzle.h"
 
+#include <cstdint>
+
 #include "level/generator/daily_level.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/solver.h"
@@ -44,24 +46,33 @@ std::optional<SolvedRun> solvedRun(const PreferenceStore& prefs) {
   return SolvedRun{*last, days};
 }
 
+// The days solved before the last one, as bits: bit k is the day k days before "DailySolved".
+// Stores from before this key have none; then the run stands for them.
+uint32_t solvedDays(const PreferenceStore& prefs, const std::optional<SolvedRun>& run) {
+  const uint32_t stored = uint32_t(prefs.getInt("DailyDays"));
+  if (stored != 0 || !run) return stored;
+  return run->days >= 32 ? ~0u : (1u << run->days) - 1;
+}
+
 }  // namespace
 
 void addDailySolved(PreferenceBatch& batch, const PreferenceStore& prefs,
                     const CalendarDate& date) {
   const std::optional<SolvedRun> run = solvedRun(prefs);
   const int gap = run ? date.dayNumber() - run->last.dayNumber() : 2;
-  if (gap == 1) {
-    batch.push_back(setChange("DailyStreak", saturatingAdd(run->days, 1)));
-  } else if (gap > 1) {
-    batch.push_back(setChange("DailyStreak", 1));
-  } else if (run && gap < 0 && -gap == run->days) {
-    // The day just before the run: solved after a later day's puzzle (a traveller going west).
-    batch.push_back(setChange("DailyStreak", saturatingAdd(run->days, 1)));
+  const uint32_t days = run ? solvedDays(prefs, run) : 0;
+  if (gap > 0) {
+    batch.push_back(setChange("DailyStreak", gap == 1 ? saturatingAdd(run->days, 1) : 1));
+    batch.push_back(setChange("DailySolved", date.key()));
+    batch.push_back(setChange("DailyDays", int((gap >= 32 ? 0u : days << gap) | 1u)));
     return;
-  } else {
-    return;  // counted already, or an older day that neither ends nor starts the run
   }
-  batch.push_back(setChange("DailySolved", date.key()));
+  // An earlier day than the last one solved: kept in the record of days when it is recent.
+  const bool recorded = gap > -32 && (days >> -gap & 1u);
+  if (gap == 0 || recorded) return;  // counted already
+  if (gap > -32) batch.push_back(setChange("DailyDays", int(days | 1u << -gap)));
+  // The day just before the run: solved after a later day's puzzle (a traveller going west).
+  if (-gap == run->days) batch.push_back(setChange("DailyStreak", saturatingAdd(run->days, 1)));
 }
 
 void markDailySolved(PreferenceStore& prefs, const CalendarDate& date,
@@ -77,6 +88,14 @@ bool dailySolvedOn(const PreferenceStore& prefs, const CalendarDate& day) {
   if (!run) return false;
   const int back = run->last.dayNumber() - day.dayNumber();
   return back >= 0 && back < run->days;
+}
+
+bool dailySolvedRecently(const PreferenceStore& prefs, const CalendarDate& day) {
+  if (dailySolvedOn(prefs, day)) return true;
+  const std::optional<SolvedRun> run = solvedRun(prefs);
+  if (!run) return false;
+  const int back = run->last.dayNumber() - day.dayNumber();
+  return back >= 0 && back < 32 && (solvedDays(prefs, run) >> back & 1u);
 }
 
 int dailyStreak(const PreferenceStore& prefs, const CalendarDate& today) {

@@ -115,7 +115,7 @@ void GameManager::PlayLevel(int levelToPlay) {
 void GameManager::NextLevel() {
   completed = false;
   EffectManager::StopEffect(EffectType::Confetti);
-  CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+  restCompletePanels();
   if (maxlevel == float(currentlevel) || playingExtra()) {
     GotoMenu();
     return;

@@ -1,6 +1,7 @@
 // The hub of the main scene: loads levels and moves between them, runs the completion and its
 // rewards, the hints and the background choice, and shows the sound setting.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,18 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   ObjectRef SoundBtn;
   ObjectRef CompletedPanel;
   ObjectRef RatePanel;
+  // The daily's own complete panel, shown instead of the level-complete one.
+  struct DailyPanelParts {
+    ObjectRef panel;
+    Ref<TextLabel> date;
+    Ref<TextLabel> streak;
+    struct Day {
+      ObjectRef mark;  // a circle, green with a tick when that day's puzzle was solved
+      Ref<TextLabel> letter;
+    };
+    std::array<Day, 7> days;  // the week up to the puzzle's day, oldest first
+    Color solvedColour, missedColour;
+  } Daily;
   ObjectRef gridTilesBG;
   ObjectRef TileBackground;
   ObjectRef gridBackground;
@@ -99,6 +112,13 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   std::string shareLink() const;
   // Set on each level-complete panel: the line under its buttons.
   std::vector<Ref<TextLabel>> ShareNotes;
+
+  // The panel that ends the level in play: the daily's own, or the level-complete panel.
+  SceneObject& completePanel();
+  // Fills the daily panel from what is stored for the daily in play.
+  void showDailyPanel();
+  // Both complete panels back at rest, off screen.
+  void restCompletePanels();
 
   // Hints.
   void HintClicked();

@@ -1,5 +1,5 @@
 // The game screen's chrome: caption, hint, sound, restart and reload, home and back, the
-// background selector, the diamond counter, and the level-complete and rate panels.
+// background selector, the diamond counter, and the level-complete, daily and rate panels.
 #include "artwork/background_swatches.h"
 #include "artwork/icons.h"
 #include "game/game_manager.h"
@@ -75,13 +75,16 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
       ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130, col::kAccent,
                      [gm = Ref<GameManager>(gm)] { gm->HintClicked(); });
   gm.HintBtn = hint.getComponent<Button>();
-  hint.addComponent<SpentLook>();
+  auto& hintLook = hint.addComponent<SpentLook>();
   SceneObject& points = ui::object(scene, &hint, "Points", {52, 48});
   auto& badge = points.addComponent<Picture>(Picture::circle(34), col::kBadge);
   badge.layer = Layer::Ui;
   badge.order = 2;
   SceneObject& pointsText = ui::object(scene, &points, "Text", {0, 2});
   gm.HintText = ui::label(pointsText, "3", 40, col::kText, true, 3);
+  // Spent, the count still reads: white on a deep grey badge rather than grey on grey.
+  hintLook.spentAs(badge, col::kBadgeSpent);
+  hintLook.spentAs(*gm.HintText, col::kBadgeSpentInk);
 
   // Beside the hint: undo, which takes the last placed tile back.
   SceneObject& undo = ui::iconButton(scene, &screen, "UndoButton", {240, 680}, IconId::Undo, 130,
@@ -185,6 +188,47 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   gm.CompletedPanel = panel;
 }
 
+// The daily's own panel: its date, the streak and the week up to it, back to the menu or share.
+void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
+  namespace col = ui::colours;
+  SceneObject& panel = ui::object(scene, &screen, "DailyPanel", {kPanelRestX, 120});
+  ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
+  panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
+  SceneObject& title = ui::object(scene, &panel, "Title", {0, 290});
+  ui::label(title, "Daily solved!", 80, col::kPanelInk, true, 22);
+  SceneObject& date = ui::object(scene, &panel, "Date", {0, 200});
+  gm.Daily.date = ui::label(date, "", 48, Color::rgb(0x5b6180), false, 22);
+  SceneObject& streak = ui::object(scene, &panel, "Streak", {0, 110});
+  gm.Daily.streak = ui::label(streak, "", 60, col::kPanelInk, true, 22);
+  SceneObject& week = ui::object(scene, &panel, "Week", {0, -20});
+  for (int i = 0; i < 7; ++i) {
+    SceneObject& day =
+        ui::object(scene, &week, "Day" + std::to_string(i), {(float(i) - 3) * 112, 0});
+    auto& mark = day.addComponent<Picture>(Picture::circle(42), col::kDayMissed);
+    mark.layer = Layer::Ui;
+    mark.order = 21;
+    SceneObject& tick = ui::object(scene, &day, "Tick");
+    auto& icon =
+        tick.addComponent<IconView>(draw::makeIcon(draw::IconId::Check), Vec2{56, 56}, col::kText);
+    icon.layer = Layer::Ui;
+    icon.order = 22;
+    SceneObject& letter = ui::object(scene, &day, "Letter", {0, -72});
+    gm.Daily.days[size_t(i)] = {day, ui::label(letter, "", 40, col::kPanelInk, true, 22)};
+  }
+  ui::textButton(
+      scene, &panel, "MenuButton", {-150, -230}, {460, 150}, "Menu", col::kGood,
+      [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Home), 21);
+  ui::textButton(
+      scene, &panel, "ShareButton", {250, -230}, {300, 150}, "Share", col::kButton,
+      [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
+  SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
+  gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
+  note.setActive(false);
+  gm.Daily.solvedColour = col::kDaySolved;
+  gm.Daily.missedColour = col::kDayMissed;
+  gm.Daily.panel = panel;
+}
+
 void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "RatePanel", {kPanelRestX, 120});
@@ -231,8 +275,10 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   prompt.setActive(false);
   buildBackgroundSelector(scene, screen, gm);
   buildCompletedPanel(scene, screen, gm);
+  buildDailyPanel(scene, screen, gm);
   buildRatePanel(scene, screen, gm);
   bars.addPanel(*gm.CompletedPanel);
+  bars.addPanel(*gm.Daily.panel);
   bars.addPanel(*gm.RatePanel);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");

@@ -23,6 +23,12 @@ inline constexpr Color kPanel = Color::rgb(0xffffff);
 inline constexpr Color kPanelInk = Color::rgb(0x2b2f4a);
 inline constexpr Color kShadow = Color{0, 0, 0, 0.22f};
 inline constexpr Color kBadge = Color::rgb(0xd12a4a);
+// The daily panel's marks of the days solved and not.
+inline constexpr Color kDaySolved = Color::rgb(0x1b7a43);
+inline constexpr Color kDayMissed = Color::rgb(0xd5d8e6);
+// The hint's badge once the hint is spent.
+inline constexpr Color kBadgeSpent = Color::rgb(0x4a4e60);
+inline constexpr Color kBadgeSpentInk = Color::rgb(0xe6e8f0);
 // Text and icons on a face of colour `face`: white or dark ink, whichever reads better.
 Color inkOn(Color face);
 }  // namespace colours

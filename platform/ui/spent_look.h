@@ -1,6 +1,7 @@
 // A button that cannot be pressed for now (the hint once used on a level) looks spent: its
 // pictures, icon and texts turn grey and pale, and take their colours back when it can be
-// pressed again.
+// pressed again. A part that must stay readable when spent (a count on a badge) is given its own
+// spent colour.
 #pragma once
 #include <vector>
 
@@ -24,15 +25,17 @@ class SpentLook : public ComponentOf<SpentLook> {
       saved_.clear();
       collect(object());
       for (Saved& s : saved_)
-        if (Color* c = colourOf(s.component)) *c = greyed(s.rest);
+        if (Color* c = colourOf(s.component)) *c = spentColour(s);
     } else {
       for (const Saved& s : saved_)
-        if (Color* c = colourOf(s.component); c && *c == greyed(s.rest))
+        if (Color* c = colourOf(s.component); c && *c == spentColour(s))
           *c = s.rest;  // unless something changed it meanwhile
       saved_.clear();
     }
   }
   bool spent() const { return spent_; }
+  // While spent, `c` shows `colour` instead of its greyed colour.
+  void spentAs(const Component& c, Color colour) { own_.push_back({c.serial(), colour}); }
 
  private:
   struct Saved {
@@ -51,6 +54,11 @@ class SpentLook : public ComponentOf<SpentLook> {
     const float g = 0.35f + grey * 0.35f;
     return {g, g, g, c.a * 0.85f};
   }
+  Color spentColour(const Saved& s) const {
+    for (const Saved& o : own_)
+      if (o.component == s.component) return o.rest;
+    return greyed(s.rest);
+  }
   void collect(SceneObject& o) {
     for (auto& c : o.components())
       if (Color* colour = colourOf(c.get())) saved_.push_back({c->serial(), *colour});
@@ -58,6 +66,7 @@ class SpentLook : public ComponentOf<SpentLook> {
   }
   bool spent_ = false;
   std::vector<Saved> saved_;
+  std::vector<Saved> own_;  // the parts' own spent colours
 };
 
 }  // namespace trigon

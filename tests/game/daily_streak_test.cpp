@@ -71,7 +71,44 @@ TEST(DailyStreak, TheDayAndTheStreakAreStoredInOneStep) {
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(read.getInt("DailyStreak"), last->dayNumber() - day(0).dayNumber() + 1)
         << "a kill here would count a day twice at the next solve";
+    EXPECT_EQ(read.getInt("DailyDays"), (1 << read.getInt("DailyStreak")) - 1)
+        << "the record of days moves with the day it counts from";
   }
+}
+
+// The week the daily panel shows: which of the seven days up to `last` were solved, run or not.
+TEST(DailyStreak, TheRecordOfDaysKeepsEverySolvedDayOfTheLastWeeks) {
+  struct WeekCase {
+    const char* what;
+    std::vector<int> solved;  // each day's own puzzle, solved on its day, in this order
+    std::string week;         // days 4..10, oldest first: x solved, . not
+  };
+  const std::vector<WeekCase> cases = {
+      {"nothing solved", {}, "......."},
+      {"one day", {10}, "......x"},
+      {"a run of three", {8, 9, 10}, "....xxx"},
+      {"runs broken by missed days", {4, 5, 7, 9, 10}, "xx.x.xx"},
+      {"days before the week are not shown", {1, 2, 3, 10}, "......x"},
+      {"a solve long ago leaves nothing", {-40, 10}, "......x"},
+      {"an earlier day solved after a later one", {10, 6}, "..x...x"},
+      {"a traveller west joins the run", {10, 9, 8}, "....xxx"},
+  };
+  for (const WeekCase& c : cases) {
+    MemoryPreferenceStore prefs;
+    for (int d : c.solved) markDailySolved(prefs, day(d), day(d));
+    std::string week;
+    for (int d = 4; d <= 10; ++d) week += dailySolvedRecently(prefs, day(d)) ? 'x' : '.';
+    EXPECT_EQ(week, c.week) << c.what;
+  }
+  // A store written before the record of days was kept: the run stands for it.
+  MemoryPreferenceStore old;
+  old.setInt("DailySolved", day(9).key());
+  old.setInt("DailyStreak", 3);
+  markDailySolved(old, day(10), day(10));
+  std::string week;
+  for (int d = 4; d <= 10; ++d) week += dailySolvedRecently(old, day(d)) ? 'x' : '.';
+  EXPECT_EQ(week, "...xxxx");
+  EXPECT_EQ(old.getInt("DailyStreak"), 4);
 }
 
 TEST(DailyStreak, ADamagedStoreReadsAsNoStreak) {

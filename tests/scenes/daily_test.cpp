@@ -17,6 +17,20 @@ class DailyFromTheMenu : public ScreenFixture {
   std::string statusLine() {
     return get("Canvas/Menu/DailyStatus").getComponent<TextLabel>()->text;
   }
+  // The daily panel's seven days, oldest first: x solved, . not; each after its day letter.
+  std::string week() {
+    std::string marks;
+    for (const GameManager::DailyPanelParts::Day& d : gm().Daily.days) {
+      const SceneObject& tick = *d.mark->children().front();
+      marks += d.letter->text + (tick.activeSelf() ? "x" : ".");
+    }
+    std::string solved;
+    for (size_t i = 1; i < marks.size(); i += 2) solved += marks[i];
+    letters = "";
+    for (size_t i = 0; i < marks.size(); i += 2) letters += marks[i];
+    return solved;
+  }
+  std::string letters;
   CalendarDate today{2027, 3, 1};
 };
 
@@ -43,7 +57,7 @@ void solveTheDaily(HeadlessHost& host, const std::function<void()>& beforeLastTi
     dragTileToItsPlace(host, level, i);
     host.run(0.6);
   }
-  ASSERT_TRUE(host.runUntil([&] { return std::abs(gm.CompletedPanel->localPosition().x) < 1; }, 9));
+  ASSERT_TRUE(host.runUntil([&] { return std::abs(gm.completePanel().localPosition().x) < 1; }, 9));
 }
 
 TEST_F(DailyFromTheMenu, APuzzleFinishedAfterMidnightCountsForTheDayItWasOpenedOn) {
@@ -81,11 +95,52 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   EXPECT_EQ(prefs().getInt("DailySolved"), today.key());
   EXPECT_EQ(prefs().getInt("DailyStreak"), 5);
 
-  tap("Canvas/Game/CompletedPanel/NextButton");
+  // The daily's own panel, not the level-complete one.
+  EXPECT_GT(std::abs(gm().CompletedPanel->localPosition().x), 1000.0f);
+  EXPECT_EQ(&gm().completePanel(), gm().Daily.panel.get());
+  EXPECT_EQ(get("Canvas/Game/DailyPanel/Date").getComponent<TextLabel>()->text,
+            "Daily puzzle · 2027-03-01");
+  EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, "Streak: 5 days");
+  EXPECT_EQ(week(), "..xxxxx");
+  tap("Canvas/Game/DailyPanel/MenuButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3)) << "after the daily comes the menu";
+  EXPECT_GT(std::abs(gm().Daily.panel->localPosition().x), 1000.0f) << "the panel went";
   host.frames(2);
   EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  Solved today - streak 5 days");
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
+}
+
+// The daily panel reads the record of days as stored: the streak and the week up to the
+// puzzle's day (2027-03-01, a Monday).
+TEST_F(DailyFromTheMenu, TheDailyPanelShowsTheStreakAndTheWeekAsStored) {
+  struct History {
+    const char* what;
+    int solvedKey;  // "DailySolved"
+    int streak;     // "DailyStreak"
+    int days;       // "DailyDays"; 0: a store from before it was kept
+    const char* streakLine;
+    const char* week;
+  };
+  const History cases[] = {
+      {"nothing stored", 0, 0, 0, "Streak: none yet", "......."},
+      {"today, one day", 20270301, 1, 0b1, "Streak: 1 day", "......x"},
+      {"a run to today with gaps before", 20270301, 2, 0b1010011, "Streak: 2 days", "x.x..xx"},
+      {"yesterday, before the record of days", 20270228, 3, 0, "Streak: 3 days", "...xxx."},
+      {"six days ago: the streak is over", 20270223, 5, 0b11111, "Streak: none yet", "x......"},
+  };
+  launchToMenu();
+  tap("Canvas/Menu/DailyButton");
+  ASSERT_TRUE(gm().playingExtra());
+  for (const History& h : cases) {
+    prefs().setInt("DailySolved", h.solvedKey);
+    prefs().setInt("DailyStreak", h.streak);
+    prefs().setInt("DailyDays", h.days);
+    gm().showDailyPanel();
+    EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, h.streakLine)
+        << h.what;
+    EXPECT_EQ(week(), h.week) << h.what;
+    EXPECT_EQ(letters, "TWTFSSM") << "the week ends on the puzzle's Monday";
+  }
 }
 
 // The day's puzzle is kept like a level, under keys of its own: the tiles placed come back

@@ -213,5 +213,25 @@ TEST_F(PhoneScreens, EveryControlIsBigEnoughForAFinger) {
   });
 }
 
+// The count on the hint's badge reads whether the hint can be pressed or is spent, when
+// the whole button turns grey.
+TEST_F(PhoneScreens, TheHintCountReadsOnItsBadgeWhetherTheHintIsFreeOrSpent) {
+  launchToMenu();
+  tap("Canvas/Menu/DailyButton");
+  ASSERT_TRUE(shown("Game"));
+  const Picture& badge = *get("Canvas/Game/HintButton/Points").getComponent<Picture>();
+  const TextLabel& count = *gm().HintText;
+  const Color below = gameBackgroundSwatch(0).top;
+  for (bool spent : {false, true}) {
+    gm().HintBtn->interactable = !spent;
+    host.frames(2);
+    const Color face = colour::over(badge.color, below);
+    const double ratio = colour::contrastRatio(colour::over(count.color, face), face);
+    std::printf("hint badge %-6s %s on %s  %.2f : 1\n", spent ? "spent" : "free",
+                hex(count.color).c_str(), hex(face).c_str(), ratio);
+    EXPECT_GE(ratio, 3.0) << (spent ? "spent" : "free");
+  }
+}
+
 }  // namespace
 }  // namespace trigon::testing
