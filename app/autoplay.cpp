@@ -552,7 +552,7 @@ class Autoplayer {
             whyMissed(t, i, (*solution)[i], seen)};
       }
     }
-    require(waitFor([&] { return std::fabs(gm.CompletedPanel->localPosition().x) < 0.5f; }, 9),
+    require(waitFor([&] { return std::fabs(gm.completePanel().localPosition().x) < 0.5f; }, 9),
             "the level-complete panel did not come");
     if (extra)
       require(prefs.getInt("Completed") == completedBefore, "\"Completed\" was changed");

@@ -46,8 +46,9 @@ json state(Engine& engine) {
   out["diamonds"] = prefs.getInt("DiamonEarned");
   GameManager* gm = GameManager::Instance.get();
   out["level"] = gm ? gm->currentlevel : 0;
-  out["levelComplete"] = gm && gm->CompletedPanel && gm->CompletedPanel->shown() &&
-                         std::abs(gm->CompletedPanel->localPosition().x) < 0.5f;
+  // The daily ends on its own panel.
+  SceneObject* panel = gm && gm->CompletedPanel ? &gm->completePanel() : nullptr;
+  out["levelComplete"] = panel && panel->shown() && std::abs(panel->localPosition().x) < 0.5f;
   int tray = 0;
   if (gm && gm->TileBackground)
     for (SceneObject* t : gm->TileBackground->children())

@@ -216,10 +216,10 @@ void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
     gm.Daily.days[size_t(i)] = {day, ui::label(letter, "", 40, col::kPanelInk, true, 22)};
   }
   ui::textButton(
-      scene, &panel, "MenuButton", {-150, -230}, {460, 150}, "Menu", col::kGood,
+      scene, &panel, "MenuButton", {-195, -230}, {370, 150}, "Menu", col::kGood,
       [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Home), 21);
   ui::textButton(
-      scene, &panel, "ShareButton", {250, -230}, {300, 150}, "Share", col::kButton,
+      scene, &panel, "ShareButton", {195, -230}, {370, 150}, "Share", col::kButton,
       [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
   SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
   gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
