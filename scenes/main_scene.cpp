@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/host_commands.h"
 #include "game/screen_framing.h"
+#include "game/tutorial_hand.h"
 #include "game/ui_manager.h"
 #include "interaction/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
@@ -124,6 +125,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.gridTilesBG = placed;
   game.TileBackground = tray;
   handler.playField = game;
+  systems.addComponent<TutorialHand>().game = game;
 
   // The colour patterns are switched on the settings sheet.
   auto& patterns = systems.addComponent<TilePatterns>();
