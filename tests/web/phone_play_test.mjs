@@ -91,11 +91,14 @@ test("touches open level 1, drags fill it and the level-complete panel comes", a
   assert.ok(music.streaming, `the music does not stream: ${JSON.stringify(music)}`);
   await page.waitForTimeout(600);
   assert.ok((await audio()).pulls > music.pulls, "the page pulls no blocks of the tune");
-  // A game screen where nothing moves asks for no frames at all.
-  await page.waitForTimeout(1500);
+  // A game screen where nothing moves asks for no frames at all, until the first level's
+  // ghost hand comes, about 3 s after the last touch, to show the first move.
+  await page.waitForTimeout(500);
   const idle = (await player.state()).frames;
   await page.waitForTimeout(1000);
   assert.equal((await player.state()).frames, idle, "an idle game screen still runs frames");
+  await page.waitForTimeout(1800);
+  assert.ok((await player.state()).frames > idle, "the tutorial hand does not move on level 1");
   const done = await playLevel(1, "level-1.png");
   await page.waitForTimeout(800);
   await page.screenshot({path: `${shots}/level-1-complete.png`});
