@@ -126,9 +126,12 @@ void UIManager::ShowGame() {
 }
 
 int UIManager::DifficultyMarks(int level) {
-  if (levelMarks_.empty())
-    for (int n = 1; n <= LevelManager::kLevelCount; ++n) levelMarks_.push_back(levelMarks(n));
-  return level >= 1 && level <= int(levelMarks_.size()) ? levelMarks_[std::size_t(level - 1)] : -1;
+  // Measured on first ask: the stage asks only for its open levels, a new player's few.
+  if (level < 1 || level > LevelManager::kLevelCount) return -1;
+  if (levelMarks_.empty()) levelMarks_.assign(LevelManager::kLevelCount, kNotMeasured);
+  int& marks = levelMarks_[std::size_t(level - 1)];
+  if (marks == kNotMeasured) marks = levelMarks(level);
+  return marks;
 }
 
 void UIManager::SelectLevel(int t) {

@@ -87,7 +87,8 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
 
   CalendarDate marksDate_{};
   int marks_ = -1;
-  std::vector<int> levelMarks_;  // by level - 1
+  static constexpr int kNotMeasured = -2;
+  std::vector<int> levelMarks_;  // by level - 1; kNotMeasured until asked
   // A locked level was pressed: its lock shakes, and the note says which level opens it.
   void answerLockedLevel(SceneObject& button);
   int lockNotes_ = 0;  // counts notes: only the latest one hides itself
