@@ -7,6 +7,7 @@
 #include "game/celebration_skip.h"
 #include "game/daily_puzzle.h"
 #include "game/game_manager.h"
+#include "game/kept_level_play.h"
 #include "game/screen_framing.h"
 #include "interaction/deferred_actions.h"
 #include "interaction/haptics.h"
@@ -70,7 +71,7 @@ void GameManager::storeWin() {
   showDiamonds(prefs.getInt("DiamonEarned"));
   firstWin_ = false;
   PreferenceBatch win;
-  if (keptIdentity() != 0) win.push_back(keptLevelCleared(keptKeys()));
+  if (const KeptLevelPlay* k = kept.get()) k->addCleared(win);
   if (const ExtraLevel* extra = extraLevel()) {
     // No diamonds and no progress for a level outside the hundred; a daily marks its day.
     if (extra->kind == ExtraLevel::Kind::Daily && extra->date == extra->openedOn)

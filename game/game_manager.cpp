@@ -3,6 +3,7 @@
 
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
+#include "game/kept_level_play.h"
 #include "game/screen_framing.h"
 #include "game/sound_setting.h"
 #include "game/ui_manager.h"
@@ -62,7 +63,7 @@ void GameManager::start() {
       Utils::Invoke(0, [self] {
         if (!self) return;
         self->notePlacements();
-        self->KeepPlacedTiles();
+        self->keepBoard();
       });
     });
 }
@@ -100,10 +101,30 @@ void GameManager::LoadLevel() {
     throw;
   }
   returnTilesToTray(*TileBackground);
-  RestoreKeptTiles();
+  // The tiles just spawned, in the order of the level's tile list; the old ones are on their
+  // way out until the end of the frame.
+  levelTiles_.clear();
+  for (SceneObject* tile : trayTileList()) levelTiles_.emplace_back(*tile);
+  if (KeptLevelPlay* k = kept.get()) k->restore();
   notePlacements();
   // Framed to the new board before this frame is drawn.
   if (ScreenFraming* f = framing.get()) f->refresh();
+}
+
+void GameManager::keepBoard() {
+  if (KeptLevelPlay* k = kept.get()) k->keep();
+}
+
+const LevelLayout& GameManager::layout() const {
+  return levelGen->layoutOf(currentlevel);
+}
+
+const TilesPerLevel& GameManager::record() const {
+  return solution->recordOf(currentlevel);
+}
+
+const TilePlacement& GameManager::placement() const {
+  return *levelGen->placement;
 }
 
 void GameManager::PlayLevel(int levelToPlay) {
@@ -130,14 +151,14 @@ void GameManager::Restart() {
   JustStarted = false;
   UsedHint = false;
   completed = false;
-  forgetKeptTiles();
+  if (KeptLevelPlay* k = kept.get()) k->forget();
   LoadLevel();
 }
 
 void GameManager::RestartCurrentLevel() {
   // An extra level is not in the tables a reloaded scene reads: it restarts in place.
   if (playingExtra()) return Restart();
-  forgetKeptTiles();
+  if (KeptLevelPlay* k = kept.get()) k->forget();
   engine().prefs().setInt("Restart", currentlevel);
   engine().loadScene(1);
 }

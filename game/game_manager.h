@@ -1,5 +1,6 @@
-// The hub of the main scene: loads levels and moves between them, runs the completion and its
-// rewards, the hints and the background choice, and shows the sound setting.
+// The level in play: loads levels and moves between them, stores a filled board's win and
+// hands it to the celebration, the hints, undo and sharing, the background choice and the
+// sound setting. It is the read-only view of the level in play that the others read.
 #pragma once
 #include <array>
 #include <optional>
@@ -7,9 +8,8 @@
 #include <vector>
 
 #include "game/extra_level.h"
-#include "game/kept_level.h"
+#include "game/level_in_play.h"
 #include "game/store_page.h"
-#include "interaction/play_field.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
@@ -23,8 +23,9 @@ class LevelsGenerator;
 class TextLabel;
 class Button;
 class ScreenFraming;
+class KeptLevelPlay;
 
-class GameManager : public ComponentOf<GameManager, PlayField> {
+class GameManager : public ComponentOf<GameManager, LevelInPlay> {
  public:
   TRIGON_COMPONENT(GameManager)
   static inline SceneInstance<GameManager> Instance;
@@ -63,6 +64,7 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   ObjectRef diamondUITemplate;
   ObjectRef diamondUICounterPos;
   Ref<ScreenFraming> framing;  // frames each level to the screen
+  Ref<KeptLevelPlay> kept;     // keeps the board of the level in play across the app's end
   bool completed = false;
   // The game screen's Undo control: it can be pressed while a placed tile can be taken back.
   Ref<Button> UndoBtn;
@@ -134,29 +136,27 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   SceneObject& trayTiles() override { return *TileBackground; }
   void boardFilled() override { CompletedLevel(); }
 
-  // The level in play kept across the app being closed (see kept_level.h).
-  // Writes which tiles lie on the board now, when that changed since the last write.
-  void KeepPlacedTiles();
-  // Puts the kept tiles of the level just loaded back on the board; a kept state of another
-  // level is cleared, one that no longer fits is dropped with one log line.
-  void RestoreKeptTiles();
-  // The identity under which the level in play is kept; 0: it is not kept.
-  int keptIdentity() const;
-  // The keys it is kept under (see kept_level.h).
-  std::string_view keptKeys() const;
-  void forgetKeptTiles();
-  // "level 12", or the extra level's name ("daily 2027-03-01").
-  std::string extraOrLevelName() const;
-
   // Levels outside the hundred (see extra_level.h): shown on the game screen like any other,
   // under a level number just past the loaded tables.
   void PlayExtraLevel(ExtraLevel level);
   // Today's daily puzzle; false (after one log line) when it cannot be made.
   bool PlayDaily();
   bool PlayDaily(const CalendarDate& date);
-  // The level in play is an extra one.
-  bool playingExtra() const { return extra_.has_value() && currentlevel == extraSlot_; }
-  const ExtraLevel* extraLevel() const { return playingExtra() ? &*extra_ : nullptr; }
+
+  // The view of the level in play.
+  int levelNumber() const override { return currentlevel; }
+  const ExtraLevel* extraLevel() const override {
+    return extra_.has_value() && currentlevel == extraSlot_ ? &*extra_ : nullptr;
+  }
+  bool finished() const override { return completed; }
+  const LevelLayout& layout() const override;
+  const TilesPerLevel& record() const override;
+  const TilePlacement& placement() const override;
+  const std::vector<ObjectRef>& levelTiles() const override { return levelTiles_; }
+
+ protected:
+  const SceneObject* trayObject() const override { return TileBackground.get(); }
+  const SceneObject* placedObject() const override { return gridTilesBG.get(); }
 
  private:
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
@@ -188,9 +188,9 @@ class GameManager : public ComponentOf<GameManager, PlayField> {
   // Brings `placed_` up to what lies on the board now.
   void notePlacements();
   void showUndoState();
-  int shareNotes_ = 0;              // counts the notes: only the latest one hides itself
-  std::vector<KeptTile> lastKept_;  // as last written, to skip writes that change nothing
-  bool keptWritten_ = false;
+  int shareNotes_ = 0;  // counts the notes: only the latest one hides itself
+  // Writes the board of the level in play when it changed.
+  void keepBoard();
   std::optional<ExtraLevel> extra_;
   int extraSlot_ = 0;
 };

@@ -54,7 +54,7 @@ void GameManager::Undo() {
     handler->PopulateTilesInSlot();
     handler->SetTilesPos();
   }
-  KeepPlacedTiles();
+  keepBoard();
   showUndoState();
 }
 

@@ -11,6 +11,7 @@
 #include "game/celebration_skip.h"
 #include "game/game_manager.h"
 #include "game/host_commands.h"
+#include "game/kept_level_play.h"
 #include "game/screen_framing.h"
 #include "game/tutorial_hand.h"
 #include "game/ui_manager.h"
@@ -79,6 +80,10 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   parts.ui = &ui;
   auto& game = systems.addComponent<GameManager>();
   parts.game = &game;
+  auto& kept = systems.addComponent<KeptLevelPlay>();
+  kept.level = game;
+  kept.handler = handler;
+  game.kept = kept;
   auto& skip = systems.addComponent<CelebrationSkip>();
   skip.game = game;
   systems.addComponent<HostCommands>();
