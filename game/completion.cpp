@@ -5,7 +5,7 @@
 #include "audio/audio_manager.h"
 #include "audio/effect_manager.h"
 #include "game/celebration_skip.h"
-#include "game/daily_puzzle.h"
+#include "game/daily_play.h"
 #include "game/game_manager.h"
 #include "game/kept_level_play.h"
 #include "game/screen_framing.h"
@@ -72,10 +72,9 @@ void GameManager::storeWin() {
   firstWin_ = false;
   PreferenceBatch win;
   if (const KeptLevelPlay* k = kept.get()) k->addCleared(win);
-  if (const ExtraLevel* extra = extraLevel()) {
+  if (playingExtra()) {
     // No diamonds and no progress for a level outside the hundred; a daily marks its day.
-    if (extra->kind == ExtraLevel::Kind::Daily && extra->date == extra->openedOn)
-      addDailySolved(win, prefs, extra->date);
+    if (const DailyPlay* d = daily.get()) d->addSolved(win, prefs);
     if (!win.empty()) prefs.apply(win);
     return;
   }
@@ -218,6 +217,22 @@ void GameManager::showDiamonds(int count) {
   diamondsShown_ = count;
   if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>(true))
     label->text = std::to_string(count);
+}
+
+SceneObject& GameManager::completePanel() {
+  if (DailyPlay* d = daily.get())
+    if (SceneObject* p = d->panelInPlay()) return *p;
+  return *CompletedPanel;
+}
+
+void GameManager::restCompletePanels() {
+  CompletedPanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+  if (SceneObject* p = daily ? daily->Panel.panel.get() : nullptr)
+    p->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
+}
+
+void GameManager::showDailyPanel() {
+  if (DailyPlay* d = daily.get()) d->showPanel();
 }
 
 void GameManager::RatingClick(int val) {

@@ -1,13 +1,11 @@
-// The game controller's levels outside the hundred: the daily puzzle and levels from codes.
+// The game controller's levels outside the hundred: the daily puzzle and levels from codes,
+// played in one place just past the shipped levels.
 #include <algorithm>
 
-#include "game/daily_puzzle.h"
 #include "game/game_manager.h"
 #include "game/level_codes.h"
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
-#include "platform/engine/engine.h"
-#include "platform/log/log.h"
 #include "platform/scene/error.h"
 
 namespace trigon {
@@ -42,21 +40,6 @@ void GameManager::PlayExtraLevel(ExtraLevel level) {
   currentlevel = extraSlot_;
   LoadLevel();
   UsedHint = false;
-}
-
-bool GameManager::PlayDaily() {
-  return PlayDaily(engine().today());
-}
-
-bool GameManager::PlayDaily(const CalendarDate& date) {
-  std::optional<ExtraLevel> daily = dailyPuzzle(date);
-  if (!daily) {
-    log::error("the daily puzzle of " + date.text() + " could not be made");
-    return false;
-  }
-  daily->openedOn = engine().today();
-  PlayExtraLevel(std::move(*daily));
-  return true;
 }
 
 }  // namespace trigon

@@ -2,7 +2,6 @@
 // hands it to the celebration, the hints, undo and sharing, the background choice and the
 // sound setting. It is the read-only view of the level in play that the others read.
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@ class TextLabel;
 class Button;
 class ScreenFraming;
 class KeptLevelPlay;
+class DailyPlay;
 
 class GameManager : public ComponentOf<GameManager, LevelInPlay> {
  public:
@@ -39,18 +39,6 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   ObjectRef SoundBtn;
   ObjectRef CompletedPanel;
   ObjectRef RatePanel;
-  // The daily's own complete panel, shown instead of the level-complete one.
-  struct DailyPanelParts {
-    ObjectRef panel;
-    Ref<TextLabel> date;
-    Ref<TextLabel> streak;
-    struct Day {
-      ObjectRef mark;  // a circle, green with a tick when that day's puzzle was solved
-      Ref<TextLabel> letter;
-    };
-    std::array<Day, 7> days;  // the week up to the puzzle's day, oldest first
-    Color solvedColour, missedColour;
-  } Daily;
   ObjectRef gridTilesBG;
   ObjectRef TileBackground;
   ObjectRef gridBackground;
@@ -65,6 +53,7 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   ObjectRef diamondUICounterPos;
   Ref<ScreenFraming> framing;  // frames each level to the screen
   Ref<KeptLevelPlay> kept;     // keeps the board of the level in play across the app's end
+  Ref<DailyPlay> daily;        // the daily puzzle's day and its own complete panel
   bool completed = false;
   // The game screen's Undo control: it can be pressed while a placed tile can be taken back.
   Ref<Button> UndoBtn;
@@ -117,7 +106,7 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
 
   // The panel that ends the level in play: the daily's own, or the level-complete panel.
   SceneObject& completePanel();
-  // Fills the daily panel from what is stored for the daily in play.
+  // Fills the daily panel when a daily is in play.
   void showDailyPanel();
   // Both complete panels back at rest, off screen.
   void restCompletePanels();
@@ -139,9 +128,6 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   // Levels outside the hundred (see extra_level.h): shown on the game screen like any other,
   // under a level number just past the loaded tables.
   void PlayExtraLevel(ExtraLevel level);
-  // Today's daily puzzle; false (after one log line) when it cannot be made.
-  bool PlayDaily();
-  bool PlayDaily(const CalendarDate& date);
 
   // The view of the level in play.
   int levelNumber() const override { return currentlevel; }

@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_manager.h"
 #include "audio/audio_manager.h"
+#include "game/daily_play.h"
 #include "game/daily_puzzle.h"
 #include "game/difficulty_marks.h"
 #include "game/game_manager.h"
@@ -112,7 +113,7 @@ std::string UIManager::DailyStatusText() const {
 void UIManager::PlayDaily() {
   PlayClick();
   ShowGame();
-  if (!GameManager::Instance->PlayDaily()) GotoMenu();
+  if (!daily->PlayDaily()) GotoMenu();
 }
 
 void UIManager::PlayGame() {

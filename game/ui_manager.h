@@ -12,6 +12,7 @@
 namespace trigon {
 class TextLabel;
 class SettingsSheet;
+class DailyPlay;
 }  // namespace trigon
 
 namespace trigon {
@@ -44,6 +45,8 @@ class UIManager : public ComponentOf<UIManager, LevelOpener> {
   Ref<TextLabel> LockNote;
   // The settings sheet over the menu and the game screen.
   Ref<SettingsSheet> Settings;
+  // Opens the daily puzzle that the menu's daily control offers.
+  Ref<DailyPlay> daily;
 
   void awake() override { GotoMenu(); }
   void start() override;

@@ -2,6 +2,7 @@
 // background selector, the diamond counter, and the level-complete, daily and rate panels.
 #include "artwork/background_swatches.h"
 #include "artwork/icons.h"
+#include "game/daily_play.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
 #include "platform/ui/button.h"
@@ -189,7 +190,7 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
 }
 
 // The daily's own panel: its date, the streak and the week up to it, back to the menu or share.
-void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
+void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm, DailyPlay& daily) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "DailyPanel", {kPanelRestX, 120});
   ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
@@ -197,9 +198,9 @@ void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& title = ui::object(scene, &panel, "Title", {0, 290});
   ui::label(title, "Daily solved!", 80, col::kPanelInk, true, 22);
   SceneObject& date = ui::object(scene, &panel, "Date", {0, 200});
-  gm.Daily.date = ui::label(date, "", 48, Color::rgb(0x5b6180), false, 22);
+  daily.Panel.date = ui::label(date, "", 48, Color::rgb(0x5b6180), false, 22);
   SceneObject& streak = ui::object(scene, &panel, "Streak", {0, 110});
-  gm.Daily.streak = ui::label(streak, "", 60, col::kPanelInk, true, 22);
+  daily.Panel.streak = ui::label(streak, "", 60, col::kPanelInk, true, 22);
   SceneObject& week = ui::object(scene, &panel, "Week", {0, -20});
   for (int i = 0; i < 7; ++i) {
     SceneObject& day =
@@ -213,7 +214,7 @@ void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
     icon.layer = Layer::Ui;
     icon.order = 22;
     SceneObject& letter = ui::object(scene, &day, "Letter", {0, -72});
-    gm.Daily.days[size_t(i)] = {day, ui::label(letter, "", 40, col::kPanelInk, true, 22)};
+    daily.Panel.days[size_t(i)] = {day, ui::label(letter, "", 40, col::kPanelInk, true, 22)};
   }
   ui::textButton(
       scene, &panel, "MenuButton", {-195, -230}, {370, 150}, "Menu", col::kGood,
@@ -224,9 +225,9 @@ void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
   gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
   note.setActive(false);
-  gm.Daily.solvedColour = col::kDaySolved;
-  gm.Daily.missedColour = col::kDayMissed;
-  gm.Daily.panel = panel;
+  daily.Panel.solvedColour = col::kDaySolved;
+  daily.Panel.missedColour = col::kDayMissed;
+  daily.Panel.panel = panel;
 }
 
 void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
@@ -275,10 +276,10 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   prompt.setActive(false);
   buildBackgroundSelector(scene, screen, gm);
   buildCompletedPanel(scene, screen, gm);
-  buildDailyPanel(scene, screen, gm);
+  buildDailyPanel(scene, screen, gm, *parts.daily);
   buildRatePanel(scene, screen, gm);
   bars.addPanel(*gm.CompletedPanel);
-  bars.addPanel(*gm.Daily.panel);
+  bars.addPanel(*parts.daily->Panel.panel);
   bars.addPanel(*gm.RatePanel);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");

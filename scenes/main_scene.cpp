@@ -9,6 +9,7 @@
 #include "audio/effect_manager.h"
 #include "audio/visual_effects/glassbreak_effect.h"
 #include "game/celebration_skip.h"
+#include "game/daily_play.h"
 #include "game/game_manager.h"
 #include "game/host_commands.h"
 #include "game/kept_level_play.h"
@@ -47,13 +48,15 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
       gm->PlayExtraLevel(std::move(*what.openLevel));
     } else if (what.daily) {
       screens.ShowGame();
-      if (!(what.dailyDate ? gm->PlayDaily(*what.dailyDate) : gm->PlayDaily())) screens.GotoMenu();
+      DailyPlay& d = *daily;
+      if (!(what.dailyDate ? d.PlayDaily(*what.dailyDate) : d.PlayDaily())) screens.GotoMenu();
     } else if (what.startLevel > 0) {
       screens.SelectLevel(what.startLevel);
     }
   }
   MainSceneOptions what;
   Ref<GameManager> game;
+  Ref<DailyPlay> daily;
 };
 
 }  // namespace
@@ -84,6 +87,14 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   kept.level = game;
   kept.handler = handler;
   game.kept = kept;
+  auto& daily = systems.addComponent<DailyPlay>();
+  daily.level = game;
+  daily.play = [game = Ref<GameManager>(game)](ExtraLevel level) {
+    game->PlayExtraLevel(std::move(level));
+  };
+  game.daily = daily;
+  ui.daily = daily;
+  parts.daily = &daily;
   auto& skip = systems.addComponent<CelebrationSkip>();
   skip.game = game;
   systems.addComponent<HostCommands>();
@@ -145,8 +156,11 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
 
   if (options.damagedLink)
     if (SceneObject* notice = scene.find("LinkNotice")) notice->setActive(true);
-  if (options.startLevel > 0 || options.daily || options.openLevel)
-    systems.addComponent<OpenLevelAtStart>(options).game = game;
+  if (options.startLevel > 0 || options.daily || options.openLevel) {
+    auto& open = systems.addComponent<OpenLevelAtStart>(options);
+    open.game = game;
+    open.daily = daily;
+  }
 }
 
 }  // namespace trigon

@@ -9,6 +9,7 @@
 namespace trigon {
 
 class GameManager;
+class DailyPlay;
 class UIManager;
 class TilePatterns;
 
@@ -28,6 +29,7 @@ struct MainSceneParts {
   SceneObject* canvas = nullptr;  // root of the UI, at the canvas origin
   SceneObject* world = nullptr;   // root of the board and tiles, at the world origin
   GameManager* game = nullptr;
+  DailyPlay* daily = nullptr;
   UIManager* ui = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/daily_play.h"
 #include "game/screen_framing.h"
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
@@ -152,7 +153,7 @@ TEST_P(Framing, EveryShippedLevelFillsItsPlayAreaAndNothingOverlaps) {
     if (HasFailure()) return;  // one level's report is enough
   }
   // The daily puzzle too.
-  ASSERT_TRUE(gm().PlayDaily());
+  ASSERT_TRUE(gm().daily->PlayDaily());
   host.frames(2);
   checkLevel(0);
 }

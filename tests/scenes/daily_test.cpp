@@ -1,5 +1,6 @@
 // The daily puzzle from the menu: it opens on the game screen, plays like any level, pays no
 // diamonds and leaves "Completed" alone, and the menu then shows it solved with the streak.
+#include "game/daily_play.h"
 #include "game/ui_manager.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
@@ -20,7 +21,7 @@ class DailyFromTheMenu : public ScreenFixture {
   // The daily panel's seven days, oldest first: x solved, . not; each after its day letter.
   std::string week() {
     std::string marks;
-    for (const GameManager::DailyPanelParts::Day& d : gm().Daily.days) {
+    for (const DailyPlay::PanelParts::Day& d : gm().daily->Panel.days) {
       const SceneObject& tick = *d.mark->children().front();
       marks += d.letter->text + (tick.activeSelf() ? "x" : ".");
     }
@@ -97,14 +98,14 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
 
   // The daily's own panel, not the level-complete one.
   EXPECT_GT(std::abs(gm().CompletedPanel->localPosition().x), 1000.0f);
-  EXPECT_EQ(&gm().completePanel(), gm().Daily.panel.get());
+  EXPECT_EQ(&gm().completePanel(), gm().daily->Panel.panel.get());
   EXPECT_EQ(get("Canvas/Game/DailyPanel/Date").getComponent<TextLabel>()->text,
             "Daily puzzle · 2027-03-01");
   EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, "Streak: 5 days");
   EXPECT_EQ(week(), "..xxxxx");
   tap("Canvas/Game/DailyPanel/MenuButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3)) << "after the daily comes the menu";
-  EXPECT_GT(std::abs(gm().Daily.panel->localPosition().x), 1000.0f) << "the panel went";
+  EXPECT_GT(std::abs(gm().daily->Panel.panel->localPosition().x), 1000.0f) << "the panel went";
   host.frames(2);
   EXPECT_EQ(statusLine(), "\u25B2\u25B3\u25B3  Solved today - streak 5 days");
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
@@ -135,7 +136,7 @@ TEST_F(DailyFromTheMenu, TheDailyPanelShowsTheStreakAndTheWeekAsStored) {
     prefs().setInt("DailySolved", h.solvedKey);
     prefs().setInt("DailyStreak", h.streak);
     prefs().setInt("DailyDays", h.days);
-    gm().showDailyPanel();
+    gm().daily->showPanel();
     EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, h.streakLine)
         << h.what;
     EXPECT_EQ(week(), h.week) << h.what;
