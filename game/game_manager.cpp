@@ -51,9 +51,6 @@ void GameManager::start() {
   }
   SetSoundVisual(prefs.getInt("Sound"));
   HintText->text = std::to_string(prefs.getInt("HintCount"));
-  // The game screen is still hidden here when the scene opens on the menu or the stage.
-  if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>(true))
-    label->text = std::to_string(prefs.getInt("DiamonEarned"));
   const Vec3 rest = CompletedPanel->localPosition();
   CompletedPanelPos = {rest.x, rest.y};
   Selectbackground(prefs.getInt("Background"));

@@ -12,7 +12,6 @@
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
-#include "platform/tween/tween.h"
 
 namespace trigon {
 
@@ -24,6 +23,7 @@ class Button;
 class ScreenFraming;
 class KeptLevelPlay;
 class DailyPlay;
+class Celebration;
 
 class GameManager : public ComponentOf<GameManager, LevelInPlay> {
  public:
@@ -49,11 +49,10 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   ObjectRef BGselectorPanel;
   ObjectRef GameBGsParents;
   float maxlevel = 100;
-  ObjectRef diamondUITemplate;
-  ObjectRef diamondUICounterPos;
-  Ref<ScreenFraming> framing;  // frames each level to the screen
-  Ref<KeptLevelPlay> kept;     // keeps the board of the level in play across the app's end
-  Ref<DailyPlay> daily;        // the daily puzzle's day and its own complete panel
+  Ref<ScreenFraming> framing;    // frames each level to the screen
+  Ref<KeptLevelPlay> kept;       // keeps the board of the level in play across the app's end
+  Ref<DailyPlay> daily;          // the daily puzzle's day and its own complete panel
+  Ref<Celebration> celebration;  // the show of a filled board, up to the complete panel
   bool completed = false;
   // The game screen's Undo control: it can be pressed while a placed tile can be taken back.
   Ref<Button> UndoBtn;
@@ -79,16 +78,7 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
 
   // Completion and rewards.
   void CompletedLevel();
-  Routine SetCompletedActions();
-  void SpawnDiamond();
   void RatingClick(int val);
-  // A tap while the celebration runs goes straight to the level-complete panel, with the same
-  // stored progress and reward; the counter shows the stored count at once.
-  void SkipCelebration();
-  // The celebration of a filled board runs and has not brought the panel in yet.
-  bool celebrating() const { return completed && !panelIn_; }
-  // Seconds since the board was found full.
-  double celebrationSeconds() const;
 
   // Takes the tile placed last back to the tray; pressed again, the one before, back to the
   // start of the level. Nothing while a tile is carried or once the board is full.
@@ -106,8 +96,8 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
 
   // The panel that ends the level in play: the daily's own, or the level-complete panel.
   SceneObject& completePanel();
-  // Fills the daily panel when a daily is in play.
-  void showDailyPanel();
+  // The same, filled in for the level in play: what the celebration brings in.
+  SceneObject& showCompletePanel();
   // Both complete panels back at rest, off screen.
   void restCompletePanels();
 
@@ -148,20 +138,12 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   // Restart may come in the middle of a celebration: the rest of it must not strip or break
   // the fresh board, nor slide the level-complete panel over it.
   void cancelCompletion();
-  // Stores the progress and the reward of the level just filled.
-  void storeWin();
-  // The diamond counter shows `count`.
-  void showDiamonds(int count);
-  bool firstWin_ = false;          // the level filled now pays its diamonds
-  bool diamondsLaunched_ = false;  // the celebration has sent them flying
-  int diamondsShown_ = 0;          // what the counter shows while they land
-  tween::TweenId panelSlide_ = 0;
-  bool panelIn_ = false;  // the celebration reached the panel (or was skipped to it)
-  double filledAt_ = 0;   // game time when the board was found full
-  // Counts celebrations: a diamond launched or landing for an earlier one (skipped, cancelled)
-  // does nothing.
-  int celebrationRun_ = 0;
-  std::vector<ObjectRef> flyingDiamonds_;
+  // Stores the progress and the reward of the level just filled, in one batch.
+  struct StoredWin {
+    bool paysDiamonds = false;  // a first win: its diamonds fly to the counter
+    int counterFrom = 0;        // what the counter showed before them
+  };
+  StoredWin storeWin();
   // The level's tiles in the order of its tile list, as they were spawned into the tray.
   std::vector<ObjectRef> levelTiles_;
   // The tiles on the board in the order they were placed, with where each was placed: a tile

@@ -2,6 +2,7 @@
 // background selector, the diamond counter, and the level-complete, daily and rate panels.
 #include "artwork/background_swatches.h"
 #include "artwork/icons.h"
+#include "game/celebration.h"
 #include "game/daily_play.h"
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
@@ -49,7 +50,7 @@ SceneObject& smallCaption(Scene& scene, SceneObject& parent, const char* text, V
   return c;
 }
 
-void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
+void buildHud(Scene& scene, SceneObject& screen, GameManager& gm, Celebration& celebration) {
   using draw::IconId;
   namespace col = ui::colours;
 
@@ -70,7 +71,7 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm) {
       .layer = Layer::Ui;
   SceneObject& count = ui::object(scene, &counter, "Count", {35, 0});
   ui::label(count, "0", 56, col::kText, true);
-  gm.diamondUICounterPos = counter;
+  celebration.diamondUICounterPos = counter;
 
   SceneObject& hint =
       ui::iconButton(scene, &screen, "HintButton", {400, 680}, IconId::Hint, 130, col::kAccent,
@@ -262,7 +263,7 @@ void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
 void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   GameManager& gm = *parts.game;
   SceneObject& screen = ui::object(scene, parts.canvas, "Game");
-  buildHud(scene, screen, gm);
+  buildHud(scene, screen, gm, *parts.celebration);
   // The bars follow the screen's top and bottom edges, or stand beside a landscape board.
   auto& bars = screen.addComponent<GameBars>();
   for (SceneObject* item : screen.children()) {
@@ -286,7 +287,7 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   auto& gem = diamond.addComponent<IconView>(draw::makeIcon(draw::IconId::Diamond), Vec2{90, 90},
                                              Color::rgb(0x4fd6ff));
   gem.layer = Layer::Overlay;
-  gm.diamondUITemplate = diamond;
+  parts.celebration->diamondUITemplate = diamond;
   parts.ui->Game = screen;
 }
 

@@ -8,6 +8,7 @@
 #include "artwork/tile_patterns.h"
 #include "audio/effect_manager.h"
 #include "audio/visual_effects/glassbreak_effect.h"
+#include "game/celebration.h"
 #include "game/celebration_skip.h"
 #include "game/daily_play.h"
 #include "game/game_manager.h"
@@ -95,8 +96,16 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.daily = daily;
   ui.daily = daily;
   parts.daily = &daily;
+  auto& celebration = systems.addComponent<Celebration>();
+  celebration.level = game;
+  celebration.handler = handler;
+  celebration.endPanel = [game = Ref<GameManager>(game)]() -> SceneObject& {
+    return game->showCompletePanel();
+  };
+  game.celebration = celebration;
+  parts.celebration = &celebration;
   auto& skip = systems.addComponent<CelebrationSkip>();
-  skip.game = game;
+  skip.celebration = celebration;
   systems.addComponent<HostCommands>();
 
   buildBackgrounds(scene, parts);
@@ -119,6 +128,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   scroller.tray = tray;
   scroller.handler = handler;
   game.framing = framing;
+  celebration.framing = framing;
   if (auto* bars = gameScreen.getComponent<GameBars>()) bars->framing = framing;
   framing.board = board;
   framing.placed = placed;

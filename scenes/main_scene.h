@@ -10,6 +10,7 @@ namespace trigon {
 
 class GameManager;
 class DailyPlay;
+class Celebration;
 class UIManager;
 class TilePatterns;
 
@@ -30,6 +31,7 @@ struct MainSceneParts {
   SceneObject* world = nullptr;   // root of the board and tiles, at the world origin
   GameManager* game = nullptr;
   DailyPlay* daily = nullptr;
+  Celebration* celebration = nullptr;
   UIManager* ui = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/celebration.h"
 #include "platform/draw/picture.h"
 #include "tests/support/game_fixture.h"
 
@@ -29,7 +30,7 @@ class CelebrationSkipTest : public GameFixture, public ::testing::WithParamInter
   }
   float panelX() { return gm().CompletedPanel->localPosition().x; }
   std::string counterText() {
-    return gm().diamondUICounterPos->getComponentInChildren<TextLabel>(true)->text;
+    return gm().celebration->diamondUICounterPos->getComponentInChildren<TextLabel>(true)->text;
   }
 };
 
@@ -56,7 +57,7 @@ TEST_P(CelebrationSkipTest, StoresAndShowsTheSameAsTheFullCelebration) {
   EXPECT_EQ(counterText(), std::to_string(diamondsBefore + (firstWin ? 4 : 0)));
   EXPECT_LT(std::fabs(panelX()), 1e-3f);
   EXPECT_EQ(played("fireworks"), 1);
-  EXPECT_EQ(gm().diamondUICounterPos->childCount(), 2) << "no diamond is left flying";
+  EXPECT_EQ(gm().celebration->diamondUICounterPos->childCount(), 2) << "no diamond is left flying";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CelebrationSkipTest,

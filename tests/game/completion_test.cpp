@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analytics/attribution_client.h"
+#include "game/celebration.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {
@@ -66,7 +67,7 @@ TEST_F(Completion, AFirstCompletionPaysFourDiamondsAndAReplayNone) {
   host.run(4.0);
   EXPECT_EQ(prefs().getInt("DiamonEarned"), 14);
   EXPECT_EQ(get("Count").getComponent<TextLabel>()->text, "14");
-  EXPECT_EQ(gm().diamondUICounterPos->localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(gm().celebration->diamondUICounterPos->localScale(), (Vec3{1, 1, 1}));
 
   // Replaying a lower level: the celebration runs, progress stays.
   prefs().setInt("Completed", 5);
@@ -112,7 +113,7 @@ TEST_F(Completion, ARestartDuringTheCelebrationGivesAFreshBoardToPlay) {
 TEST_F(Completion, ARestartWhileTheDiamondsFlyLeavesNoneOnTheCounterAndItShowsTheStoredCount) {
   bootIntoLevel(scenarioResources(), 2);
   prefs().setInt("Completed", 1);
-  SceneObject& counter = *gm().diamondUICounterPos;
+  SceneObject& counter = *gm().celebration->diamondUICounterPos;
   const int restingChildren = counter.childCount();
   auto shownCount = [&] { return counter.getComponentInChildren<TextLabel>(true)->text; };
   // The first diamond is in the air (launched at 1.2 s, landing at 1.9 s).
@@ -222,7 +223,7 @@ TEST_P(DiamondStart, IsOverTheBoardOnAnyWindow) {
   SceneObject* diamond = nullptr;
   ASSERT_TRUE(runUntil(
       [&] {
-        for (SceneObject* c : gm().diamondUICounterPos->children())
+        for (SceneObject* c : gm().celebration->diamondUICounterPos->children())
           if (c->name() == "FlyingDiamond") diamond = c;
         return diamond != nullptr;
       },

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/celebration.h"
 #include "game/daily_play.h"
 #include "game/screen_framing.h"
 #include "interaction/tray_scroller.h"
@@ -239,7 +240,7 @@ TEST_F(GameFixture, TheCounterKeepsTheBarsScaleAfterItsPulses) {
   dragTileToCell(*trayTile(3), 0, 2);
   ASSERT_TRUE(gm().completed);
   host.run(6);
-  const SceneObject& counter = *gm().diamondUICounterPos;
+  const SceneObject& counter = *gm().celebration->diamondUICounterPos;
   EXPECT_EQ(counter.localScale(), (Vec3{f.barsScale, f.barsScale, 1}));
 }
 

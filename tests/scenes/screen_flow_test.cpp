@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analytics/attribution_client.h"
+#include "game/celebration.h"
 #include "game/dont_destroy.h"
 #include "game/ui_manager.h"
 #include "interaction/pick_and_drop.h"
@@ -132,7 +133,7 @@ TEST_F(ScreenFlow, TheStoredDiamondsShowOnTheCounterFromTheFirstFrame) {
   prefs().setInt("DiamonEarned", 12);
   launchToMenu();
   openLevelFromStage(1);
-  auto* label = gm().diamondUICounterPos->getComponentInChildren<TextLabel>();
+  auto* label = gm().celebration->diamondUICounterPos->getComponentInChildren<TextLabel>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "12");
 }
@@ -147,7 +148,8 @@ TEST_F(ScreenFlow, AReopenedLevelThatCannotLoadIsLoggedAndNotReopenedAtTheNextSt
   EXPECT_TRUE(logged.contains("200")) << logged.text();
   EXPECT_EQ(prefs().getInt("Restart"), 0);
   // The rest of the start still ran.
-  EXPECT_EQ(gm().diamondUICounterPos->getComponentInChildren<TextLabel>(true)->text, "12");
+  EXPECT_EQ(gm().celebration->diamondUICounterPos->getComponentInChildren<TextLabel>(true)->text,
+            "12");
 }
 
 TEST_F(ScreenFlow, TheStageButtonOpensTheStageAfterTheReloadOnlyOnce) {
