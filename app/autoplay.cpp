@@ -21,11 +21,9 @@
 #include "interaction/tile_instance.h"
 #include "interaction/tile_piece.h"
 #include "interaction/tray_scroller.h"
-#include "level/levels_generator.h"
 #include "level/puzzle/board.h"
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/solver.h"
-#include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "levelselect/level_button.h"
 #include "platform/draw/picture.h"
@@ -140,10 +138,10 @@ class Autoplayer {
     std::string result = "passed";
     try {
       require(waitFor([&] { return currentLevel() > 0; }, 5), "no level opened on the game screen");
-      GameManager& gm = *GameManager::Instance;
-      require(gm.playingExtra(), "the level on the game screen is not the one asked for");
-      name = gm.extraLevel()->name;
-      tiles = playLevel(gm.currentlevel, true);
+      const LevelInPlay& level = inPlay();
+      require(level.playingExtra(), "the level on the game screen is not the one asked for");
+      name = level.name();
+      tiles = playLevel(level.levelNumber(), true);
     } catch (const LevelFailure& f) {
       result = "FAILED: " + f.why;
     } catch (const std::exception& e) {
@@ -198,8 +196,8 @@ class Autoplayer {
   }
   bool screenShown(const char* name) { return shown(name) != nullptr; }
   int currentLevel() {
-    GameManager* gm = GameManager::Instance.get();
-    return gm && screenShown("Game") ? gm->currentlevel : 0;
+    const LevelInPlay* level = GameManager::Instance.get();
+    return level && screenShown("Game") ? level->levelNumber() : 0;
   }
   Vec2 canvasToScreen(const SceneObject& uiObject) {
     return engine_.camera().canvasToScreen(uiObject.position().xy());
@@ -345,12 +343,8 @@ class Autoplayer {
   }
 
   // ---- one level ----
-  SceneObject* trayTileOfColour(int colour) {
-    SceneObject& tray = *GameManager::Instance->TileBackground;
-    for (SceneObject* t : tray.children())
-      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
-    return nullptr;
-  }
+  // The level on the game screen, as the game shows it.
+  const LevelInPlay& inPlay() { return *GameManager::Instance; }
 
   // Scrolls the tray by dragging its empty space until the tile stands in view.
   void trayIntoView(SceneObject& tile) {
@@ -377,33 +371,13 @@ class Autoplayer {
     require(false, "could not scroll the tray to a tile");
   }
 
+  // The tables of the level on the game screen, read once for the level.
   struct Tables {
     puzzle::Layout layout;
     std::vector<puzzle::TileRecord> tiles;
-    int startOffset = 0;
   };
 
-  Tables tablesOf(int level) {
-    GameManager& gm = *GameManager::Instance;
-    Tables t;
-    t.layout = gm.levelGen->layoutOf(level);
-    t.startOffset = LevelsGenerator::GetYStartNew(t.layout);
-    t.tiles = puzzleTilesOf(gm.solution->recordOf(level));
-    return t;
-  }
-
-  Vec2 cellWorld(const Tables& t, puzzle::Cell c) {
-    return GameManager::Instance->levelGen->placement->cellPosition(c.row, c.col, t.startOffset);
-  }
-
-  std::optional<puzzle::Cell> cellAt(const Tables& t, Vec2 world) {
-    const TilePlacement& p = *GameManager::Instance->levelGen->placement;
-    const puzzle::Cell c = p.cellAt(world, t.startOffset);
-    const Vec2 back = cellWorld(t, c);
-    if (std::fabs(back.x - world.x) > 1e-3f || std::fabs(back.y - world.y) > 1e-3f)
-      return std::nullopt;
-    return c;
-  }
+  Tables tablesInPlay() { return {inPlay().layout(), inPlay().tiles()}; }
 
   void checkHint(const Tables& t) {
     GameManager& gm = *GameManager::Instance;
@@ -419,10 +393,10 @@ class Autoplayer {
     }
     require(own_.spent("HintCount") == 1, "the hint press did not use a point");
     SceneObject* copy = nullptr;
-    for (SceneObject* c : gm.gridBackground->children())
+    for (SceneObject* c : gm.boardCells().children())
       if (c->name() == "Tile" && !c->getComponent<TileInstance>()) copy = c;
     require(copy != nullptr, "no flashing hint copy on the board");
-    auto cell = cellAt(t, copy->position().xy());
+    auto cell = inPlay().cellCentredAt(copy->position().xy());
     require(cell.has_value(), "the hint copy does not stand on a board cell");
     std::vector<puzzle::TileShape> shapes;
     for (auto& r : t.tiles) shapes.push_back(r.shape());
@@ -438,13 +412,11 @@ class Autoplayer {
   std::optional<std::vector<puzzle::Cell>> solveAroundPlacedTiles(const Tables& t,
                                                                   std::vector<size_t>& toPlace,
                                                                   bool& exhausted) {
-    GameManager& gm = *GameManager::Instance;
     std::vector<bool> placed(t.tiles.size(), false);
     std::set<puzzle::Cell> covered;
-    for (SceneObject* tile : gm.gridTilesBG->children()) {
-      if (tile->destroying()) continue;
+    for (SceneObject* tile : inPlay().placedTileList()) {
       const int colour = TilePlacement::tileColour(*tile);
-      auto cell = cellAt(t, tile->position().xy());
+      auto cell = inPlay().cellCentredAt(tile->position().xy());
       for (size_t i = 0; i < t.tiles.size(); ++i) {
         if (placed[i] || t.tiles[i].color != colour || !cell) continue;
         placed[i] = true;
@@ -482,7 +454,7 @@ class Autoplayer {
                         const Release& seen) {
     if (!seen.carried)
       return "the aim was wrong: the press on its reference cell took no tile or another one";
-    const Vec2 centre = cellWorld(t, place);
+    const Vec2 centre = inPlay().cellCentre(place);
     const float off = std::hypot(seen.reference.x - centre.x, seen.reference.y - centre.y);
     if (off > 0.05f) {
       char where[128];
@@ -492,9 +464,8 @@ class Autoplayer {
       return std::string("the aim was wrong: ") + where;
     }
     std::set<puzzle::Cell> covered;
-    for (SceneObject* other : GameManager::Instance->gridTilesBG->children()) {
-      if (other->destroying()) continue;
-      const auto at = cellAt(t, other->position().xy());
+    for (SceneObject* other : inPlay().placedTileList()) {
+      const auto at = inPlay().cellCentredAt(other->position().xy());
       if (!at) continue;
       for (const puzzle::TileRecord& record : t.tiles) {
         if (record.color != TilePlacement::tileColour(*other)) continue;
@@ -521,7 +492,9 @@ class Autoplayer {
     const int completedBefore = prefs.getInt("Completed");
     const int diamondsBefore = prefs.getInt("DiamonEarned");
     own_.forget();
-    Tables t = tablesOf(level);
+    require(inPlay().levelNumber() == level,
+            "the level on the game screen is not the one asked for");
+    Tables t = tablesInPlay();
     std::vector<size_t> toPlace;
     bool exhausted = false;
     const auto solution = solveAroundPlacedTiles(t, toPlace, exhausted);
@@ -532,19 +505,19 @@ class Autoplayer {
     if (level % 5 == 0) checkHint(t);
 
     for (size_t i : toPlace) {
-      SceneObject* tile = trayTileOfColour(t.tiles[i].color);
+      SceneObject* tile = inPlay().trayTileOfColour(t.tiles[i].color);
       require(tile != nullptr, "tile " + std::to_string(i + 1) + " is not in the tray");
       trayIntoView(*tile);
       ObjectRef ref(*tile);
       const Vec2 grab = worldToScreen(tile->position().xy());  // on the reference cell
-      const Vec2 target = worldToScreen(cellWorld(t, (*solution)[i]));
+      const Vec2 target = worldToScreen(inPlay().cellCentre((*solution)[i]));
       Release seen;
       drag(grab, target, 10, &seen, ref);
       host_.frames(2);
       // A person looks at the board before taking the next tile; by then the board's fill
       // tests of this drop (at once, 0.5 s and 1 s later) have had their turn.
       host_.run(1.05);
-      if (!ref || ref->parent() != gm.gridTilesBG.get()) {
+      if (!ref || ref->parent() != &gm.placedTiles()) {
         throw LevelFailure{
             "tile " + std::to_string(i + 1) + " (colour " + std::to_string(t.tiles[i].color) +
             ") did not snap onto the board at row " + std::to_string((*solution)[i].row) +

@@ -5,9 +5,7 @@
 
 #include "game/game_manager.h"
 #include "interaction/pick_and_drop.h"
-#include "level/levels_generator.h"
 #include "level/puzzle/solver.h"
-#include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "levelselect/level_button.h"
 #include "platform/engine/engine.h"
@@ -45,15 +43,11 @@ json state(Engine& engine) {
   out["completed"] = prefs.getInt("Completed");
   out["diamonds"] = prefs.getInt("DiamonEarned");
   GameManager* gm = GameManager::Instance.get();
-  out["level"] = gm ? gm->currentlevel : 0;
+  out["level"] = gm ? gm->levelNumber() : 0;
   // The daily ends on its own panel.
   SceneObject* panel = gm && gm->CompletedPanel ? &gm->completePanel() : nullptr;
   out["levelComplete"] = panel && panel->shown() && std::abs(panel->localPosition().x) < 0.5f;
-  int tray = 0;
-  if (gm && gm->TileBackground)
-    for (SceneObject* t : gm->TileBackground->children())
-      if (!t->destroying()) ++tray;
-  out["trayTiles"] = tray;
+  out["trayTiles"] = gm ? int(gm->trayTileList().size()) : 0;
   return out;
 }
 
@@ -61,21 +55,16 @@ json state(Engine& engine) {
 // the solver puts it on, and where a finger must let go for that (a finger carries its tile
 // lifted above it).
 json plan(Engine& engine) {
-  GameManager* gm = GameManager::Instance.get();
-  if (!gm || !shown(engine, "Game")) return nullptr;
-  const int level = gm->currentlevel;
-  const LevelLayout& layout = gm->levelGen->layoutOf(level);
-  const int startOffset = LevelsGenerator::GetYStartNew(layout);
-  const std::vector<puzzle::TileRecord> tiles = puzzleTilesOf(gm->solution->recordOf(level));
-  const auto solution = puzzle::solveLevel(layout, tiles);
+  const LevelInPlay* level = GameManager::Instance.get();
+  if (!level || !shown(engine, "Game")) return nullptr;
+  const std::vector<puzzle::TileRecord> tiles = level->tiles();
+  const auto solution = puzzle::solveLevel(level->layout(), tiles);
   if (!solution) return nullptr;
   json moves = json::array();
-  const TilePlacement& placement = *gm->levelGen->placement;
   for (size_t i = 0; i < tiles.size(); ++i)
-    for (SceneObject* t : gm->TileBackground->children()) {
-      if (t->destroying() || TilePlacement::tileColour(*t) != tiles[i].color) continue;
-      const Vec2 target =
-          placement.cellPosition((*solution)[i].row, (*solution)[i].col, startOffset);
+    for (SceneObject* t : level->trayTileList()) {
+      if (TilePlacement::tileColour(*t) != tiles[i].color) continue;
+      const Vec2 target = level->cellCentre((*solution)[i]);
       const Vec2 finger = target - Vec2{0, PickAndDrop::touchLift(engine.camera())};
       moves.push_back({{"from", point(engine.camera().worldToScreen(t->position().xy()))},
                        {"to", point(engine.camera().worldToScreen(target))},
@@ -95,8 +84,8 @@ std::string probeGame(Engine& engine, std::string_view query) {
       answer = plan(engine);
     } else if (query == "layout") {
       // The rows of board cells of the level on the game screen.
-      GameManager* gm = GameManager::Instance.get();
-      if (gm && shown(engine, "Game")) answer = gm->levelGen->layoutOf(gm->currentlevel);
+      const LevelInPlay* level = GameManager::Instance.get();
+      if (level && shown(engine, "Game")) answer = level->layout();
     } else if (query.substr(0, 8) == "control ") {
       if (SceneObject* o = shown(engine, std::string(query.substr(8))))
         answer = point(engine.camera().canvasToScreen(o->position().xy()));

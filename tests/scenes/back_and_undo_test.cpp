@@ -57,7 +57,7 @@ TEST_F(BackAndUndo, BackFromTheDailyPuzzleGoesStraightToTheMenu) {
 
 TEST_F(BackAndUndo, UndoTakesTheTilesBackLastPlacedFirstAndKeepsTheStoredLevelInStep) {
   openLevel(11);  // four tiles or more
-  const LevelInPlay level = levelInPlay();
+  const SolvedLevel level = solvedLevel();
   const size_t n = level.tiles.size();
   ASSERT_GE(n, 4u);
   Button& undo = *gm().UndoBtn;
@@ -102,7 +102,7 @@ TEST_F(BackAndUndo, UndoTakesTheTilesBackLastPlacedFirstAndKeepsTheStoredLevelIn
 
 TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
   openLevel(11);
-  const LevelInPlay level = levelInPlay();
+  const SolvedLevel level = solvedLevel();
   dragTileToItsPlace(host, level, 0);
   dragTileToItsPlace(host, level, 1);
   // Tile 0 taken off its place and put back: now it is the last placed.
@@ -121,7 +121,7 @@ TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
 
 TEST_F(BackAndUndo, UndoGoesBackThroughTilesPutBackFromTheKeptLevel) {
   openLevel(11);
-  const LevelInPlay level = levelInPlay();
+  const SolvedLevel level = solvedLevel();
   dragTileToItsPlace(host, level, 0);
   dragTileToItsPlace(host, level, 1);
   // Home and Continue: the level comes back as it was left.

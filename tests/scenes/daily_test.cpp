@@ -39,7 +39,7 @@ class DailyFromTheMenu : public ScreenFixture {
 void solveTheDaily(HeadlessHost& host, const std::function<void()>& beforeLastTile = {}) {
   GameManager& gm = *GameManager::Instance;
   Engine& engine = host.engine();
-  const LevelInPlay level = levelInPlay();
+  const SolvedLevel level = solvedLevel();
   ASSERT_GE(level.tiles.size(), 5u);
   ASSERT_LE(level.tiles.size(), 7u);
   ASSERT_EQ(level.places.size(), level.tiles.size());
@@ -151,14 +151,14 @@ TEST_F(DailyFromTheMenu, TheTilesPlacedOnTheDailyComeBackAndTheKeptLevelStays) {
   launchToMenu();
   tap("Canvas/Menu/ContinueButton");
   host.run(0.6);
-  dragTileToItsPlace(host, levelInPlay(), 0);
+  dragTileToItsPlace(host, solvedLevel(), 0);
   ASSERT_EQ(prefs().getInt("KeptLevel"), 12);
   tap("Canvas/Game/HomeButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
 
   tap("Canvas/Menu/DailyButton");
   host.run(0.6);
-  const LevelInPlay daily = levelInPlay();
+  const SolvedLevel daily = solvedLevel();
   dragTileToItsPlace(host, daily, 0);
   EXPECT_EQ(prefs().getInt("KeptDailyLevel"), today.key());
   EXPECT_EQ(prefs().getInt("KeptLevel"), 12) << "the daily leaves level 12 kept";

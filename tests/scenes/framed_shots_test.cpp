@@ -34,7 +34,7 @@ TEST_P(FramedShots, HalfPlayedWithTheNextTileInHand) {
   setupGame(engine(), setup);
   startGame(engine(), setup);
   host.run(1.0);
-  const LevelInPlay l = levelInPlay();
+  const SolvedLevel l = solvedLevel();
   ASSERT_FALSE(l.places.empty());
   const size_t half = l.tiles.size() / 2;
   for (size_t i = 0; i < half; ++i) dragTileToItsPlace(host, l, i);
@@ -44,8 +44,9 @@ TEST_P(FramedShots, HalfPlayedWithTheNextTileInHand) {
   ASSERT_NE(tile, nullptr);
   Camera& camera = engine().camera();
   const Vec2 from = camera.worldToScreen(tile->position().xy());
-  const Vec2 to = camera.worldToScreen(cellCentre(l, l.places[half]) + Vec2{0.08f, 0.06f} -
-                                       Vec2{0, PickAndDrop::touchLift(camera)});
+  const Vec2 to =
+      camera.worldToScreen(GameManager::Instance->cellCentre(l.places[half]) + Vec2{0.08f, 0.06f} -
+                           Vec2{0, PickAndDrop::touchLift(camera)});
   host.pressFinger(from);
   host.frames(2);
   for (int i = 1; i <= 12; ++i) {

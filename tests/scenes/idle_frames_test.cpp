@@ -98,13 +98,13 @@ TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
   startGame(engine(), {"", 5});
   host.run(1.5);
   host.present();
-  const testing::LevelInPlay level = testing::levelInPlay();
+  const testing::SolvedLevel level = testing::solvedLevel();
   ASSERT_FALSE(level.places.empty());
   SceneObject* tile = testing::tileOfColour(*gm().TileBackground, level.tiles[0].color);
   ASSERT_NE(tile, nullptr);
   Camera& camera = engine().camera();
   const Vec2 from = camera.worldToScreen(tile->position().xy());
-  const Vec2 to = camera.worldToScreen(testing::cellCentre(level, level.places[0]));
+  const Vec2 to = camera.worldToScreen(GameManager::Instance->cellCentre(level.places[0]));
   host.pressFinger(from);
   for (int i = 1; i <= 12; ++i) {
     host.move(from + (to - from) * (float(i) / 12));

@@ -21,9 +21,9 @@ namespace {
 constexpr int kLevel = 12;  // four tiles on three rows, one solution
 
 // Where each tile of the level in play lies: its board cell, or none while in the tray.
-std::vector<std::optional<puzzle::Cell>> tilePlaces(const LevelInPlay& l) {
+std::vector<std::optional<puzzle::Cell>> tilePlaces(const SolvedLevel& l) {
   GameManager& gm = *GameManager::Instance;
-  const TilePlacement& p = *gm.levelGen->placement;
+  const TilePlacement& p = gm.placement();
   std::vector<std::optional<puzzle::Cell>> places;
   for (const puzzle::TileRecord& r : l.tiles) {
     SceneObject* t = tileOfColour(*gm.gridTilesBG, r.color);
@@ -40,7 +40,7 @@ std::vector<std::optional<puzzle::Cell>> tilePlaces(const LevelInPlay& l) {
 }
 
 // The first `n` tiles on their solution places, the others in the tray.
-std::vector<std::optional<puzzle::Cell>> firstOnTheirPlaces(const LevelInPlay& l, size_t n) {
+std::vector<std::optional<puzzle::Cell>> firstOnTheirPlaces(const SolvedLevel& l, size_t n) {
   std::vector<std::optional<puzzle::Cell>> want(l.tiles.size());
   for (size_t i = 0; i < n; ++i) want[i] = l.places[i];
   return want;
@@ -57,7 +57,7 @@ class KeptLevelScreens : public ScreenFixture {
     host.run(0.6);
   }
   void placeTwoTiles() {
-    level = levelInPlay();
+    level = solvedLevel();
     ASSERT_EQ(level.places.size(), level.tiles.size());
     dragTileToItsPlace(host, level, 0);
     dragTileToItsPlace(host, level, 1);
@@ -72,7 +72,7 @@ class KeptLevelScreens : public ScreenFixture {
     for (SceneObject* t : gm().TileBackground->children()) n += t->destroying() ? 0 : 1;
     return n;
   }
-  LevelInPlay level;
+  SolvedLevel level;
 };
 
 TEST_F(KeptLevelScreens, TheTilesOnTheBoardComeBackWhenTheLevelIsOpenedAgainUntilARestart) {
@@ -156,7 +156,7 @@ TEST(KeptLevelAcrossAKill, TheTilesComeBackAfterSIGKILLAndTheAutoplayerFinishesT
       host.frames(2);
       host.run(0.6);
       if (GameManager::Instance->currentlevel != kLevel) ::_exit(11);
-      const LevelInPlay l = levelInPlay();
+      const SolvedLevel l = solvedLevel();
       dragTileToItsPlace(host, l, 0);
       dragTileToItsPlace(host, l, 1);
       if (::testing::Test::HasFailure()) why = 12;
@@ -186,7 +186,7 @@ TEST(KeptLevelAcrossAKill, TheTilesComeBackAfterSIGKILLAndTheAutoplayerFinishesT
     host.frames(2);
     host.run(0.6);
     ASSERT_EQ(GameManager::Instance->currentlevel, kLevel);
-    const LevelInPlay l = levelInPlay();
+    const SolvedLevel l = solvedLevel();
     EXPECT_EQ(tilePlaces(l), firstOnTheirPlaces(l, 2));
     EXPECT_EQ(logged.errorCount(), 0) << logged.text();
   }

@@ -19,7 +19,7 @@ class OneStepScreens : public ScreenFixture {
     tap("Canvas/Menu/ContinueButton");
     ASSERT_EQ(gm().currentlevel, kLevel);
     host.run(0.6);
-    level = levelInPlay();
+    level = solvedLevel();
     ASSERT_EQ(level.places.size(), level.tiles.size());
   }
   // Takes a placed tile off the board and lets it go over the tray.
@@ -33,7 +33,7 @@ class OneStepScreens : public ScreenFixture {
     ASSERT_NE(tileOfColour(*gm().TileBackground, level.tiles[index].color), nullptr);
   }
   JournalStore journal;
-  LevelInPlay level;
+  SolvedLevel level;
 };
 
 TEST_F(OneStepScreens, EveryStateAKillCouldLeaveHoldsTheWinWithItsRewardOrNeither) {

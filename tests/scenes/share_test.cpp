@@ -16,7 +16,7 @@ TEST_F(Sharing, ShareCopiesALinkWhoseCodeOpensTheSameLevelTitledByItsNumber) {
   tap("Canvas/Menu/ContinueButton");
   host.run(0.7);
   ASSERT_EQ(gm().currentlevel, 3);
-  const LevelInPlay level = levelInPlay();
+  const SolvedLevel level = solvedLevel();
   for (size_t i = 0; i < level.tiles.size(); ++i) dragTileToItsPlace(host, level, i);
   ASSERT_TRUE(runUntil([&] { return std::abs(gm().CompletedPanel->localPosition().x) < 1; }, 7));
   tap("Canvas/Game/CompletedPanel/ShareButton");
@@ -33,7 +33,7 @@ TEST_F(Sharing, ShareCopiesALinkWhoseCodeOpensTheSameLevelTitledByItsNumber) {
   gm().PlayExtraLevel(std::move(*opened));
   host.run(0.7);
   EXPECT_EQ(gm().levelText->text, "Level 3") << "a shipped level's link is titled by its number";
-  EXPECT_EQ(levelInPlay().tiles.size(), level.tiles.size());
+  EXPECT_EQ(solvedLevel().tiles.size(), level.tiles.size());
   EXPECT_EQ(logged.errorCount(), 0) << logged.text();
 }
 

@@ -63,7 +63,7 @@ TEST_F(Tutorial, ATouchBeforeItComesPutsTheWaitOffAgain) {
 
 TEST_F(Tutorial, APlacedTileEndsTheShowingOfThatLevel) {
   play(1);
-  const LevelInPlay l = levelInPlay();
+  const SolvedLevel l = solvedLevel();
   ASSERT_FALSE(l.places.empty());
   dragTileToItsPlace(host, l, 0);
   EXPECT_EQ(prefs().getInt(TutorialHand::kKey) & 1, 1) << "a player who moved a tile knows how";

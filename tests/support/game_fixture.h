@@ -98,9 +98,11 @@ class GameFixture : public ::testing::Test {
   PreferenceStore& prefs() { return host.prefs(); }
   GameManager& gm() { return *GameManager::Instance; }
   PickAndDrop& handler() { return *PickAndDrop::Instance; }
-  SceneObject& board() { return *gm().gridBackground; }
-  SceneObject& placed() { return *gm().gridTilesBG; }
-  SceneObject& tray() { return *gm().TileBackground; }
+  // The level on the game screen, as the game shows it.
+  LevelInPlay& level() { return gm(); }
+  SceneObject& board() { return level().boardCells(); }
+  SceneObject& placed() { return level().placedTiles(); }
+  SceneObject& tray() { return level().trayTiles(); }
 
   SceneObject* find(std::string_view name) { return engine().scene().find(name); }
   SceneObject& get(std::string_view name) {
@@ -120,10 +122,7 @@ class GameFixture : public ::testing::Test {
   }
 
   // The world centre of board cell (row, col) of the level on screen.
-  Vec2 cellCentre(int row, int col) {
-    const int start = LevelsGenerator::GetYStartNew(gm().levelGen->layoutOf(gm().currentlevel));
-    return gm().levelGen->placement->cellPosition(row, col, start);
-  }
+  Vec2 cellCentre(int row, int col) { return level().cellCentre({row, col}); }
   // The board cell standing at (row, col), or none.
   SceneObject* boardCell(int row, int col) {
     const Vec2 at = cellCentre(row, col);
@@ -171,16 +170,8 @@ class GameFixture : public ::testing::Test {
   }
 
   // The live tray tile showing `colour`.
-  SceneObject* trayTile(int colour) {
-    for (SceneObject* t : tray().children())
-      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
-    return nullptr;
-  }
-  SceneObject* placedTile(int colour) {
-    for (SceneObject* t : placed().children())
-      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
-    return nullptr;
-  }
+  SceneObject* trayTile(int colour) { return level().trayTileOfColour(colour); }
+  SceneObject* placedTile(int colour) { return level().placedTileOfColour(colour); }
 
   log::Capture logged;  // made before the host, so that it hears everything the game says
   HeadlessHost host;
