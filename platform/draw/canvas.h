@@ -38,6 +38,9 @@ class Canvas {
   // Clips every following draw to the intersection of the pushed rectangles.
   virtual void pushClip(RectPx r) = 0;
   virtual void popClip() = 0;
+  // What this frame drew so far is its backdrop, which stays the same over many frames: a
+  // recording canvas marks it so a host may keep it drawn; others draw on.
+  virtual void endBackdrop() {}
 };
 
 }  // namespace trigon::draw

@@ -19,6 +19,7 @@ void DrawList::reset(int width, int height) {
   height_ = height;
   commands_.clear();
   points_.clear();
+  backdropEnd_ = backdropPoints_ = 0;
 }
 
 void DrawList::clear(Color c) {
@@ -60,6 +61,11 @@ void DrawList::popClip() {
   commands_.push_back({Kind::PopClip});
 }
 
+void DrawList::endBackdrop() {
+  backdropEnd_ = commands_.size();
+  backdropPoints_ = points_.size();
+}
+
 void DrawList::replayCommand(Canvas& target, const Command& c) const {
   std::span<const Vec2> pts(points_.data() + c.firstPoint, c.pointCount);
   switch (c.kind) {
@@ -84,8 +90,33 @@ void DrawList::replayCommand(Canvas& target, const Command& c) const {
   }
 }
 
+void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to) const {
+  for (std::size_t i = from; i < to; ++i) replayCommand(target, commands_[i]);
+}
+
 void DrawList::replay(Canvas& target) const {
-  for (const Command& c : commands_) replayCommand(target, c);
+  replayRange(target, 0, commands_.size());
+}
+
+void DrawList::replayBackdrop(Canvas& target) const {
+  replayRange(target, 0, backdropEnd_);
+}
+
+void DrawList::replayAboveBackdrop(Canvas& target) const {
+  replayRange(target, backdropEnd_, commands_.size());
+}
+
+void DrawList::replayAboveBackdrop(Canvas& target, RectPx area) const {
+  replayRange(target, backdropEnd_, commands_.size(), area);
+}
+
+bool DrawList::sameBackdrop(const DrawList& o) const {
+  return hasBackdrop() && width_ == o.width_ && height_ == o.height_ &&
+         backdropEnd_ == o.backdropEnd_ && backdropPoints_ == o.backdropPoints_ &&
+         std::equal(commands_.begin(), commands_.begin() + std::ptrdiff_t(backdropEnd_),
+                    o.commands_.begin()) &&
+         std::equal(points_.begin(), points_.begin() + std::ptrdiff_t(backdropPoints_),
+                    o.points_.begin());
 }
 
 namespace {
@@ -101,12 +132,17 @@ RectPx unite(const RectPx& a, const RectPx& b) {
 }
 }  // namespace
 
-void DrawList::replay(Canvas& target, RectPx area) const {
-  target.pushClip(area);
-  for (const Command& c : commands_) {
+void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const {
+  for (std::size_t i = from; i < to; ++i) {
+    const Command& c = commands_[i];
     const bool draws = c.kind == Kind::Fill || c.kind == Kind::Stroke || c.kind == Kind::Text;
     if (!draws || overlaps(bounds(c), area)) replayCommand(target, c);
   }
+}
+
+void DrawList::replay(Canvas& target, RectPx area) const {
+  target.pushClip(area);
+  replayRange(target, 0, commands_.size(), area);
   target.popClip();
 }
 

@@ -26,11 +26,23 @@ class DrawList : public Canvas {
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
   void pushClip(RectPx r) override;
   void popClip() override;
+  void endBackdrop() override;
 
   void replay(Canvas& target) const;
   // Replays only what may touch `area`, clipped to it: a host that keeps its last picture
   // repaints just the part that changed.
   void replay(Canvas& target, RectPx area) const;
+
+  // The frame's backdrop: the commands drawn before the mark (the clear among them), none
+  // when nothing marked it.
+  bool hasBackdrop() const { return backdropEnd_ > 0; }
+  // Whether both lists are of one size and draw the same backdrop.
+  bool sameBackdrop(const DrawList& o) const;
+  void replayBackdrop(Canvas& target) const;
+  // Replays what is drawn over the backdrop: all of it, or what may touch `area` (the caller
+  // clips), as `replay` does.
+  void replayAboveBackdrop(Canvas& target) const;
+  void replayAboveBackdrop(Canvas& target, RectPx area) const;
   bool operator==(const DrawList& o) const;
   size_t commandCount() const { return commands_.size(); }
 
@@ -51,11 +63,14 @@ class DrawList : public Canvas {
   // The pixels a command may touch (anti-aliased edges and glyph overhangs included).
   RectPx bounds(const Command& c) const;
   void replayCommand(Canvas& target, const Command& c) const;
+  void replayRange(Canvas& target, std::size_t from, std::size_t to) const;
+  void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const;
 
   int width_, height_;
   Canvas* measurer_;
   std::vector<Command> commands_;
   std::vector<Vec2> points_;
+  std::size_t backdropEnd_ = 0, backdropPoints_ = 0;  // commands and points of the backdrop
 };
 
 // Where `after` draws differently from `before`, in whole pixels within the screen; nothing

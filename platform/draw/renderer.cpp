@@ -82,7 +82,18 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color
   });
   canvas.clear(clearColour);
   std::optional<RectPx> current;
+  bool inBackdrop = false;
+  // The backdrop is drawn first (the lowest layer); it is marked where the first drawing above
+  // it starts, when no clip is left open around it.
+  auto endBackdrop = [&] {
+    if (inBackdrop && !current) canvas.endBackdrop();
+    inBackdrop = false;
+  };
   for (Entry& e : entries) {
+    if (e.drawable->layer == Layer::Backdrop)
+      inBackdrop = true;
+    else
+      endBackdrop();
     bool same = (!current && !e.clip) ||
                 (current && e.clip && current->x == e.clip->x && current->y == e.clip->y &&
                  current->w == e.clip->w && current->h == e.clip->h);
@@ -101,6 +112,8 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color
     }
   }
   if (current) canvas.popClip();
+  current.reset();
+  endBackdrop();
 }
 
 }  // namespace trigon::draw

@@ -1,8 +1,11 @@
 // The present step every host shares: the engine's frame is drawn into a list, compared with
 // the picture on screen, and only the part that changed is replayed onto the host's canvas.
-// A host writes its loop, its canvas, its sound sink and its input; never this.
+// A host writes its loop, its canvas, its sound sink and its input; never this. A host that
+// can keep a picture off screen lends it for the frame's backdrop, which is then drawn once and
+// copied for every repaint until it changes.
 //
 //   Presenter presenter(&canvas);               // the canvas also measures text
+//   presenter.keepBackdropIn(&layer);           // optional: a KeptLayer beside the canvas
 //   if (auto repaint = presenter.draw(engine, w, h)) {
 //     ...                                        // e.g. aim the renderer at the kept picture
 //     presenter.repaint(canvas, *repaint);
@@ -11,6 +14,7 @@
 #include <optional>
 
 #include "platform/draw/draw_list.h"
+#include "platform/draw/kept_layer.h"
 
 namespace trigon {
 
@@ -37,6 +41,12 @@ class Presenter {
   // that changed anything is repainted whole.
   void canvasKeepsNoPicture() { keeps_ = false; }
 
+  // The backdrop is drawn into `layer` (null: none) once it stayed the same over two frames,
+  // and copied from there for every repaint while it stays so.
+  void keepBackdropIn(draw::KeptLayer* layer);
+  // The kept layer lost its picture (lost textures): the next repaint draws it again.
+  void forgetBackdrop() { backdropKept_ = false; }
+
   // Draws the engine's scene at `width` x `height` pixels and says what differs from the
   // picture shown; nothing when the frame looks exactly like it.
   std::optional<Repaint> draw(Engine& engine, int width, int height);
@@ -50,12 +60,20 @@ class Presenter {
   long wholeRepaints() const { return whole_; }
   long partialRepaints() const { return partial_; }
   const Repaint& lastRepaint() const { return last_; }
+  // How often the backdrop was drawn into the kept layer, and how many repaints copied it.
+  long backdropsDrawn() const { return backdropsDrawn_; }
+  long backdropCopies() const { return backdropCopies_; }
 
  private:
-  draw::DrawList next_, shown_;
+  // Whether this frame's backdrop is in the kept layer, drawing it there when it is worth it.
+  bool backdropInLayer();
+
+  draw::DrawList next_, shown_, kept_;
+  draw::KeptLayer* layer_ = nullptr;
+  bool backdropKept_ = false;  // the layer holds kept_'s backdrop
   bool trusted_ = false;
   bool keeps_ = true;
-  long whole_ = 0, partial_ = 0;
+  long whole_ = 0, partial_ = 0, backdropsDrawn_ = 0, backdropCopies_ = 0;
   Repaint last_{};
 };
 

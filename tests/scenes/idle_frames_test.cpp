@@ -85,6 +85,9 @@ TEST_F(IdleFrames, PartlyRepaintedPicturesAreThoseOfWholeRepaints) {
     host.present();
   }
   EXPECT_GT(host.presenter().partialRepaints(), 30);
+  // The backdrop under the control was drawn once and copied for every repaint after.
+  EXPECT_EQ(host.presenter().backdropsDrawn(), 1);
+  EXPECT_GT(host.presenter().backdropCopies(), 30);
   EXPECT_TRUE(keptPictureIsWhole(host)) << "the pulsing menu";
 
   tap("Canvas/Menu/StartButton");
@@ -118,6 +121,33 @@ TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
     host.present();
   }
   EXPECT_TRUE(keptPictureIsWhole(host)) << "the tile dropped onto its place";
+}
+
+TEST_F(IdleFrames, AnotherBackgroundIsKeptInPlaceOfTheOldOne) {
+  setupGame(engine(), {"", 5});
+  startGame(engine(), {"", 5});
+  auto presentFor = [&](double seconds) {
+    const double end = engine().time() + seconds;
+    while (engine().time() < end) {
+      host.frames(1);
+      host.present();
+    }
+  };
+  presentFor(1.5);
+  const long drawn = host.presenter().backdropsDrawn();
+  EXPECT_GE(drawn, 1);
+  tap("Canvas/Game/BackgroundButton");
+  presentFor(1.2);  // the selector slides in over the kept backdrop
+  EXPECT_EQ(host.presenter().backdropsDrawn(), drawn);
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the open background selector";
+  tap("Canvas/Game/BackgroundSelector/Choice 2");
+  presentFor(0.5);
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the second background";
+  // The new backdrop is drawn into the layer once the next repaint finds it unchanged.
+  tap("Canvas/Game/BackgroundSelector/Done");
+  presentFor(1.2);
+  EXPECT_EQ(host.presenter().backdropsDrawn(), drawn + 1);
+  EXPECT_TRUE(keptPictureIsWhole(host)) << "the second background, the selector closed";
 }
 
 TEST_F(IdleFrames, AStillStageSleeps) {

@@ -1,6 +1,7 @@
-// The page repaints only the part of its canvas that changed, and what it leaves there is the
-// picture a whole repaint of the same frame would leave: on the menu, where the start control
-// pulses, and on a level while a tile is carried over the board. Chromium's rasteriser walks a
+// The page repaints only the part of its canvas that changed, over a backdrop it drew once and
+// keeps, and what it leaves there is the picture a whole repaint of the same frame would leave:
+// on the menu, where the start control pulses, and on a level while a tile is carried over the
+// board. Chromium's rasteriser walks a
 // path's edges from the top of the clip, so a soft edge cut by a repainted area may come out a
 // few levels of 255 apart (more where translucent cells stack), along the edges below the cut.
 // A command left out or drawn twice, or a stale part of the picture, differs by far more, over
@@ -76,6 +77,9 @@ test("the menu's pulse repaints the start control alone, as a whole repaint woul
             `the pulse was not repainted in part: ${JSON.stringify(r.repaints)}`);
   const [, , w, h] = r.repaints.last;
   assert.ok(w * h < 0.1 * r.width * r.height, `the pulse repaints ${w}x${h} of ${r.width}x${r.height}`);
+  // The backdrop under the control is drawn once and copied from then on.
+  assert.ok(r.repaints.backdropCopies >= before.backdropCopies + 5 && r.repaints.backdropsDrawn <= 2,
+            `the menu's backdrop was not kept: ${JSON.stringify(r.repaints)}`);
   assertLikeWhole(r, "the partly repainted menu");
 });
 

@@ -235,6 +235,7 @@ BrowserHost::BrowserHost() {
 }
 
 void BrowserHost::run() {
+  presenter_.keepBackdropIn(&backdrop_);
   js_host_listen(this);
   history_ = BackHistory(js_history_listen(this));
   wake();
@@ -345,7 +346,9 @@ void BrowserHost::repaintWhole() {
 std::string BrowserHost::repaintCounts() const {
   const present::Repaint& last = presenter_.lastRepaint();
   return "{\"whole\":" + std::to_string(presenter_.wholeRepaints()) +
-         ",\"partial\":" + std::to_string(presenter_.partialRepaints()) + ",\"last\":[" +
+         ",\"partial\":" + std::to_string(presenter_.partialRepaints()) +
+         ",\"backdropsDrawn\":" + std::to_string(presenter_.backdropsDrawn()) +
+         ",\"backdropCopies\":" + std::to_string(presenter_.backdropCopies()) + ",\"last\":[" +
          std::to_string(int(last.area.x)) + "," + std::to_string(int(last.area.y)) + "," +
          std::to_string(int(last.area.w)) + "," + std::to_string(int(last.area.h)) + "]}";
 }

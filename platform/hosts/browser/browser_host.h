@@ -46,8 +46,8 @@ class BrowserHost {
   void wake(bool fromTimer = false);
   bool frame(double nowMs);
   std::string probe(std::string_view query) const;
-  // For the page's checks: the shown frame replayed whole over the kept picture, and how the
-  // frames were repainted so far, as JSON.
+  // For the page's checks: the shown frame replayed whole over the kept picture (the backdrop
+  // drawn afresh, not copied), and how the frames were repainted so far, as JSON.
   void repaintWhole();
   std::string repaintCounts() const;
   // The page arrived at a history entry of this depth (Back, Forward, or our own move).
@@ -62,6 +62,7 @@ class BrowserHost {
   sound::WebAudioSink audio_;
   std::unique_ptr<Engine> engine_;
   draw::Canvas2D canvas_;
+  draw::Canvas2DKeptLayer backdrop_;
   present::Presenter presenter_{&canvas_};
   std::function<std::string(std::string_view)> probe_;
   double lastMs_ = -1;

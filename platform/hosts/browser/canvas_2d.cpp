@@ -20,7 +20,35 @@ EM_JS(void, js_canvas_size, (int w, int h), {
   const g = c.getContext("2d", {alpha: false});
   g.lineJoin = "round";
   g.lineCap = "round";
+  Module.g2d = Module.pageG2d = g;
+});
+
+// The kept backdrop's canvas, made at its first use; a new size empties it.
+EM_JS(int, js_layer_size, (int w, int h), {
+  let c = Module.keptCanvas;
+  if (!c) {
+    c = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(w, h) : document.createElement("canvas");
+    const g = c.getContext("2d", {alpha: false});
+    if (!g) return 0;
+    Module.keptCanvas = c;
+    Module.keptG2d = g;
+  }
+  if (c.width !== w) c.width = w;
+  if (c.height !== h) c.height = h;
+  const g = Module.keptG2d;
+  g.lineJoin = "round";
+  g.lineCap = "round";
   Module.g2d = g;
+  return 1;
+});
+
+EM_JS(void, js_draw_on_page, (), {
+  if (Module.pageG2d) Module.g2d = Module.pageG2d;
+});
+
+// A plain copy: the backdrop is opaque, so laying it over leaves exactly its pixels.
+EM_JS(void, js_layer_copy, (float x, float y, float w, float h), {
+  if (Module.keptCanvas) Module.g2d.drawImage(Module.keptCanvas, x, y, w, h, x, y, w, h);
 });
 
 // An opaque colour is laid over (the same pixels on this opaque canvas as a copy): Chromium may
@@ -92,7 +120,25 @@ EM_JS(void, js_pop_clip, (), {
 void Canvas2D::setSize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  js_canvas_size(width_, height_);
+  if (surface_ == Surface::Page) js_canvas_size(width_, height_);
+}
+
+void Canvas2D::drawOnPage() {
+  js_draw_on_page();
+}
+
+Canvas* Canvas2DKeptLayer::begin(int width, int height) {
+  layer_.setSize(width, height);
+  made_ = js_layer_size(layer_.width(), layer_.height()) == 1;
+  return made_ ? &layer_ : nullptr;
+}
+
+void Canvas2DKeptLayer::end() {
+  Canvas2D::drawOnPage();
+}
+
+void Canvas2DKeptLayer::copy(RectPx area) {
+  if (made_ && area.w > 0 && area.h > 0) js_layer_copy(area.x, area.y, area.w, area.h);
 }
 
 void Canvas2D::clear(Color c) {

@@ -2,12 +2,20 @@
 // DejaVu Sans from the page's web font, so the browser and the native game look alike.
 #pragma once
 #include "platform/draw/canvas.h"
+#include "platform/draw/kept_layer.h"
 
 namespace trigon::draw {
 
 class Canvas2D final : public Canvas {
  public:
+  // The page's own canvas, or the off-page one of its kept backdrop.
+  enum class Surface { Page, Backdrop };
+  explicit Canvas2D(Surface surface = Surface::Page) : surface_(surface) {}
+
+  // Sizes the page's canvas; the kept layer's is sized when it is drawn (Canvas2DKeptLayer).
   void setSize(int width, int height);
+  // The page's canvas is drawn on again after the kept layer was.
+  static void drawOnPage();
   int width() const override { return width_; }
   int height() const override { return height_; }
 
@@ -20,8 +28,22 @@ class Canvas2D final : public Canvas {
   void popClip() override;
 
  private:
+  Surface surface_;
   int width_ = 1, height_ = 1;
   int clipDepth_ = 0;
+};
+
+// The page's kept backdrop: a canvas off the page (an OffscreenCanvas where there is one) drawn
+// by the same calls, laid onto the page's canvas with drawImage.
+class Canvas2DKeptLayer final : public KeptLayer {
+ public:
+  Canvas* begin(int width, int height) override;
+  void end() override;
+  void copy(RectPx area) override;
+
+ private:
+  Canvas2D layer_{Canvas2D::Surface::Backdrop};
+  bool made_ = false;
 };
 
 }  // namespace trigon::draw

@@ -7,6 +7,7 @@
 #include "platform/draw/draw_list.h"
 #include "platform/log/log.h"
 #include "platform/native/cairo_canvas.h"
+#include "platform/native/cairo_kept_layer.h"
 #include "platform/native/native_services.h"
 #include "platform/sound/recording_sink.h"
 
@@ -37,6 +38,7 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
 
 HeadlessHost::~HeadlessHost() {
   presenter_.reset();
+  backdrop_.reset();
   engine_.reset();
 }
 
@@ -104,6 +106,8 @@ void HeadlessHost::draw(draw::DrawList& list) {
 void HeadlessHost::present() {
   if (!picture_ || picture_->width() != config_.width || picture_->height() != config_.height) {
     picture_ = std::make_unique<draw::CairoCanvas>(config_.width, config_.height);
+    backdrop_ = std::make_unique<draw::CairoKeptLayer>(*picture_);
+    presenter_->keepBackdropIn(backdrop_.get());
     presenter_->invalidate();
   }
   if (const auto repaint = presenter_->draw(*engine_, config_.width, config_.height))

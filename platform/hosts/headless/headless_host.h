@@ -20,6 +20,7 @@ class RecordingSink;
 }
 namespace draw {
 class CairoCanvas;
+class CairoKeptLayer;
 class DrawList;
 }  // namespace draw
 
@@ -77,7 +78,7 @@ class HeadlessHost {
   void tap(Vec2 px);
 
   // Draws the current scene onto the kept picture, as a screen host would: only what changed
-  // since the last present.
+  // since the last present, over the backdrop kept beside it.
   void present();
   // Presents, and writes the kept picture as PNG.
   bool screenshot(const std::string& path);
@@ -98,6 +99,7 @@ class HeadlessHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<draw::CairoCanvas> measurer_;  // of text, for every frame drawn
   std::unique_ptr<draw::CairoCanvas> picture_;
+  std::unique_ptr<draw::CairoKeptLayer> backdrop_;  // beside the picture
   std::unique_ptr<present::Presenter> presenter_;
 };
 

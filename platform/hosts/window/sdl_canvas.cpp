@@ -69,6 +69,12 @@ void SdlCanvas::beginFrame() {
   }
 }
 
+void SdlCanvas::beginTarget() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlCanvas::dropTextCache() {
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   texts_.clear();

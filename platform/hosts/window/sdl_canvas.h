@@ -23,6 +23,8 @@ class SdlCanvas : public Canvas {
   // Call before drawing a frame: picks up the output size (it changes with the window and its
   // pixel density), empties the clip stack and lets long-unused text go.
   void beginFrame();
+  // Call after the renderer is aimed at another target within a frame: empties the clip stack.
+  void beginTarget();
   // Textures die with a reset render device; the next frame rasterises its text again.
   void dropTextCache();
 

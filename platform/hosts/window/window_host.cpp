@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/hosts/window/sdl_audio.h"
 #include "platform/hosts/window/sdl_canvas.h"
+#include "platform/hosts/window/sdl_kept_layer.h"
 #include "platform/hosts/window/window_icon.h"
 #include "platform/hosts/window/window_input.h"
 #include "platform/input/key_commands.h"
@@ -99,9 +100,11 @@ struct WindowHost::Impl {
   // frames are repainted there in part, with no picture of their own.
   bool screenKeepsPicture = false;
   std::unique_ptr<draw::SdlCanvas> canvas;
+  std::unique_ptr<draw::SdlKeptLayer> backdrop;  // the frame's backdrop, drawn once
   std::unique_ptr<sound::SdlAudioSink> audio;
 
   ~Impl() {
+    backdrop.reset();
     canvas.reset();
     if (picture != nullptr) SDL_DestroyTexture(picture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -159,6 +162,7 @@ bool WindowHost::Impl::open() {
   vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   log::info(std::string("window: renderer ") + info.name + (vsync ? " with vsync" : ""));
   canvas = std::make_unique<draw::SdlCanvas>(renderer);
+  backdrop = std::make_unique<draw::SdlKeptLayer>(renderer, *canvas);
   return true;
 }
 
@@ -186,6 +190,7 @@ void WindowHost::Impl::paint(present::Presenter& presenter, present::Repaint rep
       // No kept picture on this renderer: every change repaints the screen.
       canvas->beginFrame();
       presenter.canvasKeepsNoPicture();
+      presenter.keepBackdropIn(nullptr);
       presenter.repaint(*canvas, repaint);
       return;
     }
@@ -206,6 +211,7 @@ int WindowHost::Impl::run(Engine& engine) {
 
   WindowInput input(window, renderer);
   present::Presenter presenter(canvas.get());
+  presenter.keepBackdropIn(backdrop.get());
   const draw::DrawList& shown = presenter.shown();
   int screenW = 0, screenH = 0;
   bool quit = false;
@@ -271,6 +277,8 @@ int WindowHost::Impl::run(Engine& engine) {
           canvas->dropTextCache();
           if (picture != nullptr) SDL_DestroyTexture(picture);
           picture = nullptr;
+          backdrop->drop();
+          presenter.forgetBackdrop();
           presenter.invalidate();
           break;
         default:
