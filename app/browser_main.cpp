@@ -21,7 +21,7 @@ int main() {
       setup.damagedLink = true;
     }
   }
-  setupGame(host.engine(), setup);
+  setupPlayedGame(host.engine(), setup);
   startGame(host.engine(), setup);
   host.setProbe([&host](std::string_view query) { return probeGame(host.engine(), query); });
   host.run();

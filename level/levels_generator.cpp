@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/coded_level_tables.h"
 #include "level/puzzle/geometry.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
@@ -20,6 +21,10 @@ void LevelsGenerator::awake() {
 }
 
 void LevelsGenerator::ReadfromFile() {
+  if (auto coded = readCodedLevelTables(engine().resources())) {
+    Leveldata = std::move(coded->levels);
+    return;
+  }
   const nlohmann::json value = readJsonResource(engine().resources(), "Levels");
   std::string skipped;
   Leveldata = convertLevels(value, &skipped);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "level/coded_level_tables.h"
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -37,13 +38,20 @@ std::vector<puzzle::TileRecord> puzzleTilesOf(const TilesPerLevel& record) {
 
 void SolutionGenerator::start() {
   if (DebugLevels) {
-    newTilePerLevel();  // the recorder fills the table instead of loading it
+    // The recorder fills the table instead of loading it, from an open first record. Opened
+    // here rather than by newTilePerLevel, which also saves: a build without the authoring
+    // scene (the browser's) then carries no file writing.
+    tilesPerLevel = TilesPerLevel{};
     return;
   }
   LoadData();
 }
 
 void SolutionGenerator::LoadData() {
+  if (auto coded = readCodedLevelTables(engine().resources())) {
+    TotalData1 = std::move(coded->solutions);
+    return;
+  }
   const nlohmann::json value = readJsonResource(engine().resources(), "SolutionData");
   std::string skipped;
   TotalData1 = convertSolutionData(value, &skipped);

@@ -3,12 +3,12 @@
 
 #include "level/puzzle/geometry.h"
 #include "platform/engine/engine.h"
-#include "platform/resources/embedded.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/author_scene.h"
 #include "scenes/boot_scene.h"
+#include "scenes/built_in_tables.h"
 #include "scenes/main_scene.h"
 #include "scenes/test_scene.h"
 
@@ -18,16 +18,14 @@ namespace {
 constexpr Color kClearColour = Color::rgb(0x1b2440);
 }  // namespace
 
-void setupGame(Engine& engine, const GameSetup& setup) {
-  engine.resources().addEmbedded("Levels", embedded::resource_levels());
-  engine.resources().addEmbedded("SolutionData", embedded::resource_solution_data());
+void setupPlayedGame(Engine& engine, const GameSetup& setup) {
+  addBuiltInTables(engine.resources());
   if (!setup.resourcesDir.empty()) engine.resources().setOverrideDir(setup.resourcesDir);
   engine.camera().setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
   engine.setClearColour(kClearColour);
   UiSystem::install(engine);
 
   engine.registerScene(0, buildBootScene);
-  engine.registerScene(kDrawingTestScene, buildDrawingTestScene);
   // The level to open directly is used by the first load only; later reloads open the menu.
   auto first = std::make_shared<MainSceneOptions>();
   first->startLevel = setup.startLevel;
@@ -39,6 +37,11 @@ void setupGame(Engine& engine, const GameSetup& setup) {
     ensureSoundPlayer(scene);
     buildMainScene(scene, std::exchange(*first, MainSceneOptions{}));
   });
+}
+
+void setupGame(Engine& engine, const GameSetup& setup) {
+  setupPlayedGame(engine, setup);
+  engine.registerScene(kDrawingTestScene, buildDrawingTestScene);
   const int authorLevel = setup.startLevel > 0 ? setup.startLevel : 1;  // --author [--level N]
   engine.registerScene(kAuthorScene, [authorLevel](Scene& s) { buildAuthorScene(s, authorLevel); });
 }

@@ -36,15 +36,12 @@ void setVerbose(bool verbose) {
 void write(Level level, std::string_view message) {
   std::lock_guard lock(gMutex);
   const char* tag = level == Level::Error ? "error: " : "info: ";
-  const int length = int(message.size());
-  if (level == Level::Error || gVerbose)
-    std::fprintf(stderr, "trigon %s%.*s\n", tag, length, message.data());
-  if (gFileSink) {
-    std::string line;
-    line.reserve(message.size() + 8);
-    line.append(tag).append(message).push_back('\n');
-    gFileSink(line);
-  }
+  std::string line = "trigon ";
+  line.append(tag).append(message).push_back('\n');
+  // One write, so lines from several threads never mix; no printf, which the browser build
+  // would otherwise carry for this alone.
+  if (level == Level::Error || gVerbose) std::fwrite(line.data(), 1, line.size(), stderr);
+  if (gFileSink) gFileSink(std::string_view(line).substr(7));
   for (Capture* c = gCapture; c; c = c->previous_) {
     c->text_.append(tag).append(message).push_back('\n');
     if (level == Level::Error) ++c->errors_;

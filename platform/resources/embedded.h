@@ -7,4 +7,5 @@ std::string_view font_dejavu_sans();
 std::string_view font_dejavu_sans_bold();
 std::string_view resource_levels();
 std::string_view resource_solution_data();
+std::string_view resource_level_codes();  // the browser build only
 }  // namespace trigon::embedded

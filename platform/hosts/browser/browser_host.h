@@ -5,7 +5,7 @@
 //
 //   BrowserHost& host = BrowserHost::open();
 //   setup.openLevel = levelFromCode(host.addressFragment(), &why);  // when there is one
-//   setupGame(host.engine(), setup);
+//   setupPlayedGame(host.engine(), setup);
 //   startGame(host.engine(), setup);
 //   host.run();  // returns at once; the page keeps calling frames
 #pragma once
