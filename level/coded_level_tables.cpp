@@ -28,7 +28,8 @@ std::optional<CodedLevelTables> readCodedLevelTables(const Resources& resources)
   if (!text) return std::nullopt;
   std::string why;
   auto tables = levelTablesFromCodes(*text, &why);
-  if (!tables) throw Error(std::string("the built-in \"") + kLevelCodesResource + "\" are damaged: " + why);
+  if (!tables)
+    throw Error(std::string("the built-in \"") + kLevelCodesResource + "\" are damaged: " + why);
   return tables;
 }
 

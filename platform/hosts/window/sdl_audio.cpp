@@ -2,6 +2,8 @@
 #include "platform/hosts/window/sdl_audio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/log/log.h"
@@ -14,6 +16,10 @@ SdlAudioSink::SdlAudioSink() {
     return;
   }
   subsystem_ = true;
+  usable_ = open();
+}
+
+bool SdlAudioSink::open() {
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -28,9 +34,12 @@ SdlAudioSink::SdlAudioSink() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     log::info(std::string("audio: no sound (") + SDL_GetError() + ")");
-    return;
+    return false;
   }
   // The device opens paused and plays only while something sounds (see advance).
+  paused_ = true;
+  pausedAt_ = SDL_GetPerformanceCounter();
+  return true;
 }
 
 SdlAudioSink::~SdlAudioSink() {
@@ -45,7 +54,19 @@ void SDLCALL SdlAudioSink::fill(void* self, Uint8* stream, int bytes) {
 
 void SdlAudioSink::start(Output output, std::shared_ptr<const Clip> clip) {
   mixer_.start(output, std::move(clip));
-  if (device_ != 0 && paused_ && !mixer_.silent()) {
+  if (!usable_ || mixer_.silent()) return;
+  // A device that rests closed opens again; one that is gone for good leaves us silent.
+  if (device_ == 0) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    if (!open()) {
+      usable_ = false;
+      return;
+    }
+    const double ms = 1000.0 * double(SDL_GetPerformanceCounter() - started) /
+                      double(SDL_GetPerformanceFrequency());
+    log::info("audio: the device opened again in " + std::to_string(int(std::lround(ms))) + " ms");
+  }
+  if (paused_) {
     SDL_PauseAudioDevice(device_, 0);
     paused_ = false;
   }
@@ -60,13 +81,11 @@ bool SdlAudioSink::isPlaying(Output output) const {
 }
 
 void SdlAudioSink::advance(double seconds) {
-  if (device_ != 0) {
+  if (usable_) {
     // The device's own clock moves the mixer; once nothing sounds (muted, or the last effect
-    // and its fade are over) the device rests instead of mixing silence.
-    if (!paused_ && mixer_.silent()) {
-      SDL_PauseAudioDevice(device_, 1);
-      paused_ = true;
-    }
+    // and its fade are over) the device rests instead of mixing silence: paused at once,
+    // closed a few seconds later (see rest).
+    pauseIfSilent();
     return;
   }
   if (seconds <= 0) return;
@@ -78,6 +97,36 @@ void SdlAudioSink::advance(double seconds) {
     mixer_.render(discard_.data(), chunk);
     owed_ -= chunk;
   }
+}
+
+void SdlAudioSink::pauseIfSilent() {
+  if (device_ == 0 || paused_ || !mixer_.silent()) return;
+  SDL_PauseAudioDevice(device_, 1);
+  paused_ = true;
+  pausedAt_ = SDL_GetPerformanceCounter();
+}
+
+double SdlAudioSink::secondsUntilRest() const {
+  if (device_ == 0) return std::numeric_limits<double>::infinity();
+  // A sound may fall silent after the last frame (a fade, the end of an effect).
+  if (!paused_) return kSilenceCheck;
+  const double paused =
+      double(SDL_GetPerformanceCounter() - pausedAt_) / double(SDL_GetPerformanceFrequency());
+  return std::max(kCloseAfterSilence - paused, 0.0);
+}
+
+void SdlAudioSink::rest() {
+  pauseIfSilent();
+  if (device_ == 0 || secondsUntilRest() > 0) return;
+  // Closing waits for the audio thread to finish its buffer (one or two, up to ~100 ms): the
+  // host calls this only while it rests, never between the frames of a drag.
+  const Uint64 started = SDL_GetPerformanceCounter();
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  const double ms = 1000.0 * double(SDL_GetPerformanceCounter() - started) /
+                    double(SDL_GetPerformanceFrequency());
+  log::info("audio: the device rests closed after " + std::to_string(int(kCloseAfterSilence)) +
+            " s of silence (closing took " + std::to_string(int(std::lround(ms))) + " ms)");
 }
 
 }  // namespace trigon::sound

@@ -226,11 +226,16 @@ int WindowHost::Impl::run(Engine& engine) {
     // first. A minimised window draws nothing, so its animations need only a slow clock.
     // Peek only: the events are taken below, in one place.
     if (!next.wantsFrame) {
-      SDL_WaitEventTimeout(nullptr, timeoutMs(next.nextDeadline));
+      // The audio device pauses and then closes after the last sound, frames or not.
+      const double rest = audio ? audio->secondsUntilRest() : next.nextDeadline;
+      SDL_WaitEventTimeout(nullptr, timeoutMs(std::min(next.nextDeadline, rest)));
+      if (audio) audio->rest();
     } else if (minimised) {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     } else if (next.ambient) {
       // Only a pulse moves: its next frame comes at the ambient rate, or at once on an event.
+      // A pulse frame may come a little late for the audio device to close.
+      if (audio) audio->rest();
       const double since = seconds(last, SDL_GetPerformanceCounter());
       if (since < Engine::kAmbientFrameTime)
         SDL_WaitEventTimeout(nullptr, timeoutMs(Engine::kAmbientFrameTime - since));
