@@ -19,8 +19,7 @@ struct CodedLevelTables {
 // None, with the reason in `error`, when a line is not a level code.
 std::optional<CodedLevelTables> levelTablesFromCodes(std::string_view text, std::string* error);
 
-// The built-in level codes when the game carries them; the tables read from them (raises when
-// they are damaged). None when the game carries JSON tables instead.
+// The tables read from the resource "LevelCodes" (raises when it is damaged); none without it.
 std::optional<CodedLevelTables> readCodedLevelTables(const Resources& resources);
 
 }  // namespace trigon

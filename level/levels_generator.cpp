@@ -1,9 +1,7 @@
 // Loading the layout table and building boards from it.
 #include "level/levels_generator.h"
 
-#include <nlohmann/json.hpp>
-
-#include "level/coded_level_tables.h"
+#include "level/level_table_reader.h"
 #include "level/puzzle/geometry.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
@@ -21,13 +19,8 @@ void LevelsGenerator::awake() {
 }
 
 void LevelsGenerator::ReadfromFile() {
-  if (auto coded = readCodedLevelTables(engine().resources())) {
-    Leveldata = std::move(coded->levels);
-    return;
-  }
-  const nlohmann::json value = readJsonResource(engine().resources(), "Levels");
   std::string skipped;
-  Leveldata = convertLevels(value, &skipped);
+  Leveldata = readLevelTable(engine().resources(), &skipped);
   if (!skipped.empty())
     log::error("\"Levels\": left out members that are not rows of columns: " + skipped);
 }

@@ -3,10 +3,9 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
-#include "level/coded_level_tables.h"
+#include "level/level_table_reader.h"
 #include "level/tile_placement.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
@@ -48,13 +47,8 @@ void SolutionGenerator::start() {
 }
 
 void SolutionGenerator::LoadData() {
-  if (auto coded = readCodedLevelTables(engine().resources())) {
-    TotalData1 = std::move(coded->solutions);
-    return;
-  }
-  const nlohmann::json value = readJsonResource(engine().resources(), "SolutionData");
   std::string skipped;
-  TotalData1 = convertSolutionData(value, &skipped);
+  TotalData1 = readSolutionTable(engine().resources(), &skipped);
   if (!skipped.empty()) log::error("\"SolutionData\": left out " + skipped);
 }
 

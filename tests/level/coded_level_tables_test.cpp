@@ -56,7 +56,7 @@ TEST(CodedLevelTables, ReadBackAsExactlyTheTablesTheGameReadsFromTheJson) {
             embedded::resource_levels().size() + embedded::resource_solution_data().size());
 }
 
-TEST(CodedLevelTables, WithoutBuiltInCodesTheGameReadsItsJson) {
+TEST(CodedLevelTables, ResourcesWithoutLevelCodesHoldNone) {
   Resources resources;
   resources.addEmbedded("Levels", embedded::resource_levels());
   EXPECT_FALSE(readCodedLevelTables(resources));
