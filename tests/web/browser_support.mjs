@@ -34,6 +34,32 @@ export function serve(site) {
   });
 }
 
+// A tab of the game in `context` with a player on it. Uncaught page errors go into `problems`,
+// and console errors too unless `consoleErrors` is false; the game's own log lines (its stderr,
+// which the page shows as warnings) into `logged`. Each list may be left out.
+export async function openPhoneTab(context, {problems, consoleErrors = true, logged} = {}) {
+  const page = await context.newPage();
+  page.on("console", (m) => {
+    if (consoleErrors && m.type() === "error") problems?.push(m.text());
+    if (m.text().startsWith("trigon ")) logged?.push(m.text());
+  });
+  page.on("pageerror", (e) => problems?.push(e.message));
+  const player = new PhonePlayer(page, await context.newCDPSession(page));
+  return {page, player};
+}
+
+// A first visit on the phone (nothing stored) in a browser context of its own, turned by
+// `viewport` ({width: 844, height: 390} for landscape); other options are the context's.
+export async function openPhonePage(browser, {viewport = phone.viewport, problems, logged, ...options} = {}) {
+  const context = await browser.newContext({...phone, viewport, ...options});
+  return {context, ...(await openPhoneTab(context, {problems, logged}))};
+}
+
+// Resolves once the game drew its first frame and its test probe is there.
+export function gameStarted(page) {
+  return page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+}
+
 // The game page as a phone's finger meets it: the page's read-only probe, and touches made
 // through the DevTools protocol. Points are in CSS pixels (`css` turns the probe's device pixels
 // into them).

@@ -5,11 +5,10 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+import {css, gameStarted, launchChromium, openPhonePage, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const shots = process.env.TRIGON_WEB_SHOTS || "build-web/shots";
-const sideways = {...phone, viewport: {width: 844, height: 390}};
 
 let server, browser, context, page, player;
 const problems = [];
@@ -19,13 +18,9 @@ before(async () => {
   fs.mkdirSync(shots, {recursive: true});
   server = await serve(site);
   browser = await launchChromium();
-  context = await browser.newContext(sideways);
-  page = await context.newPage();
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-  page.on("pageerror", (e) => problems.push(e.message));
-  player = new PhonePlayer(page, await context.newCDPSession(page));
+  ({context, page, player} = await openPhonePage(browser, {viewport: {width: 844, height: 390}, problems}));
   await page.goto(server.url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  await gameStarted(page);
   await player.until("the menu", (s) => s.screen === "Menu");
 });
 

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+import {css, gameStarted, launchChromium, openPhonePage, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const trigon = process.env.TRIGON || "build/trigon";
@@ -38,18 +38,11 @@ async function freshPage(options = {}) {
   await context?.close();
   problems = [];
   logged = [];
-  context = await browser.newContext({...phone, ...options});
-  page = await context.newPage();
-  page.on("console", (m) => {
-    if (m.type() === "error") problems.push(m.text());
-    if (m.text().startsWith("trigon ")) logged.push(m.text());
-  });
-  page.on("pageerror", (e) => problems.push(e.message));
-  player = new PhonePlayer(page, await context.newCDPSession(page));
+  ({context, page, player} = await openPhonePage(browser, {problems, logged, ...options}));
 }
 
 async function started() {
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  await gameStarted(page);
 }
 
 // Level 3 of the tables is on the game screen: its board and its tiles in the tray.

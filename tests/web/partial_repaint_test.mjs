@@ -10,7 +10,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+import {css, gameStarted, launchChromium, openPhonePage, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 
@@ -20,11 +20,9 @@ before(async () => {
   assert.ok(fs.existsSync(`${site}/trigon.wasm`), `no browser build in ${site}: run scripts/web --build`);
   server = await serve(site);
   browser = await launchChromium();
-  context = await browser.newContext(phone);
-  page = await context.newPage();
-  player = new PhonePlayer(page, await context.newCDPSession(page));
+  ({context, page, player} = await openPhonePage(browser));
   await page.goto(server.url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  await gameStarted(page);
 });
 
 after(async () => {

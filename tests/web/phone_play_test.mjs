@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+import {css, gameStarted, launchChromium, openPhonePage, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const shots = process.env.TRIGON_WEB_SHOTS || "build-web/shots";
@@ -20,11 +20,7 @@ before(async () => {
   fs.mkdirSync(shots, {recursive: true});
   server = await serve(site);
   browser = await launchChromium();
-  context = await browser.newContext(phone);
-  page = await context.newPage();
-  page.on("console", (m) => { if (m.type() === "error") problems.push(m.text()); });
-  page.on("pageerror", (e) => problems.push(e.message));
-  player = new PhonePlayer(page, await context.newCDPSession(page));
+  ({context, page, player} = await openPhonePage(browser, {problems}));
 });
 
 after(async () => {
@@ -34,7 +30,7 @@ after(async () => {
 
 async function loadPage(how) {
   await how();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  await gameStarted(page);
   return player.until("the menu", (s) => s.screen === "Menu");
 }
 

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import {after, before, test} from "node:test";
-import {css, launchChromium, phone, PhonePlayer, serve} from "./browser_support.mjs";
+import {css, gameStarted, launchChromium, openPhoneTab, phone, serve} from "./browser_support.mjs";
 
 const site = process.env.TRIGON_WEB_SITE || "build-web/site";
 const shots = process.env.TRIGON_WEB_SHOTS || "build-web/shots";
@@ -28,11 +28,9 @@ after(async () => {
 
 // A tab of the game in the context of this test (tabs of one context share one storage).
 async function openTab() {
-  const page = await context.newPage();
-  page.on("pageerror", (e) => problems.push(e.message));
-  const player = new PhonePlayer(page, await context.newCDPSession(page));
+  const {page, player} = await openPhoneTab(context, {problems, consoleErrors: false});
   await page.goto(server.url);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs && window.trigonTest);
+  await gameStarted(page);
   await player.until("the menu", (s) => s.screen === "Menu");
   return {page, player};
 }
