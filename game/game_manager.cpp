@@ -15,7 +15,6 @@
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
 #include "platform/engine/engine.h"
-#include "platform/log/log.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -53,7 +52,6 @@ void GameManager::start() {
   HintText->text = std::to_string(prefs.getInt("HintCount"));
   const Vec3 rest = CompletedPanel->localPosition();
   CompletedPanelPos = {rest.x, rest.y};
-  Selectbackground(prefs.getInt("Background"));
   // What lies on the board is kept once the release has been handled, in a later frame.
   if (PickAndDrop* handler = PickAndDrop::Instance.get())
     handler->droppedNotify.subscribe(serial(), [self = Ref<GameManager>(this)] {
@@ -176,28 +174,6 @@ void GameManager::SetSoundVisual(int On) {
 void GameManager::SoundToogle() {
   AudioManager::PlaySound(Sounds::click);
   SetSoundVisual(AudioManager::SoundToogle());
-}
-
-void GameManager::Selectbackground(int i) {
-  SceneObject& parent = *GameBGsParents;
-  if (i < 0 || i >= parent.childCount()) {
-    // A stored choice that no longer exists falls back to the first background.
-    log::error("background " + std::to_string(i) + " does not exist; showing background 0");
-    i = 0;
-  }
-  for (SceneObject* bg : parent.children()) {
-    const std::string& n = bg->name();
-    const size_t digits = (!n.empty() && (n[0] == '-' || n[0] == '+')) ? 1 : 0;
-    const bool numeric =
-        n.size() > digits && n.find_first_not_of("0123456789", digits) == std::string::npos;
-    if (numeric) bg->setActive(false);
-  }
-  parent.child(i).setActive(true);
-  engine().prefs().setInt("Background", i);
-}
-
-void GameManager::OpenCloseBgSelector(float Pos) {
-  tweens::moveLocalY(*BGselectorPanel, Pos, 1.0f).setEaseInBack();
 }
 
 }  // namespace trigon

@@ -1,6 +1,6 @@
 // The level in play: loads levels and moves between them, stores a filled board's win and
-// hands it to the celebration, the hints, undo and sharing, the background choice and the
-// sound setting. It is the read-only view of the level in play that the others read.
+// hands it to the celebration, the hints, undo and sharing, the rate panel and the sound
+// setting. It is the read-only view of the level in play that the others read.
 #pragma once
 #include <optional>
 #include <string>
@@ -46,8 +46,6 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   bool UsedHint = false;
   int currentlevel = 0;
   Vec2 CompletedPanelPos{};
-  ObjectRef BGselectorPanel;
-  ObjectRef GameBGsParents;
   float maxlevel = 100;
   Ref<ScreenFraming> framing;    // frames each level to the screen
   Ref<KeptLevelPlay> kept;       // keeps the board of the level in play across the app's end
@@ -104,10 +102,6 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   // Hints.
   void HintClicked();
   void UseHint();
-
-  // Backgrounds.
-  void Selectbackground(int i);
-  void OpenCloseBgSelector(float Pos);
 
   // The level's containers and its end, as the pointer handler and the tiles reach them.
   SceneObject& boardCells() override { return *gridBackground; }

@@ -1,6 +1,6 @@
 // The menu's backdrop and the game backgrounds to choose from.
 #include "artwork/background_swatches.h"
-#include "game/game_manager.h"
+#include "game/background_choice.h"
 #include "game/ui_manager.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
@@ -21,7 +21,7 @@ void buildBackgrounds(Scene& scene, MainSceneParts& parts) {
   }
   parts.ui->MenuBackground = menuBg;
   parts.ui->GameBackground = gameBg;
-  parts.game->GameBGsParents = choices;
+  parts.backgrounds->GameBGsParents = choices;
 }
 
 }  // namespace trigon

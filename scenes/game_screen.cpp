@@ -2,6 +2,7 @@
 // background selector, the diamond counter, and the level-complete, daily and rate panels.
 #include "artwork/background_swatches.h"
 #include "artwork/icons.h"
+#include "game/background_choice.h"
 #include "game/celebration.h"
 #include "game/daily_play.h"
 #include "game/game_manager.h"
@@ -50,7 +51,8 @@ SceneObject& smallCaption(Scene& scene, SceneObject& parent, const char* text, V
   return c;
 }
 
-void buildHud(Scene& scene, SceneObject& screen, GameManager& gm, Celebration& celebration) {
+void buildHud(Scene& scene, SceneObject& screen, GameManager& gm, Celebration& celebration,
+              BackgroundChoice& backgrounds) {
   using draw::IconId;
   namespace col = ui::colours;
 
@@ -107,12 +109,13 @@ void buildHud(Scene& scene, SceneObject& screen, GameManager& gm, Celebration& c
                  [gm = Ref<GameManager>(gm)] { gm->RestartCurrentLevel(); });
   smallCaption(scene, screen, "reload", {130, y - 92});
   ui::iconButton(scene, &screen, "BackgroundButton", {390, y}, IconId::Background, 132,
-                 col::kButton,
-                 [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorOpenY); });
+                 col::kButton, [choice = Ref<BackgroundChoice>(backgrounds)] {
+                   choice->OpenCloseBgSelector(kSelectorOpenY);
+                 });
   smallCaption(scene, screen, "scenery", {390, y - 92});
 }
 
-void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm) {
+void buildBackgroundSelector(Scene& scene, SceneObject& screen, BackgroundChoice& choice) {
   namespace col = ui::colours;
   SceneObject& panel = ui::object(scene, &screen, "BackgroundSelector", {0, kSelectorClosedY});
   ui::panel(panel, kSelectorSize, col::kPanel, 56, 10);
@@ -153,16 +156,15 @@ void buildBackgroundSelector(Scene& scene, SceneObject& screen, GameManager& gm)
                                            sw.shapes.withAlpha(0.55f));
     tri.layer = Layer::Ui;
     tri.order = 12;
-    swatch.addComponent<Button>(swatchSize).addListener([gm = Ref<GameManager>(gm), i] {
-      gm->Selectbackground(i);
-    });
+    swatch.addComponent<Button>(swatchSize)
+        .addListener([choice = Ref<BackgroundChoice>(choice), i] { choice->Selectbackground(i); });
   }
   ui::textButton(
       scene, &panel, "Done", {250, -200}, {380, 132}, "Done", col::kButton,
-      [gm = Ref<GameManager>(gm)] { gm->OpenCloseBgSelector(kSelectorClosedY); },
+      [choice = Ref<BackgroundChoice>(choice)] { choice->OpenCloseBgSelector(kSelectorClosedY); },
       int(draw::IconId::Check), 11);
-  gm.BGselectorPanel = panel;
-  marks.backgrounds = gm.GameBGsParents;
+  choice.BGselectorPanel = panel;
+  marks.backgrounds = choice.GameBGsParents;
 }
 
 void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
@@ -263,7 +265,7 @@ void buildRatePanel(Scene& scene, SceneObject& screen, GameManager& gm) {
 void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   GameManager& gm = *parts.game;
   SceneObject& screen = ui::object(scene, parts.canvas, "Game");
-  buildHud(scene, screen, gm, *parts.celebration);
+  buildHud(scene, screen, gm, *parts.celebration, *parts.backgrounds);
   // The bars follow the screen's top and bottom edges, or stand beside a landscape board.
   auto& bars = screen.addComponent<GameBars>();
   for (SceneObject* item : screen.children()) {
@@ -275,7 +277,7 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& prompt = ui::object(scene, &screen, "SkipPrompt", {0, -600});
   ui::label(prompt, "Tap to continue", 56, ui::colours::kText, true, 25);
   prompt.setActive(false);
-  buildBackgroundSelector(scene, screen, gm);
+  buildBackgroundSelector(scene, screen, *parts.backgrounds);
   buildCompletedPanel(scene, screen, gm);
   buildDailyPanel(scene, screen, gm, *parts.daily);
   buildRatePanel(scene, screen, gm);

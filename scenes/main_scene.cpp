@@ -8,6 +8,7 @@
 #include "artwork/tile_patterns.h"
 #include "audio/effect_manager.h"
 #include "audio/visual_effects/glassbreak_effect.h"
+#include "game/background_choice.h"
 #include "game/celebration.h"
 #include "game/celebration_skip.h"
 #include "game/daily_play.h"
@@ -104,6 +105,8 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   };
   game.celebration = celebration;
   parts.celebration = &celebration;
+  auto& backgrounds = systems.addComponent<BackgroundChoice>();
+  parts.backgrounds = &backgrounds;
   auto& skip = systems.addComponent<CelebrationSkip>();
   skip.celebration = celebration;
   systems.addComponent<HostCommands>();
@@ -134,7 +137,7 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   framing.placed = placed;
   framing.tray = tray;
   framing.scroller = world;
-  buildTrayEdges(scene, world, world, *game.GameBGsParents).handler = handler;
+  buildTrayEdges(scene, world, world, *backgrounds.GameBGsParents).handler = handler;
 
   auto& levels = systems.addComponent<LevelsGenerator>();
   levels.placement = placement;

@@ -11,6 +11,7 @@ namespace trigon {
 class GameManager;
 class DailyPlay;
 class Celebration;
+class BackgroundChoice;
 class UIManager;
 class TilePatterns;
 
@@ -32,6 +33,7 @@ struct MainSceneParts {
   GameManager* game = nullptr;
   DailyPlay* daily = nullptr;
   Celebration* celebration = nullptr;
+  BackgroundChoice* backgrounds = nullptr;
   UIManager* ui = nullptr;
 };
 
