@@ -1,8 +1,17 @@
 # The browser build (em++): the game, the browser host and the page probe, built for size.
 # scripts/web adds the page, the web font, the icons and the service worker around it.
-file(GLOB_RECURSE BROWSER_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/hosts/browser/*.cpp)
+#
+# The browser host (canvas, pointer events, WebAudio, localStorage, Intl) sees the engine and
+# its presenter, nothing of the game and no native service; only the executable's main in app/
+# sees the game.
+trigon_sources(BROWSER_SRC platform/hosts/browser)
+add_library(trigon_browser OBJECT ${BROWSER_SRC})
+trigon_layer_headers(trigon_browser platform/hosts/browser)
+target_link_libraries(trigon_browser PUBLIC trigon_engine)
+# The host's objects follow the main's, as they always have: the optimiser lays out the wasm by
+# the order it reads them.
 add_executable(trigon_web ${PROJECT_SOURCE_DIR}/app/browser_main.cpp
-                          ${PROJECT_SOURCE_DIR}/app/page_probe.cpp ${BROWSER_SRC})
+                          ${PROJECT_SOURCE_DIR}/app/page_probe.cpp $<TARGET_OBJECTS:trigon_browser>)
 set_target_properties(trigon_web PROPERTIES OUTPUT_NAME trigon SUFFIX ".js")
 target_include_directories(trigon_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(trigon_web PRIVATE trigon_all)
