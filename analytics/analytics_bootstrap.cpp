@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/services/task_runner.h"
 
@@ -14,13 +13,13 @@ using messaging::DependencyStatus;
 using messaging::Parameter;
 
 void AnalyticsBootstrap::start() {
-  if (!client) client = messaging::defaultClient(engine());
+  if (!client) client = messaging::defaultClient(use<Keepsakes>());
   std::future<DependencyStatus> status = client->checkAndFixDependenciesAsync();
   // The main loop never waits for the check; its result is handled by the host's task runner
   // (a worker thread natively, the main loop between frames in the browser) and touches only
   // the client and `app`, never the scene.
   auto pending = std::make_shared<std::future<DependencyStatus>>(std::move(status));
-  check_ = engine().tasks().run([this, pending] {
+  check_ = use<TaskRunner>().run([this, pending] {
     try {
       onCheckDone(pending->get());
     } catch (const std::exception& e) {

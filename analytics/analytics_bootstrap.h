@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "analytics/messaging_client.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/services/task_runner.h"
 
 namespace trigon {
 
-class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
+class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap, Uses<Keepsakes, TaskRunner>> {
  public:
   TRIGON_COMPONENT(AnalyticsBootstrap)
 

@@ -3,18 +3,18 @@
 
 #include <cmath>
 
-#include "platform/engine/engine.h"
+#include "platform/services/culture_formats.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
 
 void AnalyticsManager::start() {
-  StartTime = engine().culture().shortTime(engine().wallTime());
+  StartTime = use<CultureFormats>().shortTime(use<Calendar>().wallTime());
   startRoutine(DurationLog());
 }
 
 void AnalyticsManager::InstallLog() {
-  PreferenceStore& prefs = Instance->engine().prefs();
+  PreferenceStore& prefs = Instance->use<PreferenceStore>();
   if (prefs.getInt("LogInstall") != 0) return;
   Instance->LogFirstUse();
   // Set once the event is handed over: whether it reaches the service is the client's business.
@@ -32,7 +32,7 @@ void AnalyticsManager::SendEvent(const std::string& name,
 
 void AnalyticsManager::LogFirstUse() {
   std::map<std::string, std::string> event;
-  event["Date:"] = engine().culture().generalDateTime(engine().wallTime());
+  event["Date:"] = use<CultureFormats>().generalDateTime(use<Calendar>().wallTime());
   SendEvent("First_time_Gameplay", event);
 }
 
@@ -46,7 +46,8 @@ void AnalyticsManager::HintUsage(int level, bool Value) {
 // the service sees the whole session length in the latest one.
 Routine AnalyticsManager::DurationLog() {
   for (;;) {
-    const auto seconds = static_cast<long long>(std::trunc(engine().realtimeSinceStartup()));
+    const auto seconds =
+        static_cast<long long>(std::trunc(use<FrameClock>().realtimeSinceStartup()));
     SendEvent("UsageDuration", {{StartTime, std::to_string(seconds)}});
     co_await waitSeconds(kDurationInterval);
   }

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "analytics/attribution_client.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
-class AnalyticsManager : public ComponentOf<AnalyticsManager> {
+class AnalyticsManager
+    : public ComponentOf<AnalyticsManager,
+                         Uses<PreferenceStore, Calendar, CultureFormats, FrameClock>> {
  public:
   TRIGON_COMPONENT(AnalyticsManager)
   static inline SceneInstance<AnalyticsManager> Instance;

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "analytics/outbox_compaction.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/services/append_files.h"
 
@@ -38,7 +37,7 @@ const std::string& runId() {
 }  // namespace
 
 std::string AttributionClient::outboxPath() const {
-  const std::string& dir = engine().dataDir();
+  const std::string& dir = use<DataFolder>().path();
   if (dir.empty()) return {};
   return dir + "/" + kOutboxFile;
 }
@@ -46,7 +45,7 @@ std::string AttributionClient::outboxPath() const {
 void AttributionClient::sendEvent(const std::string& name,
                                   const std::map<std::string, std::string>& params) {
   events_.push_back({name, params});
-  AppendFiles* files = engine().files();
+  AppendFiles* files = use<DataFolder>().files();
   if (!files) return;
 
   if (!compactionChecked_) {
@@ -59,7 +58,7 @@ void AttributionClient::sendEvent(const std::string& name,
   }
   nlohmann::json line = {{"event", name},
                          {"params", params},
-                         {"sent", utcText(engine().wallTime())},
+                         {"sent", utcText(use<Calendar>().wallTime())},
                          {"run", runId()}};
   // A level or clock text that is not valid UTF-8 must not cost the event.
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
@@ -17,7 +18,7 @@ struct AttributionEvent {
   bool operator==(const AttributionEvent&) const = default;
 };
 
-class AttributionClient : public ComponentOf<AttributionClient> {
+class AttributionClient : public ComponentOf<AttributionClient, Uses<DataFolder, Calendar>> {
  public:
   TRIGON_COMPONENT(AttributionClient)
 

@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace trigon {
 
 void CloudMessaging::start() {
-  if (!client) client = messaging::defaultClient(engine());
+  if (!client) client = messaging::defaultClient(use<Keepsakes>());
   subscriptions_.push_back(client->subscribeTokenReceived(&CloudMessaging::OnTokenReceived));
   subscriptions_.push_back(client->subscribeMessageReceived(&CloudMessaging::OnMessageReceived));
 }

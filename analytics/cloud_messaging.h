@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "analytics/messaging_client.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class CloudMessaging : public ComponentOf<CloudMessaging> {
+class CloudMessaging : public ComponentOf<CloudMessaging, Uses<Keepsakes>> {
  public:
   TRIGON_COMPONENT(CloudMessaging)
 

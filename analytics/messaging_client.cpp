@@ -2,7 +2,7 @@
 #include "analytics/messaging_client.h"
 
 #include "analytics/local_messaging_client.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/keepsakes.h"
 #include "platform/math/shortest_number.h"
 
 namespace trigon::messaging {
@@ -43,17 +43,15 @@ std::string formatValue(const ParameterValue& value) {
 }
 
 namespace {
-// Held by the engine, so that each engine has its own.
+// Kept by the engine, so that each engine has its own.
 struct DefaultClient {
   std::shared_ptr<Client> client = std::make_shared<LocalClient>();
 };
 }  // namespace
 
-std::shared_ptr<Client> defaultClient(Engine& engine) {
-  // Only the main loop asks, so the engine's extensions need no lock.
-  DefaultClient* held = engine.extension<DefaultClient>();
-  if (!held) held = &engine.setExtension(std::make_shared<DefaultClient>());
-  return held->client;
+std::shared_ptr<Client> defaultClient(Keepsakes& kept) {
+  // Only the main loop asks, so the engine's keepsakes need no lock.
+  return kept.keep<DefaultClient>().client;
 }
 
 }  // namespace trigon::messaging

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace trigon {
-class Engine;
+class Keepsakes;
 }  // namespace trigon
 
 namespace trigon::messaging {
@@ -88,6 +88,6 @@ class Client {
 };
 
 // The client that the engine's components use unless the scene gives them another one.
-std::shared_ptr<Client> defaultClient(Engine& engine);
+std::shared_ptr<Client> defaultClient(Keepsakes& kept);
 
 }  // namespace trigon::messaging

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 
@@ -79,13 +79,13 @@ void addColourPatterns(Scene& scene, SceneObject& cell, const std::vector<Vec2>&
 }
 
 void TilePatterns::start() {
-  shown_ = engine().prefs().getInt(kPreference) == 1;
+  shown_ = use<PreferenceStore>().getInt(kPreference) == 1;
   apply();
 }
 
 void TilePatterns::toggle() {
   shown_ = !shown_;
-  engine().prefs().setInt(kPreference, shown_ ? 1 : 0);
+  use<PreferenceStore>().setInt(kPreference, shown_ ? 1 : 0);
   apply();
 }
 

@@ -3,11 +3,12 @@
 #pragma once
 #include <vector>
 
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 
 namespace trigon {
 
+class PreferenceStore;
 class Scene;
 class SceneObject;
 
@@ -15,7 +16,7 @@ class SceneObject;
 // "Pattern" with that colour's mark; `tri` is the cell's triangle.
 void addColourPatterns(Scene& scene, SceneObject& cell, const std::vector<Vec2>& tri);
 
-class TilePatterns : public ComponentOf<TilePatterns> {
+class TilePatterns : public ComponentOf<TilePatterns, Uses<PreferenceStore>> {
  public:
   TRIGON_COMPONENT(TilePatterns)
   static constexpr const char* kPreference = "TilePatterns";

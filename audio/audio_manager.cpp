@@ -1,7 +1,6 @@
 // Sound playback through the two outputs of the sound player.
 #include "audio/audio_manager.h"
 
-#include "platform/engine/engine.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -9,7 +8,7 @@ namespace trigon {
 void AudioManager::PlaySound(Sounds s) {
   AudioManager* self = instance.get();
   if (!self || self->destroying()) return;
-  if (self->engine().prefs().getInt("Sound") == 1) return;
+  if (self->use<PreferenceStore>().getInt("Sound") == 1) return;
   const auto index = size_t(s);
   if (index >= self->audios.size() || !self->audios[index]) return;
   AudioSource& out = *self->GeneralSoundSource;
@@ -20,12 +19,12 @@ void AudioManager::PlaySound(Sounds s) {
 void AudioManager::update() {
   // The first frame shows as soon as it can; the clips follow, one a frame, before most are
   // first wanted.
-  if (clipBank && engine().frameCount() > 1) clipBank->prepareNext();
+  if (clipBank && use<FrameClock>().frameCount() > 1) clipBank->prepareNext();
 }
 
 void AudioManager::TryPlayBackgroundClip() {
   AudioManager& self = *instance;
-  if (self.engine().prefs().getInt("Sound") == 1)
+  if (self.use<PreferenceStore>().getInt("Sound") == 1)
     self.BackgroundSource->Stop();
   else
     self.BackgroundSource->Play();
@@ -33,7 +32,7 @@ void AudioManager::TryPlayBackgroundClip() {
 
 int AudioManager::SoundToogle() {
   AudioManager& self = *instance;
-  PreferenceStore& prefs = self.engine().prefs();
+  PreferenceStore& prefs = self.use<PreferenceStore>();
   const int v = prefs.getInt("Sound");
   prefs.setInt("Sound", 1 - v);
   TryPlayBackgroundClip();

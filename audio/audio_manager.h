@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "audio/sounds/sound_table.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/scene/scene_instance.h"
 #include "platform/sound/audio_source.h"
 #include "platform/sound/clip_bank.h"
 
 namespace trigon {
 
-class AudioManager : public ComponentOf<AudioManager> {
+class AudioManager : public ComponentOf<AudioManager, Uses<PreferenceStore, FrameClock>> {
  public:
   TRIGON_COMPONENT(AudioManager)
   static inline SceneInstance<AudioManager> instance;

@@ -7,7 +7,7 @@
 trigon_sources(BROWSER_SRC platform/hosts/browser)
 add_library(trigon_browser OBJECT ${BROWSER_SRC})
 trigon_layer_headers(trigon_browser platform/hosts/browser)
-target_link_libraries(trigon_browser PUBLIC trigon_engine)
+target_link_libraries(trigon_browser PUBLIC trigon_engine trigon_engine_hub)
 # The host's objects follow the main's, as they always have: the optimiser lays out the wasm by
 # the order it reads them.
 add_executable(trigon_web ${PROJECT_SOURCE_DIR}/app/browser_main.cpp

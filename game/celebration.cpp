@@ -48,7 +48,8 @@ void Celebration::begin(bool paysDiamonds, int counterFrom) {
   invokeLater(float(kPromptAfter), [] {});
   // A win is felt as three pulses.
   for (float at : {0.0f, 0.15f, 0.3f})
-    invokeLater(at, [this] { playHaptic(engine(), Haptic::WinPulse); });
+    invokeLater(
+        at, [this] { playHaptic(engine().prefs(), engine().lend<Vibration>(), Haptic::WinPulse); });
   ++run_;
   // The counter starts from what is stored, whatever an earlier show left on it.
   showDiamonds(counterFrom);

@@ -48,7 +48,7 @@ void SettingsSheet::ToggleHaptics() {
   prefs.setInt(kHapticsKey, hapticsOn(prefs) ? 1 : 0);
   AudioManager::PlaySound(Sounds::click);
   // The new state is felt at once.
-  playHaptic(engine(), Haptic::Snap);
+  playHaptic(prefs, engine().lend<Vibration>(), Haptic::Snap);
   refresh();
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "interaction/tile_instance.h"
-#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/scene/scene_object.h"
@@ -45,8 +44,8 @@ float distanceToPolygon(Vec2 p, const Vec2* poly, int count) {
   return inside ? 0 : best;
 }
 
-SceneObject* tileCellToTake(Engine& engine, Vec2 point, const SceneObject* tray, float radius) {
-  PhysicsSystem& physics = engine.physics();
+SceneObject* tileCellToTake(PhysicsSystem& physics, Vec2 point, const SceneObject* tray,
+                            float radius) {
   if (Collider* hit = physics.pointQuery(point); hit && takeable(*hit)) return &hit->object();
   if (!tray) return nullptr;
   SceneObject* nearest = nullptr;

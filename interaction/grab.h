@@ -6,7 +6,7 @@
 
 namespace trigon {
 
-class Engine;
+class PhysicsSystem;
 class SceneObject;
 
 // In the tray's own units (three quarters of a cell's side), so that it scales with the tray:
@@ -16,7 +16,7 @@ inline constexpr float kGrabRadius = 0.45f;
 // The tile cell that a press at `point` (world) takes: the topmost shape under the point when
 // it is a cell of a tile that can be taken; otherwise the cell of a tile of `tray` whose outline
 // comes closest to the point, if within `radius` tray units; otherwise none.
-SceneObject* tileCellToTake(Engine& engine, Vec2 point, const SceneObject* tray,
+SceneObject* tileCellToTake(PhysicsSystem& physics, Vec2 point, const SceneObject* tray,
                             float radius = kGrabRadius);
 
 // Distance from `p` to the convex polygon `poly` (0 inside it).

@@ -2,7 +2,7 @@
 // a firmer buzz when a drop is refused, a short pattern on a win. The player can switch them
 // off; the switch is kept under "Haptics" (0: on, 1: off, as "Sound" is kept).
 #pragma once
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
 #include "platform/store/preference_store.h"
 
 namespace trigon {
@@ -15,17 +15,17 @@ inline bool hapticsOn(const PreferenceStore& prefs) {
   return prefs.getInt(kHapticsKey) != 1;
 }
 
-inline void playHaptic(Engine& engine, Haptic h) {
-  if (!hapticsOn(engine.prefs())) return;
+inline void playHaptic(const PreferenceStore& prefs, Vibration vibration, Haptic h) {
+  if (!hapticsOn(prefs)) return;
   switch (h) {
     case Haptic::Snap:
-      engine.vibrate(12);
+      vibration.vibrate(12);
       break;
     case Haptic::Miss:
-      engine.vibrate(40);
+      vibration.vibrate(40);
       break;
     case Haptic::WinPulse:
-      engine.vibrate(25);
+      vibration.vibrate(25);
       break;
   }
 }

@@ -8,7 +8,7 @@
 #include "interaction/landing.h"
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
-#include "platform/engine/engine.h"
+#include "platform/input/pointer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/ui/ui_system.h"
@@ -16,16 +16,16 @@
 namespace trigon {
 
 void PickAndDrop::Pick() {
-  Pointer& pointer = engine().pointer();
-  Camera& camera = engine().camera();
+  Pointer& pointer = use<Pointer>();
+  Camera& camera = use<Camera>();
   if (pointer.wentDown()) {
     const Vec2 p = pointer.position();
-    if (UiSystem* ui = UiSystem::of(engine()); ui && ui->takesPointer(camera.screenToCanvas(p)))
-      return;
+    if (UiSystem* ui = use<UiSystem>(); ui && ui->takesPointer(camera.screenToCanvas(p))) return;
     // The cell under the press, or a tray tile's nearest one within a finger's reach.
     const Vec2 w = camera.screenToWorld(p);
     PlayField* field = playField.get();
-    SceneObject* cell = tileCellToTake(engine(), w, field ? &field->trayTiles() : nullptr);
+    SceneObject* cell =
+        tileCellToTake(use<PhysicsSystem>(), w, field ? &field->trayTiles() : nullptr);
     if (!cell) return;
     Picked = cell->parent();
     SceneObject& tile = *Picked;
@@ -64,9 +64,9 @@ void PickAndDrop::Pick() {
       const bool snapped = tile->parent() == &field->placedTiles();
       look_.end(*tile, releasedAt, releasedScale, releaseCheck_, &field->boardCells());
       if (snapped)
-        playHaptic(engine(), Haptic::Snap);
+        playHaptic(use<PreferenceStore>(), use<Vibration>(), Haptic::Snap);
       else if (look_.tint())
-        playHaptic(engine(), Haptic::Miss);
+        playHaptic(use<PreferenceStore>(), use<Vibration>(), Haptic::Miss);
     }
     Picked = ObjectRef();
   }
@@ -75,8 +75,8 @@ void PickAndDrop::Pick() {
 void PickAndDrop::Move() {
   SceneObject* tile = Picked.get();
   if (!tile) return;
-  const Camera& camera = engine().camera();
-  const Vec2 px = engine().pointer().position();
+  const Camera& camera = use<Camera>();
+  const Vec2 px = use<Pointer>().position();
   const Vec2 w = camera.screenToWorld(px);
   const float points = camera.pixelRatio();
   if (!moved_) {
@@ -86,7 +86,7 @@ void PickAndDrop::Move() {
   // In points, so that it clears a finger on any framing; not before the finger moves, so that
   // a tap or a hold on a placed tile leaves it in place.
   const float liftTarget = touchLift(camera);
-  if (lifting_ && moved_ && !engine().pointer().wentDown())
+  if (lifting_ && moved_ && !use<Pointer>().wentDown())
     lift_ = std::min(liftTarget, lift_ + deltaTime() * liftTarget / kLiftSeconds);
   lift_ = std::min(lift_, liftTarget);
   tile->setPosition({w.x + startDiff.x, w.y + startDiff.y + lift_, 0});
@@ -98,11 +98,11 @@ float PickAndDrop::touchLift(const Camera& camera) {
 }
 
 float PickAndDrop::deltaTime() const {
-  return engine().deltaTime();
+  return use<FrameClock>().deltaTime();
 }
 
 void PickAndDrop::requestFrame() {
-  engine().requestFrame();
+  use<FrameClock>().requestFrame();
 }
 
 void PickAndDrop::ToogleCol(bool value) {
@@ -148,7 +148,7 @@ void PickAndDrop::CheckSolution() {
 bool PickAndDrop::Allfilled() {
   // The board cells are left out of the query rather than switched off for it: a cell switched
   // off, even for a moment, loses its contact with a tile being dropped onto it.
-  PhysicsSystem& physics = engine().physics();
+  PhysicsSystem& physics = use<PhysicsSystem>();
   const SceneObject* placed = &playField->placedTiles();
   for (SceneObject* cell : playField->boardCells().children()) {
     if (!cell->getComponent<Collider>()) continue;

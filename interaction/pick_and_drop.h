@@ -4,14 +4,18 @@
 #include "interaction/carry_look.h"
 #include "interaction/event.h"
 #include "interaction/play_field.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/input/camera.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
 
 namespace trigon {
 
-class PickAndDrop : public ComponentOf<PickAndDrop> {
+class UiSystem;
+
+class PickAndDrop : public ComponentOf<PickAndDrop, Uses<Pointer, Camera, UiSystem, PhysicsSystem,
+                                                         FrameClock, PreferenceStore, Vibration>> {
  public:
   TRIGON_COMPONENT(PickAndDrop)
   static inline SceneInstance<PickAndDrop> Instance;

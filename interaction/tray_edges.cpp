@@ -8,7 +8,8 @@
 #include "interaction/pick_and_drop.h"
 #include "interaction/tray_scroller.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/input/camera.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -80,7 +81,7 @@ void TrayEdges::update() {
   if (SceneObject* bgs = backgrounds.get())
     for (int i = 0; i < std::min(bgs->childCount(), gameBackgroundCount()); ++i)
       if (bgs->child(i).activeSelf()) background = i;
-  const Camera& camera = engine().camera();
+  const Camera& camera = use<Camera>();
   // As tall as the tiles reach above and below their row (a landscape lane is much taller, and
   // a flat fade over all of it would show against the background's gradient).
   float bandBottom = tray->bandBottom, bandTop = tray->bandTop;

@@ -1,13 +1,14 @@
 // Tells the player that the tray holds more tiles than the screen shows: the tray's edges fade
 // into the background and a count of the tiles beyond each edge stands on that side.
 #pragma once
-#include "platform/scene/component.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
+class Camera;
 class PickAndDrop;
 
-class TrayEdges : public ComponentOf<TrayEdges> {
+class TrayEdges : public ComponentOf<TrayEdges, Uses<Camera>> {
  public:
   TRIGON_COMPONENT(TrayEdges)
   ObjectRef scroller;        // the object with the tray's TrayScroller

@@ -9,7 +9,7 @@
 #include "interaction/tile_instance.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/input/pointer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/ui/ui_system.h"
@@ -33,7 +33,7 @@ void TrayScroller::lane(float& left, float& right) const {
     right = laneRight;
     return;
   }
-  const RectF view = engine().camera().visibleWorld();
+  const RectF view = use<Camera>().visibleWorld();
   left = view.x + margin;
   right = view.x + view.w - margin;
 }
@@ -99,7 +99,7 @@ std::optional<Vec2> TrayScroller::emptySpot(float nearX, float dx) const {
       const float off = (k % 2 ? 1.0f : -1.0f) * float((k + 1) / 2) * step;
       const Vec2 at{nearX + off, y};
       if (std::min(at.x, at.x + dx) < left || std::max(at.x, at.x + dx) > right) continue;
-      if (!tileCellToTake(engine(), at, t)) return at;
+      if (!tileCellToTake(use<PhysicsSystem>(), at, t)) return at;
     }
   }
   return std::nullopt;
@@ -132,7 +132,7 @@ void TrayScroller::clipToLane() {
   }
   float left = 0, right = 0;
   lane(left, right);
-  const Camera& camera = engine().camera();
+  const Camera& camera = use<Camera>();
   const float edge = 6 * camera.pixelRatio() / camera.pixelsPerWorldUnit();  // the lane's margin
   const float scale = trayScale(*t), x = t->position().x;
   clip->width = (right - left + 2 * edge) / scale;
@@ -147,18 +147,19 @@ void TrayScroller::clipToLane() {
 void TrayScroller::scroll() {
   SceneObject* t = tray.get();
   if (!t) return;
-  Engine& e = engine();
-  Pointer& p = e.pointer();
+  Pointer& p = use<Pointer>();
+  const Camera& camera = use<Camera>();
   float lo = 0, hi = 0;
   range(lo, hi);
   Vec3 pos = t->localPosition();
   if (p.wentDown()) {
-    const Vec2 w = e.camera().screenToWorld(p.position());
+    const Vec2 w = camera.screenToWorld(p.position());
     // A press that takes a tile (on it or near it) does not scroll.
     // (The pointer handler may have taken it already this frame.)
-    const bool onTile = (handler && handler->Picked) || tileCellToTake(e, w, tray.get()) != nullptr;
-    UiSystem* ui = UiSystem::of(e);
-    const bool onUi = ui && ui->takesPointer(e.camera().screenToCanvas(p.position()));
+    const bool onTile = (handler && handler->Picked) ||
+                        tileCellToTake(use<PhysicsSystem>(), w, tray.get()) != nullptr;
+    UiSystem* ui = use<UiSystem>();
+    const bool onUi = ui && ui->takesPointer(camera.screenToCanvas(p.position()));
     pressed_ = !onTile && !onUi && w.y >= bandBottom && w.y <= bandTop && lo < hi;
     scrolling_ = false;
     grabX_ = w.x;
@@ -167,7 +168,7 @@ void TrayScroller::scroll() {
     pressed_ = scrolling_ = false;
   }
   if (pressed_ && p.held()) {
-    const float x = e.camera().screenToWorld(p.position()).x;
+    const float x = camera.screenToWorld(p.position()).x;
     if (std::fabs(x - grabX_) > 0.05f) scrolling_ = true;
     if (scrolling_) {
       float target = startTrayX_ + (x - grabX_);
@@ -203,11 +204,11 @@ void TrayScroller::scroll() {
     reveal_ = ObjectRef();
   }
   if (std::fabs(goal - pos.x) > 1e-4f) {
-    const float k = 1.0f - std::exp(-12.0f * e.deltaTime());
+    const float k = 1.0f - std::exp(-12.0f * use<FrameClock>().deltaTime());
     pos.x += (goal - pos.x) * k;
     if (std::fabs(goal - pos.x) < 0.002f) pos.x = goal;
     t->setLocalPosition(pos);
-    e.requestFrame();
+    use<FrameClock>().requestFrame();
   }
 }
 

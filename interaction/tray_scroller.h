@@ -4,14 +4,17 @@
 #pragma once
 #include <optional>
 
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 
 namespace trigon {
 
 class PickAndDrop;
+class UiSystem;
 
-class TrayScroller : public ComponentOf<TrayScroller> {
+class TrayScroller
+    : public ComponentOf<TrayScroller, Uses<Camera, Pointer, PhysicsSystem, UiSystem, FrameClock>> {
  public:
   TRIGON_COMPONENT(TrayScroller)
   ObjectRef tray;            // the tray whose local x is moved

@@ -5,8 +5,9 @@
 #include "level/puzzle/geometry.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
 #include "platform/log/log.h"
+#include "platform/scene/scene.h"
 
 namespace trigon {
 
@@ -20,7 +21,7 @@ void LevelsGenerator::awake() {
 
 void LevelsGenerator::ReadfromFile() {
   std::string skipped;
-  Leveldata = readLevelTable(engine().resources(), &skipped);
+  Leveldata = readLevelTable(use<Resources>(), &skipped);
   if (!skipped.empty())
     log::error("\"Levels\": left out members that are not rows of columns: " + skipped);
 }

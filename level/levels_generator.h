@@ -4,14 +4,15 @@
 #include <optional>
 
 #include "level/level_data.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
+class Resources;
 class TilePlacement;
 class TextLabel;
 
-class LevelsGenerator : public ComponentOf<LevelsGenerator> {
+class LevelsGenerator : public ComponentOf<LevelsGenerator, Uses<Resources>> {
  public:
   TRIGON_COMPONENT(LevelsGenerator)
 

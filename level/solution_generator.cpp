@@ -7,8 +7,8 @@
 
 #include "level/level_table_reader.h"
 #include "level/tile_placement.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/scene/scene.h"
 
 namespace trigon {
 
@@ -48,7 +48,7 @@ void SolutionGenerator::start() {
 
 void SolutionGenerator::LoadData() {
   std::string skipped;
-  TotalData1 = readSolutionTable(engine().resources(), &skipped);
+  TotalData1 = readSolutionTable(use<Resources>(), &skipped);
   if (!skipped.empty()) log::error("\"SolutionData\": left out " + skipped);
 }
 

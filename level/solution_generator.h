@@ -6,15 +6,19 @@
 
 #include "level/level_data.h"
 #include "level/puzzle/records.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 
 namespace trigon {
 
 class TilePlacement;
 class LevelsGenerator;
 
-class SolutionGenerator : public ComponentOf<SolutionGenerator> {
+// The recording (the authoring scene's) takes presses on board cells and saves with a UTC name.
+class SolutionGenerator
+    : public ComponentOf<SolutionGenerator,
+                         Uses<Resources, Pointer, Camera, PhysicsSystem, Calendar, DataFolder>> {
  public:
   TRIGON_COMPONENT(SolutionGenerator)
 

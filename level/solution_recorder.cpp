@@ -9,11 +9,13 @@
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/input/camera.h"
+#include "platform/input/pointer.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/resources/read_file.h"
+#include "platform/scene/scene.h"
 #include "platform/store/atomic_file.h"
 
 namespace trigon {
@@ -29,10 +31,10 @@ int latticeStep(float difference) {
 }  // namespace
 
 void SolutionGenerator::update() {
-  Pointer& pointer = engine().pointer();
+  Pointer& pointer = use<Pointer>();
   if (!pointer.wentDown() || !isAdding) return;
-  const Vec2 at = engine().camera().screenToWorld(pointer.position());
-  Collider* hit = engine().physics().pointQuery(at);
+  const Vec2 at = use<Camera>().screenToWorld(pointer.position());
+  Collider* hit = use<PhysicsSystem>().pointQuery(at);
   if (!hit) return;
   SceneObject& cell = hit->object();
   // Tile cells (a hint, a tray) are not board cells.
@@ -96,7 +98,7 @@ void SolutionGenerator::keepPreviousFile(const std::string& path) {
     return;
   }
   // UTC, to the second: a name that sorts by time and reads the same in every time zone.
-  const auto now = std::chrono::floor<std::chrono::seconds>(engine().wallTime());
+  const auto now = std::chrono::floor<std::chrono::seconds>(use<Calendar>().wallTime());
   const auto day = std::chrono::floor<std::chrono::days>(now);
   const std::chrono::year_month_day date{day};
   const std::chrono::hh_mm_ss time{now - day};
@@ -184,7 +186,7 @@ void SolutionGenerator::SavePreviousTile() {
 }
 
 std::string SolutionGenerator::outputPath() const {
-  const std::string& dir = engine().dataDir();
+  const std::string& dir = use<DataFolder>().path();
   if (dir.empty())
     throw MissingError("no data folder is set, so the solution table cannot be saved");
   // The name comes from outside the code; it must not lead out of the Resources folder.

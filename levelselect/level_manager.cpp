@@ -7,7 +7,7 @@
 #include "levelselect/dynamic_scroll_rect.h"
 #include "levelselect/level_button.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
@@ -33,7 +33,7 @@ TextLabel* firstActiveLabel(SceneObject& o) {
 
 void LevelManager::SetLevels() {
   // A negative count (a damaged store) must not lock level 1 too.
-  CompletedLevel = std::max(0, engine().prefs().getInt("Completed"));
+  CompletedLevel = std::max(0, use<PreferenceStore>().getInt("Completed"));
   PopulateButtons();
   if (TextLabel* count = CountText.get())
     count->text =

@@ -3,15 +3,16 @@
 // tick, the next one to play a ring, and the grid opens scrolled to that next one.
 #pragma once
 #include "levelselect/level_opener.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
+class PreferenceStore;
 class TextLabel;
-}
+}  // namespace trigon
 
 namespace trigon {
 
-class LevelManager : public ComponentOf<LevelManager> {
+class LevelManager : public ComponentOf<LevelManager, Uses<PreferenceStore>> {
  public:
   TRIGON_COMPONENT(LevelManager)
   static constexpr int kLevelCount = 100;

@@ -12,7 +12,9 @@
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
+#include "platform/input/camera.h"
 #include "platform/log/log.h"
 #include "scenes/board_templates.h"
 #include "scenes/ui_kit.h"
@@ -39,7 +41,7 @@ float colourButtonX(int colour) {
 }
 
 // Keeps the ring on the chosen colour and the status line in step with the recorder.
-class AuthorStatus : public ComponentOf<AuthorStatus> {
+class AuthorStatus : public ComponentOf<AuthorStatus, Uses<DeviceLinks>> {
  public:
   TRIGON_COMPONENT(AuthorStatus)
   Ref<SolutionGenerator> recorder;
@@ -80,7 +82,7 @@ class AuthorStatus : public ComponentOf<AuthorStatus> {
       label->text = "level " + std::to_string(record.levelNo) + " has no code: " + why;
       return;
     }
-    const bool copied = engine().copyText(*text);
+    const bool copied = use<DeviceLinks>().copyText(*text);
     label->text = "code: " + *text + (copied ? "  (copied)" : "");
     log::info("level " + std::to_string(record.levelNo) + " code: " + *text);
   }
@@ -99,17 +101,17 @@ class AuthorStatus : public ComponentOf<AuthorStatus> {
 };
 
 // Zooms the camera in for the authoring scene and gives the game's view back when it goes.
-class AuthorCamera : public ComponentOf<AuthorCamera> {
+class AuthorCamera : public ComponentOf<AuthorCamera, Uses<Camera>> {
  public:
   TRIGON_COMPONENT(AuthorCamera)
   void awake() override {
-    Camera& camera = engine().camera();
+    Camera& camera = use<Camera>();
     previousCenter_ = camera.center();
     camera.setDesignViewport(geometry::kViewWidth / kZoom, geometry::kViewHeight / kZoom);
     camera.setCenter(kViewCenter);
   }
   void onDestroy() override {
-    Camera& camera = engine().camera();
+    Camera& camera = use<Camera>();
     camera.setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
     camera.setCenter(previousCenter_);
   }

@@ -3,7 +3,7 @@
 
 #include "game/framing.h"
 #include "game/screen_framing.h"
-#include "platform/engine/engine.h"
+#include "platform/input/camera.h"
 #include "platform/scene/scene_object.h"
 
 namespace trigon {
@@ -19,7 +19,7 @@ void GameBars::addPanel(SceneObject& panel) {
 void GameBars::update() {
   // Before the first board is framed: the portrait bars at the screen's edges.
   GameFraming portrait;
-  portrait.barsHalfHeight = engine().camera().visibleCanvas().h / 2;
+  portrait.barsHalfHeight = use<Camera>().visibleCanvas().h / 2;
   const ScreenFraming* fr = framing.get();
   const GameFraming& f = fr && fr->framing() ? *fr->framing() : portrait;
   if (f.barsCentre == centre_ && f.barsScale == scale_ && f.barsHalfHeight == halfHeight_) return;
@@ -35,7 +35,7 @@ void GameBars::update() {
   }
   for (const ObjectRef& p : panels_)
     if (SceneObject* o = p.get()) o->setLocalScale({scale_, scale_, 1});
-  engine().requestFrame();
+  use<FrameClock>().requestFrame();
 }
 
 }  // namespace trigon

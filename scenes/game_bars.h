@@ -5,14 +5,16 @@
 #pragma once
 #include <vector>
 
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 
 namespace trigon {
 
+class Camera;
 class ScreenFraming;
 
-class GameBars : public ComponentOf<GameBars> {
+class GameBars : public ComponentOf<GameBars, Uses<Camera, FrameClock>> {
  public:
   TRIGON_COMPONENT(GameBars)
 

@@ -3,6 +3,7 @@
 
 #include "level/puzzle/geometry.h"
 #include "platform/engine/engine.h"
+#include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
@@ -35,7 +36,9 @@ void setupPlayedGame(Engine& engine, const GameSetup& setup) {
   first->damagedLink = setup.damagedLink;
   engine.registerScene(1, [first](Scene& scene) {
     ensureSoundPlayer(scene);
-    buildMainScene(scene, std::exchange(*first, MainSceneOptions{}));
+    MainSceneOptions options = std::exchange(*first, MainSceneOptions{});
+    options.storeFails = !scene.engine().prefs().saving();
+    buildMainScene(scene, options);
   });
 }
 

@@ -65,6 +65,7 @@ class OpenLevelAtStart : public ComponentOf<OpenLevelAtStart> {
 
 void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   MainSceneParts parts;
+  parts.storeFails = options.storeFails;
 
   // The components that run the game live on one object; the order of creation does not
   // matter, creation calls all happen before any start.

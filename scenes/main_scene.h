@@ -24,6 +24,8 @@ struct MainSceneOptions {
   std::optional<ExtraLevel> openLevel;
   // The page's link held no level: the menu says so.
   bool damagedLink = false;
+  // The store could not be written when the scene was built: the menu says so.
+  bool storeFails = false;
 };
 
 // What the screen builders fill in and the controllers are wired to.
@@ -35,6 +37,7 @@ struct MainSceneParts {
   Celebration* celebration = nullptr;
   BackgroundChoice* backgrounds = nullptr;
   UIManager* ui = nullptr;
+  bool storeFails = false;  // as in MainSceneOptions
 };
 
 void buildMainScene(Scene& scene, const MainSceneOptions& options);

@@ -2,8 +2,6 @@
 // puzzle, the sound switch, and a line when progress cannot be saved.
 #include "artwork/icons.h"
 #include "game/ui_manager.h"
-#include "platform/engine/engine.h"
-#include "platform/store/preference_store.h"
 #include "scenes/main_scene.h"
 #include "scenes/ui_kit.h"
 
@@ -51,7 +49,7 @@ void buildMenuScreen(Scene& scene, MainSceneParts& parts) {
   // The player hears of a store that cannot be written before playing, not after losing levels.
   SceneObject& notice = ui::object(scene, &menu, "SavingNotice", {0, -865});
   ui::label(notice, "Progress cannot be saved right now", 44, ui::colours::kSoftText);
-  notice.setActive(!scene.engine().prefs().saving());
+  notice.setActive(parts.storeFails);
   // A link that holds no level opens the menu with a word about it, not a silent menu.
   SceneObject& link = ui::object(scene, &menu, "LinkNotice", {0, -125});
   ui::label(link, "That link holds no level - here is the menu", 44, ui::colours::kText, true);

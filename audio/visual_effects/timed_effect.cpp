@@ -1,8 +1,6 @@
 // Restarting and advancing an effect's clock.
 #include "audio/visual_effects/timed_effect.h"
 
-#include "platform/engine/engine.h"
-
 namespace trigon {
 
 void TimedEffect::onEnable() {
@@ -16,8 +14,9 @@ void TimedEffect::update() {
   // Past its end the effect stops counting: its (empty) picture no longer changes, so the host
   // can stop redrawing.
   if (time_ < duration) {
-    time_ += engine().deltaTime();
-    engine().requestFrame();
+    FrameClock clock = use<FrameClock>();
+    time_ += clock.deltaTime();
+    clock.requestFrame();
   }
 }
 

@@ -5,10 +5,12 @@
 
 #include "audio/visual_effects/effect_random.h"
 #include "platform/draw/picture.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class TimedEffect : public Drawable {
+class TimedEffect : public With<Drawable, FrameClock> {
  public:
   float duration = 1.0f;  // seconds
   uint64_t seed = 1;

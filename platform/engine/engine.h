@@ -11,11 +11,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/keepsakes.h"
 #include "platform/input/camera.h"
 #include "platform/input/host_command.h"
 #include "platform/input/pointer.h"
@@ -63,9 +64,6 @@ struct Services {
   // The address of the game's own page, which a shared link starts with; empty: no page.
   std::string pageAddress;
 };
-
-// How a shared link went out.
-enum class ShareResult { Sheet, Copied, Nothing };
 
 // What a frame tells its host about the next one.
 struct FrameResult {
@@ -175,23 +173,20 @@ class Engine {
 
   // What the layers above keep per engine (the UI system, the default messaging client): one
   // of each type, owned by the engine and gone with it, after its objects.
+  Keepsakes& keepsakes() { return keepsakes_; }
+  // One service as a component that names it sees it (what holds the engine may have any).
+  template <class T>
+  decltype(auto) lend() {
+    return Facility<T>::of(*this, FacilityKey{});
+  }
   template <class T>
   T* extension() const {
-    for (const auto& [type, value] : extensions_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(value.get());
-    return nullptr;
+    return keepsakes_.find<T>();
   }
   // Keeps `value` as the extension of its type, replacing an earlier one.
   template <class T>
   T& setExtension(std::shared_ptr<T> value) {
-    T& kept = *value;
-    for (auto& [type, held] : extensions_)
-      if (type == std::type_index(typeid(T))) {
-        held = std::move(value);
-        return kept;
-      }
-    extensions_.emplace_back(std::type_index(typeid(T)), std::move(value));
-    return kept;
+    return keepsakes_.put(std::move(value));
   }
 
  private:
@@ -202,7 +197,7 @@ class Engine {
   struct Fallbacks;
   std::unique_ptr<Fallbacks> fallbacks_;
   Services services_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
+  Keepsakes keepsakes_;
   std::unique_ptr<Scene> scene_;
   Pointer pointer_;
   Camera camera_;

@@ -24,6 +24,9 @@ class Component {
 
   SceneObject& object() const { return *object_; }
   Scene& scene() const;
+  // The whole engine, for the engine's own components and drivers. The game's layers do not
+  // see the engine's header: their components name the services they use with Uses<>
+  // (platform/facilities/uses.h).
   Engine& engine() const;
   uint64_t serial() const { return serial_; }
 

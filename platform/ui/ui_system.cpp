@@ -94,6 +94,10 @@ UiSystem* UiSystem::of(Engine& engine) {
   return engine.extension<UiSystem>();
 }
 
+UiSystem* Facility<UiSystem>::of(Engine& engine, FacilityKey) {
+  return UiSystem::of(engine);
+}
+
 UiSystem::Hit UiSystem::hitAt(Vec2 canvas) const {
   Search s;
   s.at = canvas;

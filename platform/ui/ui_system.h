@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/facilities/facility.h"
 #include "platform/math/vec.h"
 #include "platform/scene/ref.h"
 
@@ -62,6 +63,12 @@ class UiSystem {
   Ref<ScrollView> scroll_;
   Vec2 downAt_{};
   bool dragging_ = false;
+};
+
+// A component that names the UI system gets it, or null when none is installed.
+template <>
+struct Facility<UiSystem> {
+  static UiSystem* of(Engine& engine, FacilityKey);
 };
 
 }  // namespace trigon

@@ -189,10 +189,11 @@ TEST(RegistrationToken, ShortTokensShowAtMostAQuarterOfThemselves) {
 TEST(DefaultClient, BelongsToItsEngine) {
   Engine a{Services{}};
   Engine b{Services{}};
-  const auto first = messaging::defaultClient(a);
+  const auto first = messaging::defaultClient(a.keepsakes());
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(messaging::defaultClient(a), first) << "one engine's components share its client";
-  EXPECT_NE(messaging::defaultClient(b), first) << "two engines share one client";
+  EXPECT_EQ(messaging::defaultClient(a.keepsakes()), first)
+      << "one engine's components share its client";
+  EXPECT_NE(messaging::defaultClient(b.keepsakes()), first) << "two engines share one client";
 }
 
 }  // namespace
