@@ -2,6 +2,9 @@
 #include "game/difficulty_marks.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "game/game_manager.h"
 #include "level/generator/daily_level.h"
@@ -36,9 +39,16 @@ int levelMarks(int level) {
 }
 
 int dailyMarks(const CalendarDate& date) {
+  // The puzzle is a function of the date alone, so one kept answer serves every engine.
+  static std::mutex lock;
+  static std::optional<std::pair<CalendarDate, int>> kept;
+  const std::lock_guard<std::mutex> hold(lock);
+  if (kept && kept->first == date) return kept->second;
   const auto made = date.valid() ? levelgen::makeDailyLevel(date) : std::nullopt;
   // A daily always asks for some thought, so it shows at least one mark.
-  return made ? std::max(1, puzzle::difficultyMarks(made->wPlus)) : -1;
+  const int marks = made ? std::max(1, puzzle::difficultyMarks(made->wPlus)) : -1;
+  kept = {date, marks};
+  return marks;
 }
 
 }  // namespace trigon

@@ -14,8 +14,9 @@ std::string difficultyMarksText(int marks);
 // The marks of level `level` of the tables in use; -1 when the tables lack it.
 int levelMarks(int level);
 
-// The marks of the daily puzzle of `date` (made afresh: the caller keeps them); -1 when no
-// puzzle can be made for the date.
+// The marks of the daily puzzle of `date`; -1 when no puzzle can be made for the date. The
+// puzzle takes milliseconds to make: the last date's marks are kept, so that the menu shown
+// again after a scene load asks no new puzzle of the same day.
 int dailyMarks(const CalendarDate& date);
 
 }  // namespace trigon
