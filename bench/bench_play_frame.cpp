@@ -1,6 +1,7 @@
 // The frame's work on the largest level while a tile is dragged across the board: the engine
 // frame (physics, per-frame steps, routines, tweens) plus building the draw list; and, apart,
-// what the headless host's off-screen drawing of that frame costs at 1080 x 1920.
+// what the headless host's off-screen drawing of that frame costs at 1080 x 1920, drawn all
+// anew and as the presenter repaints it whole over the backdrop it keeps.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include "platform/draw/draw_list.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/native/cairo_canvas.h"
+#include "platform/native/cairo_kept_layer.h"
+#include "platform/present/presenter.h"
 #include "platform/scene/scene_object.h"
 #include "scenes/game_setup.h"
 
@@ -85,6 +88,7 @@ class DraggingGame {
     engine.render(list_);
   }
 
+  Engine& engine() { return host_.engine(); }
   bool carried() const {
     return tile_ && PickAndDrop::Instance && PickAndDrop::Instance->Picked.get() == tile_.get();
   }
@@ -128,6 +132,32 @@ void BM_PlayFrameOffscreenDrawing(benchmark::State& state) {
   state.counters["drawCommands"] = double(g.list().commandCount());
 }
 BENCHMARK(BM_PlayFrameOffscreenDrawing)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same frame repainted whole by the presenter, as after an exposed window: the backdrop is
+// copied from the kept layer and the rest drawn over it. Recording the frame is not timed.
+void BM_PlayFrameWholeRepaint(benchmark::State& state) {
+  DraggingGame& g = game();
+  draw::CairoCanvas canvas(kWidth, kHeight);
+  draw::CairoKeptLayer backdrop(canvas);
+  present::Presenter presenter(&canvas);
+  presenter.keepBackdropIn(&backdrop);
+  for (int i = 0; i < 2; ++i) {  // the backdrop is kept once it was the same in two frames
+    g.step();
+    if (auto r = presenter.draw(g.engine(), kWidth, kHeight)) presenter.repaint(canvas, *r);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    presenter.invalidate();
+    const auto repaint = presenter.draw(g.engine(), kWidth, kHeight);
+    state.ResumeTiming();
+    presenter.repaint(canvas, *repaint);
+  }
+  if (presenter.backdropsDrawn() != 1) state.SkipWithError("the backdrop was not kept");
+}
+BENCHMARK(BM_PlayFrameWholeRepaint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
