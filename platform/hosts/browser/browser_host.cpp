@@ -299,6 +299,7 @@ void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeB
 }
 
 void BrowserHost::redraw() {
+  canvas_.forgetTextMeasures();
   presenter_.invalidate();
   wake();
 }

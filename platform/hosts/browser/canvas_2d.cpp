@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace trigon::draw {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 // DejaVu Sans line metrics (of the em): the line box is centred on a text's anchor.
 constexpr float kAscent = 0.928f;
 constexpr float kDescent = 0.236f;
+// More distinct strings than a few screens show, few enough to keep the table small.
+constexpr std::size_t kMaxMeasuredTexts = 512;
 
 // clang-format off
 EM_JS(void, js_canvas_size, (int w, int h), {
@@ -18,6 +22,7 @@ EM_JS(void, js_canvas_size, (int w, int h), {
   if (c.width !== w) c.width = w;
   if (c.height !== h) c.height = h;
   const g = c.getContext("2d", {alpha: false});
+  g.trigonFont = undefined;  // a new size resets the context's state
   g.lineJoin = "round";
   g.lineCap = "round";
   Module.g2d = Module.pageG2d = g;
@@ -36,19 +41,25 @@ EM_JS(int, js_layer_size, (int w, int h), {
   if (c.width !== w) c.width = w;
   if (c.height !== h) c.height = h;
   const g = Module.keptG2d;
+  g.trigonFont = undefined;
   g.lineJoin = "round";
   g.lineCap = "round";
   Module.g2d = g;
   return 1;
 });
 
-EM_JS(void, js_draw_on_page, (), {
+// The drawn layer becomes an image of its own: drawn from, a canvas would be snapshotted anew
+// at every copy, an image bitmap is not.
+EM_JS(void, js_layer_end, (), {
+  const c = Module.keptCanvas;
+  if (Module.keptImage && Module.keptImage.close) Module.keptImage.close();
+  Module.keptImage = c.transferToImageBitmap ? c.transferToImageBitmap() : c;
   if (Module.pageG2d) Module.g2d = Module.pageG2d;
 });
 
 // A plain copy: the backdrop is opaque, so laying it over leaves exactly its pixels.
 EM_JS(void, js_layer_copy, (float x, float y, float w, float h), {
-  if (Module.keptCanvas) Module.g2d.drawImage(Module.keptCanvas, x, y, w, h, x, y, w, h);
+  if (Module.keptImage) Module.g2d.drawImage(Module.keptImage, x, y, w, h, x, y, w, h);
 });
 
 // An opaque colour is laid over (the same pixels on this opaque canvas as a copy): Chromium may
@@ -87,7 +98,14 @@ EM_JS(void, js_stroke, (float r, float g, float b, float a, float width), {
 });
 
 EM_JS(void, js_font, (float size, int bold), {
-  Module.g2d.font = (bold ? "bold " : "") + size + "px TrigonSans, 'DejaVu Sans', sans-serif";
+  // Setting a font parses it, even the same one again: it is set only when it changes (a
+  // restore of the context's state forgets which was set).
+  const x = Module.g2d;
+  const font = (bold ? "bold " : "") + size + "px TrigonSans, 'DejaVu Sans', sans-serif";
+  if (x.trigonFont !== font) {
+    x.font = font;
+    x.trigonFont = font;
+  }
 });
 
 EM_JS(void, js_text, (const char* text, int length, float x, float y, float r, float g, float b, float a), {
@@ -112,6 +130,7 @@ EM_JS(void, js_push_clip, (float x, float y, float w, float h), {
 
 EM_JS(void, js_pop_clip, (), {
   Module.g2d.restore();
+  Module.g2d.trigonFont = undefined;
 });
 // clang-format on
 
@@ -123,10 +142,6 @@ void Canvas2D::setSize(int width, int height) {
   if (surface_ == Surface::Page) js_canvas_size(width_, height_);
 }
 
-void Canvas2D::drawOnPage() {
-  js_draw_on_page();
-}
-
 Canvas* Canvas2DKeptLayer::begin(int width, int height) {
   layer_.setSize(width, height);
   made_ = js_layer_size(layer_.width(), layer_.height()) == 1;
@@ -134,7 +149,7 @@ Canvas* Canvas2DKeptLayer::begin(int width, int height) {
 }
 
 void Canvas2DKeptLayer::end() {
-  Canvas2D::drawOnPage();
+  js_layer_end();
 }
 
 void Canvas2DKeptLayer::copy(RectPx area) {
@@ -160,8 +175,8 @@ void Canvas2D::strokePolygon(std::span<const Vec2> points, Color c, float widthP
 void Canvas2D::drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
   if (utf8.empty() || style.color.a <= 0) return;
   const float size = std::max(style.sizePx, 0.01f);
+  const float advance = this->advance(utf8, size, style.bold);
   js_font(size, style.bold ? 1 : 0);
-  const float advance = js_measure(utf8.data(), int(utf8.size()));
   float x = anchor.x;
   if (style.align == HAlign::Center) x -= advance / 2;
   if (style.align == HAlign::Right) x -= advance;
@@ -172,9 +187,21 @@ void Canvas2D::drawText(std::string_view utf8, Vec2 anchor, const TextStyle& sty
 
 Vec2 Canvas2D::measureText(std::string_view utf8, const TextStyle& style) {
   const float size = std::max(style.sizePx, 0.01f);
-  js_font(size, style.bold ? 1 : 0);
-  const float advance = utf8.empty() ? 0.0f : js_measure(utf8.data(), int(utf8.size()));
-  return {advance, (kAscent + kDescent) * size};
+  return {advance(utf8, size, style.bold), (kAscent + kDescent) * size};
+}
+
+float Canvas2D::advance(std::string_view utf8, float size, bool bold) {
+  if (utf8.empty()) return 0;
+  std::string key(utf8);
+  key += '\x1f';
+  key += std::to_string(std::lround(size * 100));
+  key += bold ? 'b' : 'r';
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  js_font(size, bold ? 1 : 0);
+  const float width = js_measure(utf8.data(), int(utf8.size()));
+  if (advances_.size() >= kMaxMeasuredTexts) advances_.clear();
+  advances_.emplace(std::move(key), width);
+  return width;
 }
 
 void Canvas2D::pushClip(RectPx r) {

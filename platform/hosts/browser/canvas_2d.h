@@ -1,6 +1,9 @@
 // The drawing interface on the page's 2D canvas, in device pixels (crisp on a 3x phone). Text is
 // DejaVu Sans from the page's web font, so the browser and the native game look alike.
 #pragma once
+#include <string>
+#include <unordered_map>
+
 #include "platform/draw/canvas.h"
 #include "platform/draw/kept_layer.h"
 
@@ -14,8 +17,6 @@ class Canvas2D final : public Canvas {
 
   // Sizes the page's canvas; the kept layer's is sized when it is drawn (Canvas2DKeptLayer).
   void setSize(int width, int height);
-  // The page's canvas is drawn on again after the kept layer was.
-  static void drawOnPage();
   int width() const override { return width_; }
   int height() const override { return height_; }
 
@@ -26,9 +27,14 @@ class Canvas2D final : public Canvas {
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
   void pushClip(RectPx r) override;
   void popClip() override;
+  // Texts are measured once for each size: the web font that arrived measures them anew.
+  void forgetTextMeasures() { advances_.clear(); }
 
  private:
+  float advance(std::string_view utf8, float size, bool bold);
+
   Surface surface_;
+  std::unordered_map<std::string, float> advances_;
   int width_ = 1, height_ = 1;
   int clipDepth_ = 0;
 };
