@@ -68,7 +68,7 @@ class DropRule : public GameFixture, public ::testing::WithParamInterface<Framin
 
   void open(int level) {
     bootIntoLevel(writeResources(kLevels, kSolutions), level);
-    layout_ = gm().levelGen->layoutOf(level);
+    layout_ = gm().layout();
   }
   bool onBoard(Cell c) const {
     if (c.row < 0 || size_t(c.row) >= layout_.size()) return false;

@@ -40,22 +40,14 @@ class ScreenshotTour : public ScreenFixture, public ::testing::WithParamInterfac
 // Drags each tray tile by its reference cell onto its hint place, as a player who knows
 // the answer would; the level then completes by itself.
 void ScreenshotTour::playToTheEnd() {
-  const int level = gm().currentlevel;
-  const puzzle::Layout layout = gm().levelGen->layoutOf(level);
-  const std::vector<puzzle::TileRecord> records = puzzleTilesOf(gm().solution->recordOf(level));
-  const auto places = puzzle::solveLevel(layout, records);
+  const LevelInPlay& level = gm();
+  const std::vector<puzzle::TileRecord> records = level.tiles();
+  const auto places = puzzle::solveLevel(level.layout(), records);
   ASSERT_TRUE(places.has_value());
-  const TilePlacement& p = *gm().levelGen->placement;
-  const int start = LevelsGenerator::GetYStartNew(layout);
   for (size_t i = 0; i < records.size(); ++i) {
-    SceneObject* tile = nullptr;
-    for (SceneObject* c : gm().TileBackground->children())
-      if (!c->destroying() && c->childCount() > 0 && c->child(0).childCount() >= records[i].color &&
-          c->child(0).child(records[i].color - 1).activeSelf())
-        tile = c;
+    SceneObject* tile = level.trayTileOfColour(records[i].color);
     ASSERT_NE(tile, nullptr) << "no tray tile of colour " << records[i].color;
-    const puzzle::Cell cell = (*places)[i];
-    const Vec2 to = p.cellPosition(cell.row, cell.col, start);
+    const Vec2 to = level.cellCentre((*places)[i]);
     const Vec2 from = engine().camera().worldToScreen(tile->position().xy());
     const Vec2 toPx = engine().camera().worldToScreen(to);
     host.press(from);

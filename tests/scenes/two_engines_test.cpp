@@ -37,20 +37,10 @@ struct OneGame {
   }
   Scene& scene() { return host.engine().scene(); }
   GameManager& gm() { return *scene().find("GameSystems")->getComponent<GameManager>(); }
-  SceneObject* trayTile(int colour) {
-    for (SceneObject* t : gm().TileBackground->children())
-      if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
-    return nullptr;
-  }
-  int placedTiles() {
-    int n = 0;
-    for (SceneObject* t : gm().gridTilesBG->children()) n += t->destroying() ? 0 : 1;
-    return n;
-  }
+  SceneObject* trayTile(int colour) { return gm().trayTileOfColour(colour); }
+  int placedTiles() { return int(gm().placedTileList().size()); }
   Vec2 screenOfCell(int row, int col) {
-    const int start = LevelsGenerator::GetYStartNew(gm().levelGen->layoutOf(gm().currentlevel));
-    return host.engine().camera().worldToScreen(
-        gm().levelGen->placement->cellPosition(row, col, start));
+    return host.engine().camera().worldToScreen(gm().cellCentre({row, col}));
   }
   // The steps of carrying a tile by its reference cell onto board cell (row, col), one frame
   // or a few each, so that two games can take them in turn.
