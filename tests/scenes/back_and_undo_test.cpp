@@ -71,10 +71,10 @@ TEST_F(BackAndUndo, UndoTakesTheTilesBackLastPlacedFirstAndKeepsTheStoredLevelIn
     const int colourBack = level.tiles[size_t(left)].color;
     tap("Canvas/Game/UndoButton");
     host.run(0.3);
-    EXPECT_NE(tileOfColour(*gm().TileBackground, colourBack), nullptr)
+    EXPECT_NE(gm().trayTileOfColour(colourBack), nullptr)
         << "tile " << left << " is back in the tray";
     for (int i = 0; i < left; ++i)
-      EXPECT_NE(tileOfColour(*gm().gridTilesBG, level.tiles[size_t(i)].color), nullptr)
+      EXPECT_NE(gm().placedTileOfColour(level.tiles[size_t(i)].color), nullptr)
           << "tile " << i << " stays on the board";
     const std::optional<KeptLevel> kept = readKeptLevel(prefs());
     EXPECT_EQ(kept ? int(kept->tiles.size()) : 0, left) << "the kept level follows the board";
@@ -106,7 +106,7 @@ TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
   dragTileToItsPlace(host, level, 0);
   dragTileToItsPlace(host, level, 1);
   // Tile 0 taken off its place and put back: now it is the last placed.
-  SceneObject* first = tileOfColour(*gm().gridTilesBG, level.tiles[0].color);
+  SceneObject* first = gm().placedTileOfColour(level.tiles[0].color);
   ASSERT_NE(first, nullptr);
   Camera& camera = engine().camera();
   const Vec2 at = camera.worldToScreen(first->position().xy());
@@ -115,8 +115,8 @@ TEST_F(BackAndUndo, ATileMovedOnTheBoardIsTheNextToGoBack) {
   dragTileToItsPlace(host, level, 0);
   engine().command(HostCommand::Undo);
   host.frames(2);
-  EXPECT_NE(tileOfColour(*gm().TileBackground, level.tiles[0].color), nullptr);
-  EXPECT_NE(tileOfColour(*gm().gridTilesBG, level.tiles[1].color), nullptr);
+  EXPECT_NE(gm().trayTileOfColour(level.tiles[0].color), nullptr);
+  EXPECT_NE(gm().placedTileOfColour(level.tiles[1].color), nullptr);
 }
 
 TEST_F(BackAndUndo, UndoGoesBackThroughTilesPutBackFromTheKeptLevel) {

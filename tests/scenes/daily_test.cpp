@@ -46,7 +46,7 @@ void solveTheDaily(HeadlessHost& host, const std::function<void()>& beforeLastTi
   for (size_t i = 0; i < level.tiles.size(); ++i) {
     if (i + 1 == level.tiles.size() && beforeLastTile) beforeLastTile();
     // Tiles past the screen's edge are brought in by scrolling the tray, as a player does.
-    SceneObject* tile = tileOfColour(*gm.TileBackground, level.tiles[i].color);
+    SceneObject* tile = gm.trayTileOfColour(level.tiles[i].color);
     ASSERT_NE(tile, nullptr);
     const RectF view = engine.camera().visibleWorld();
     while (tile->position().x > view.x + view.w - 1.1f) {
@@ -166,8 +166,8 @@ TEST_F(DailyFromTheMenu, TheTilesPlacedOnTheDailyComeBackAndTheKeptLevelStays) {
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));
   tap("Canvas/Menu/DailyButton");
   host.run(0.6);
-  EXPECT_NE(tileOfColour(*gm().gridTilesBG, daily.tiles[0].color), nullptr);
-  EXPECT_EQ(tileOfColour(*gm().TileBackground, daily.tiles[0].color), nullptr);
+  EXPECT_NE(gm().placedTileOfColour(daily.tiles[0].color), nullptr);
+  EXPECT_EQ(gm().trayTileOfColour(daily.tiles[0].color), nullptr);
 
   tap("Canvas/Game/HomeButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3));

@@ -40,7 +40,7 @@ TEST_P(FramedShots, HalfPlayedWithTheNextTileInHand) {
   for (size_t i = 0; i < half; ++i) dragTileToItsPlace(host, l, i);
   host.run(0.5);
   // The next tile in hand, the finger below it by the lift.
-  SceneObject* tile = tileOfColour(*gm().TileBackground, l.tiles[half].color);
+  SceneObject* tile = gm().trayTileOfColour(l.tiles[half].color);
   ASSERT_NE(tile, nullptr);
   Camera& camera = engine().camera();
   const Vec2 from = camera.worldToScreen(tile->position().xy());

@@ -103,7 +103,7 @@ TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
   host.present();
   const testing::SolvedLevel level = testing::solvedLevel();
   ASSERT_FALSE(level.places.empty());
-  SceneObject* tile = testing::tileOfColour(*gm().TileBackground, level.tiles[0].color);
+  SceneObject* tile = gm().trayTileOfColour(level.tiles[0].color);
   ASSERT_NE(tile, nullptr);
   Camera& camera = engine().camera();
   const Vec2 from = camera.worldToScreen(tile->position().xy());

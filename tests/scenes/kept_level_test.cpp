@@ -26,7 +26,7 @@ std::vector<std::optional<puzzle::Cell>> tilePlaces(const SolvedLevel& l) {
   const TilePlacement& p = gm.placement();
   std::vector<std::optional<puzzle::Cell>> places;
   for (const puzzle::TileRecord& r : l.tiles) {
-    SceneObject* t = tileOfColour(*gm.gridTilesBG, r.color);
+    SceneObject* t = gm.placedTileOfColour(r.color);
     if (!t) {
       places.push_back(std::nullopt);
       continue;

@@ -24,13 +24,13 @@ class OneStepScreens : public ScreenFixture {
   }
   // Takes a placed tile off the board and lets it go over the tray.
   void takeBack(size_t index) {
-    SceneObject* tile = tileOfColour(*gm().gridTilesBG, level.tiles[index].color);
+    SceneObject* tile = gm().placedTileOfColour(level.tiles[index].color);
     ASSERT_NE(tile, nullptr);
     Camera& camera = engine().camera();
     host.drag(camera.worldToScreen(tile->position().xy()),
               camera.worldToScreen({0, geometry::kTrayY}), 10);
     host.run(0.6);
-    ASSERT_NE(tileOfColour(*gm().TileBackground, level.tiles[index].color), nullptr);
+    ASSERT_NE(gm().trayTileOfColour(level.tiles[index].color), nullptr);
   }
   JournalStore journal;
   SolvedLevel level;

@@ -31,13 +31,6 @@ inline SolvedLevel solvedLevel() {
   return l;
 }
 
-// The tile of `colour` under a container (the tray or the board), or none.
-inline SceneObject* tileOfColour(SceneObject& container, int colour) {
-  for (SceneObject* t : container.children())
-    if (!t->destroying() && TilePlacement::tileColour(*t) == colour) return t;
-  return nullptr;
-}
-
 // Drags the tray tile `index` by its reference cell onto its solution place, then waits as a
 // player looking at the board would.
 inline void dragTileToItsPlace(HeadlessHost& host, const SolvedLevel& l, size_t index) {
