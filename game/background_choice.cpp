@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene_object.h"
@@ -12,7 +11,7 @@
 namespace trigon {
 
 void BackgroundChoice::start() {
-  Selectbackground(engine().prefs().getInt("Background"));
+  Selectbackground(use<PreferenceStore>().getInt("Background"));
 }
 
 void BackgroundChoice::Selectbackground(int i) {
@@ -30,7 +29,7 @@ void BackgroundChoice::Selectbackground(int i) {
     if (numeric) bg->setActive(false);
   }
   parent.child(i).setActive(true);
-  engine().prefs().setInt("Background", i);
+  use<PreferenceStore>().setInt("Background", i);
 }
 
 void BackgroundChoice::OpenCloseBgSelector(float Pos) {

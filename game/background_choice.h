@@ -1,11 +1,12 @@
 // The game screen's scenery: the background the player chose ("Background"), and the selector
 // panel that slides in to choose another.
 #pragma once
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class BackgroundChoice : public ComponentOf<BackgroundChoice> {
+class BackgroundChoice : public ComponentOf<BackgroundChoice, Uses<PreferenceStore>> {
  public:
   TRIGON_COMPONENT(BackgroundChoice)
   // The backgrounds to choose from, children named by their number, and the selector panel.

@@ -11,12 +11,13 @@
 #include "interaction/haptics.h"
 #include "interaction/pick_and_drop.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/input/camera.h"
 #include "platform/physics/collider.h"
+#include "platform/random/random.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
+#include "platform/tween/tween.h"
 
 namespace trigon {
 namespace {
@@ -36,20 +37,20 @@ int plusClamped(int value, int more) {
 void Celebration::start() {
   // The game screen is still hidden here when the scene opens on the menu or the stage.
   if (auto* label = diamondUICounterPos->getComponentInChildren<TextLabel>(true))
-    label->text = std::to_string(engine().prefs().getInt("DiamonEarned"));
+    label->text = std::to_string(use<PreferenceStore>().getInt("DiamonEarned"));
 }
 
 void Celebration::begin(bool paysDiamonds, int counterFrom) {
   // On the celebration itself, so that cancelling its routines cancels this too.
   invokeLater(0.7f, [this] { startRoutine(show()); });
   panelIn_ = false;
-  filledAt_ = engine().time();
+  filledAt_ = use<FrameClock>().time();
   // A frame when the line that offers the skip comes, whatever else moves or not.
   invokeLater(float(kPromptAfter), [] {});
   // A win is felt as three pulses.
   for (float at : {0.0f, 0.15f, 0.3f})
-    invokeLater(
-        at, [this] { playHaptic(engine().prefs(), engine().lend<Vibration>(), Haptic::WinPulse); });
+    invokeLater(at,
+                [this] { playHaptic(use<PreferenceStore>(), use<Vibration>(), Haptic::WinPulse); });
   ++run_;
   // The counter starts from what is stored, whatever an earlier show left on it.
   showDiamonds(counterFrom);
@@ -62,7 +63,7 @@ bool Celebration::celebrating() const {
 }
 
 double Celebration::seconds() const {
-  return engine().time() - filledAt_;
+  return use<FrameClock>().time() - filledAt_;
 }
 
 void Celebration::dropDiamonds() {
@@ -70,7 +71,7 @@ void Celebration::dropDiamonds() {
   for (ObjectRef& d : flyingDiamonds_)
     if (SceneObject* o = d.get()) o->destroy();
   flyingDiamonds_.clear();
-  showDiamonds(engine().prefs().getInt("DiamonEarned"));
+  showDiamonds(use<PreferenceStore>().getInt("DiamonEarned"));
 }
 
 void Celebration::cancel() {
@@ -78,7 +79,7 @@ void Celebration::cancel() {
   firstWin_ = diamondsLaunched_ = false;
   panelIn_ = false;
   stopAllRoutines();
-  if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
+  if (panelSlide_) use<tween::Runner>().cancel(std::exchange(panelSlide_, 0));
   EffectManager::StopEffect(EffectType::Confetti);
 }
 
@@ -134,7 +135,7 @@ void Celebration::skip() {
     cell->destroy();
   }
   EffectManager::PlayEffect(EffectType::Confetti);
-  if (panelSlide_) engine().tweens().cancel(std::exchange(panelSlide_, 0));
+  if (panelSlide_) use<tween::Runner>().cancel(std::exchange(panelSlide_, 0));
   SceneObject& panel = endPanel();
   const Vec3 at = panel.localPosition();
   panel.setLocalPosition({0, at.y, at.z});
@@ -145,8 +146,8 @@ void Celebration::spawnDiamond() {
   // The width of the portrait layout in reference pixels, not of the window: on a wide window
   // the layout stands centred and the diamonds must still rise from above its board.
   const int w = int(Camera::kCanvasWidth);
-  const float rx = engine().random().range(-10.75f, 10.75f);
-  const float ry = engine().random().range(-5.25f, 5.25f);
+  const float rx = use<Random>().range(-10.75f, 10.75f);
+  const float ry = use<Random>().range(-5.25f, 5.25f);
   SceneObject& counter = *diamondUICounterPos;
   SceneObject& diamond = scene().instantiate(*diamondUITemplate, &counter);
   diamond.setLocalRotation(0);
@@ -154,7 +155,7 @@ void Celebration::spawnDiamond() {
   // The board is framed to the screen: the diamonds rise from the middle of its top edge.
   if (const ScreenFraming* f = framing.get(); f && f->framing()) {
     const ScreenBox& board = f->framing()->board;
-    const Vec2 top = engine().camera().screenToCanvas({board.centre().x, board.top});
+    const Vec2 top = use<Camera>().screenToCanvas({board.centre().x, board.top});
     diamond.setPosition({top.x + rx, top.y + ry, 0});
   }
   ObjectRef counterRef(counter), diamondRef(diamond);

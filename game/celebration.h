@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "game/level_in_play.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/tween/tween.h"
 
 namespace trigon {
@@ -14,7 +15,8 @@ namespace trigon {
 class PickAndDrop;
 class ScreenFraming;
 
-class Celebration : public ComponentOf<Celebration> {
+class Celebration : public ComponentOf<Celebration, Uses<PreferenceStore, FrameClock, tween::Runner,
+                                                         Random, Camera, Vibration>> {
  public:
   TRIGON_COMPONENT(Celebration)
   Ref<LevelInPlay> level;      // whose board is celebrated

@@ -2,13 +2,14 @@
 // level-complete panel; from half a second into the celebration a line says so.
 #pragma once
 #include "game/celebration.h"
-#include "platform/engine/engine.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/uses.h"
+#include "platform/input/camera.h"
+#include "platform/input/pointer.h"
 #include "platform/ui/ui_system.h"
 
 namespace trigon {
 
-class CelebrationSkip : public ComponentOf<CelebrationSkip> {
+class CelebrationSkip : public ComponentOf<CelebrationSkip, Uses<Pointer, Camera, UiSystem>> {
  public:
   TRIGON_COMPONENT(CelebrationSkip)
   Ref<Celebration> celebration;  // the show that a tap skips
@@ -17,17 +18,17 @@ class CelebrationSkip : public ComponentOf<CelebrationSkip> {
   ObjectRef prompt;
 
   void update() override {
-    Engine& e = engine();
+    const Pointer& pointer = use<Pointer>();
     Celebration* show = celebration.get();
     if (SceneObject* p = prompt.get()) {
       const bool on = show && show->celebrating() && show->seconds() >= Celebration::kPromptAfter;
       if (p->activeSelf() != on) p->setActive(on);
     }
-    if (!e.pointer().wentDown()) return;
+    if (!pointer.wentDown()) return;
     if (!show || !show->celebrating()) return;
     // The controls keep their own meaning (home, sound, restart).
-    if (UiSystem* ui = UiSystem::of(e);
-        ui && ui->takesPointer(e.camera().screenToCanvas(e.pointer().position())))
+    if (UiSystem* ui = use<UiSystem>();
+        ui && ui->takesPointer(use<Camera>().screenToCanvas(pointer.position())))
       return;
     show->skip();
   }

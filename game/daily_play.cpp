@@ -5,10 +5,10 @@
 
 #include "game/daily_puzzle.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/error.h"
 #include "platform/scene/scene.h"
+#include "platform/store/preference_store.h"
 
 namespace trigon {
 
@@ -28,7 +28,7 @@ std::string streakText(int days) {
 }  // namespace
 
 bool DailyPlay::PlayDaily() {
-  return PlayDaily(engine().today());
+  return PlayDaily(use<Calendar>().today());
 }
 
 bool DailyPlay::PlayDaily(const CalendarDate& date) {
@@ -38,7 +38,7 @@ bool DailyPlay::PlayDaily(const CalendarDate& date) {
     return false;
   }
   if (!play) throw MissingError("the daily puzzle has no game screen to open on");
-  daily->openedOn = engine().today();
+  daily->openedOn = use<Calendar>().today();
   play(std::move(*daily));
   return true;
 }
@@ -58,7 +58,7 @@ void DailyPlay::addSolved(PreferenceBatch& batch, const PreferenceStore& prefs) 
 void DailyPlay::showPanel() {
   const ExtraLevel* extra = level->extraLevel();
   if (!extra || extra->kind != ExtraLevel::Kind::Daily || !Panel.panel) return;
-  const PreferenceStore& prefs = engine().prefs();
+  const PreferenceStore& prefs = use<PreferenceStore>();
   if (Panel.date) Panel.date->text = "Daily puzzle · " + extra->date.text();
   // Counted from the day it was opened: a puzzle of an earlier day shows the run as it stands.
   if (Panel.streak) Panel.streak->text = streakText(dailyStreak(prefs, extra->openedOn));

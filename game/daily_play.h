@@ -6,8 +6,9 @@
 
 #include "game/extra_level.h"
 #include "game/level_in_play.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 #include "platform/store/preference_change.h"
 
 namespace trigon {
@@ -15,7 +16,7 @@ namespace trigon {
 class PreferenceStore;
 class TextLabel;
 
-class DailyPlay : public ComponentOf<DailyPlay> {
+class DailyPlay : public ComponentOf<DailyPlay, Uses<PreferenceStore, Calendar>> {
  public:
   TRIGON_COMPONENT(DailyPlay)
   Ref<LevelInPlay> level;  // tells whether a daily is in play, and which

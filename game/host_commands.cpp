@@ -3,12 +3,11 @@
 
 #include "game/game_manager.h"
 #include "game/ui_manager.h"
-#include "platform/engine/engine.h"
 
 namespace trigon {
 
 void HostCommands::awake() {
-  engine().setCommandHandler([](HostCommand c) {
+  use<HostControls>().setCommandHandler([](HostCommand c) {
     GameManager* gm = GameManager::Instance.get();
     UIManager* ui = gm ? gm->manager.get() : nullptr;
     if (!ui) return;
@@ -25,12 +24,13 @@ void HostCommands::awake() {
 
 void HostCommands::update() {
   GameManager* gm = GameManager::Instance.get();
-  if (UIManager* ui = gm ? gm->manager.get() : nullptr) engine().setBackDepth(ui->BackSteps());
+  if (UIManager* ui = gm ? gm->manager.get() : nullptr)
+    use<HostControls>().setBackDepth(ui->BackSteps());
 }
 
 void HostCommands::onDestroy() {
   // The next scene's commands go to its own screens; until then there is nobody to ask.
-  engine().setCommandHandler({});
+  use<HostControls>().setCommandHandler({});
 }
 
 }  // namespace trigon

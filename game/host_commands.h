@@ -2,11 +2,12 @@
 // screen back, Undo (Ctrl+Z or Cmd+Z) takes the last placed tile back; and how deep the
 // screen on show lies, which the browser mirrors in its history.
 #pragma once
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class HostCommands : public ComponentOf<HostCommands> {
+class HostCommands : public ComponentOf<HostCommands, Uses<HostControls>> {
  public:
   TRIGON_COMPONENT(HostCommands)
 

@@ -6,7 +6,6 @@
 #include "interaction/deferred_actions.h"
 #include "interaction/pick_and_drop.h"
 #include "level/tile_placement.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -26,7 +25,7 @@ std::string_view KeptLevelPlay::keys() const {
 }
 
 void KeptLevelPlay::forget() {
-  if (identity() != 0) clearKeptLevel(engine().prefs(), keys());
+  if (identity() != 0) clearKeptLevel(use<PreferenceStore>(), keys());
 }
 
 void KeptLevelPlay::addCleared(PreferenceBatch& batch) const {
@@ -48,7 +47,7 @@ void KeptLevelPlay::keep() {
     kept.tiles.push_back({int(i), l.cellAt(tile->position().xy())});
   }
   if (written_ && kept.tiles == lastKept_) return;
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   if (kept.tiles.empty())
     clearKeptLevel(prefs, keys());
   else if (!writeKeptLevel(prefs, kept, keys()))
@@ -61,7 +60,7 @@ void KeptLevelPlay::restore() {
   lastKept_.clear();
   written_ = false;
   LevelInPlay& l = *level;
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   const int id = identity();
   if (id == 0) return;  // a level from a code is not kept, and leaves the kept ones alone
   const std::optional<KeptLevel> kept = readKeptLevel(prefs, keys());

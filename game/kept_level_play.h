@@ -7,13 +7,14 @@
 
 #include "game/kept_level.h"
 #include "game/level_in_play.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
 class PickAndDrop;
 
-class KeptLevelPlay : public ComponentOf<KeptLevelPlay> {
+class KeptLevelPlay : public ComponentOf<KeptLevelPlay, Uses<PreferenceStore>> {
  public:
   TRIGON_COMPONENT(KeptLevelPlay)
   Ref<LevelInPlay> level;    // the level whose board is kept

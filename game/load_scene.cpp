@@ -1,8 +1,6 @@
 // The boot scene's hand-over to the main scene.
 #include "game/load_scene.h"
 
-#include "platform/engine/engine.h"
-
 namespace trigon {
 
 void LoadScene::start() {
@@ -10,7 +8,7 @@ void LoadScene::start() {
 }
 
 void LoadScene::Load() {
-  engine().loadScene(mainScene);
+  use<SceneLoading>().loadScene(mainScene);
 }
 
 }  // namespace trigon

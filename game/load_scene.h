@@ -1,10 +1,11 @@
 // The boot scene's hand-over: loads the main scene 0.5 s after the boot scene starts.
 #pragma once
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class LoadScene : public ComponentOf<LoadScene> {
+class LoadScene : public ComponentOf<LoadScene, Uses<SceneLoading>> {
  public:
   TRIGON_COMPONENT(LoadScene)
   float delay = 0.5f;

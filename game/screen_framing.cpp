@@ -6,7 +6,7 @@
 #include "interaction/tile_instance.h"
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
-#include "platform/engine/engine.h"
+#include "platform/input/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene_object.h"
 
@@ -70,12 +70,12 @@ WorldBox boardBounds(const SceneObject& board) {
 }
 
 void ScreenFraming::onDestroy() {
-  engine().camera().setZoom(0);
-  engine().camera().setCenter({0, 0});
+  use<Camera>().setZoom(0);
+  use<Camera>().setCenter({0, 0});
 }
 
 void ScreenFraming::refresh() {
-  const Camera& camera = engine().camera();
+  const Camera& camera = use<Camera>();
   Inputs in;
   in.screen = {float(camera.screenWidth()), float(camera.screenHeight()), camera.safeTop(),
                camera.safeBottom(), camera.pixelRatio()};
@@ -98,7 +98,7 @@ void ScreenFraming::refresh() {
 }
 
 void ScreenFraming::apply(const GameFraming& f, bool newLevel) {
-  Camera& camera = engine().camera();
+  Camera& camera = use<Camera>();
   camera.setZoom(f.zoom);
   camera.setCenter(f.cameraCenter);
   if (SceneObject* t = tray.get()) {
@@ -118,7 +118,7 @@ void ScreenFraming::apply(const GameFraming& f, bool newLevel) {
       ts->bandTop = f.trayLaneWorld.top;
       ts->settleNow(newLevel);
     }
-  engine().requestFrame();
+  use<FrameClock>().requestFrame();
 }
 
 }  // namespace trigon

@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "game/framing.h"
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
-class ScreenFraming : public ComponentOf<ScreenFraming> {
+class ScreenFraming : public ComponentOf<ScreenFraming, Uses<Camera, FrameClock>> {
  public:
   TRIGON_COMPONENT(ScreenFraming)
 

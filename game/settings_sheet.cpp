@@ -6,7 +6,6 @@
 #include "game/ui_manager.h"
 #include "interaction/haptics.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/store/preference_store.h"
 
@@ -44,11 +43,11 @@ void SettingsSheet::ToggleSound() {
 }
 
 void SettingsSheet::ToggleHaptics() {
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   prefs.setInt(kHapticsKey, hapticsOn(prefs) ? 1 : 0);
   AudioManager::PlaySound(Sounds::click);
   // The new state is felt at once.
-  playHaptic(prefs, engine().lend<Vibration>(), Haptic::Snap);
+  playHaptic(prefs, use<Vibration>(), Haptic::Snap);
   refresh();
 }
 
@@ -59,7 +58,7 @@ void SettingsSheet::TogglePatterns() {
 }
 
 void SettingsSheet::refresh() {
-  const PreferenceStore& prefs = engine().prefs();
+  const PreferenceStore& prefs = use<PreferenceStore>();
   if (TextLabel* t = soundText.get()) t->text = state("Sound", prefs.getInt("Sound") != 1);
   if (TextLabel* t = hapticsText.get()) t->text = state("Haptics", hapticsOn(prefs));
   if (TextLabel* t = patternsText.get())

@@ -5,13 +5,14 @@
 #pragma once
 #include <functional>
 
-#include "platform/scene/component.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
 class TextLabel;
 
-class SettingsSheet : public ComponentOf<SettingsSheet> {
+class SettingsSheet : public ComponentOf<SettingsSheet, Uses<PreferenceStore, Vibration>> {
  public:
   TRIGON_COMPONENT(SettingsSheet)
 

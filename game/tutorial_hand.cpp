@@ -9,8 +9,8 @@
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/shapes.h"
-#include "platform/engine/engine.h"
 #include "platform/input/camera.h"
+#include "platform/input/pointer.h"
 #include "platform/scene/scene_object.h"
 #include "platform/store/preference_store.h"
 
@@ -37,7 +37,7 @@ bool TutorialHand::wanted() {
   const GameManager* gm = game.get();
   if (!gm || gm->playingExtra() || gm->completed) return false;
   const int bit = levelBit(gm->currentlevel);
-  if (bit == 0 || (engine().prefs().getInt(kKey) & bit)) return false;
+  if (bit == 0 || (use<PreferenceStore>().getInt(kKey) & bit)) return false;
   return gm->gridTilesBG && gm->TileBackground && gm->TileBackground->shown();
 }
 
@@ -57,13 +57,13 @@ SceneObject* TutorialHand::trayTile() const {
 void TutorialHand::finish() {
   showing_ = false;
   if (const int bit = levelBit(level_)) {
-    PreferenceStore& prefs = engine().prefs();
+    PreferenceStore& prefs = use<PreferenceStore>();
     prefs.setInt(kKey, prefs.getInt(kKey) | bit);
   }
 }
 
 void TutorialHand::update() {
-  Engine& e = engine();
+  FrameClock e = use<FrameClock>();
   const int level = game ? game->currentlevel : 0;
   bool placed = false;
   if (game && game->gridTilesBG)
@@ -80,7 +80,7 @@ void TutorialHand::update() {
     if (was) e.requestFrame();  // take the hand off the screen
     if (level_ == 0) return;
   }
-  const Pointer& p = e.pointer();
+  const Pointer& p = use<Pointer>();
   if (p.wentDown() || p.held()) {
     // The player is at it: their first touch while the hand shows ends this level's showing.
     if (showing_) {
@@ -108,7 +108,7 @@ void TutorialHand::draw(DrawContext& ctx) {
   const float px = float(camera.screenWidth()) / 1080.0f;  // pixels per reference unit
 
   // One round: the finger lands on the tile, carries it to its place, holds, lifts and fades.
-  const float t = float(std::fmod(engine().time() - shownFrom_, kLoopSeconds));
+  const float t = float(std::fmod(use<FrameClock>().time() - shownFrom_, kLoopSeconds));
   const float move = smooth((t - 0.45f) / 1.2f);
   const float fade = t < 0.3f ? t / 0.3f : t > 2.1f ? std::max(0.0f, 1 - (t - 2.1f) / 0.4f) : 1.0f;
   const float press = t < 0.45f  ? smooth((t - 0.15f) / 0.3f)

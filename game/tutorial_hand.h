@@ -5,12 +5,15 @@
 // comes back; daily and shared levels never show it.
 #pragma once
 #include "platform/draw/picture.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 
 namespace trigon {
 
 class GameManager;
 
-class TutorialHand : public ComponentOf<TutorialHand, Drawable> {
+class TutorialHand
+    : public ComponentOf<TutorialHand, With<Drawable, PreferenceStore, FrameClock, Pointer>> {
  public:
   TRIGON_COMPONENT(TutorialHand)
   TutorialHand();

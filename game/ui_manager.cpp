@@ -14,7 +14,6 @@
 #include "interaction/deferred_actions.h"
 #include "levelselect/level_manager.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -46,7 +45,7 @@ void UIManager::showScreen(Screen screen) {
 }
 
 void UIManager::start() {
-  SetSoundVisual(engine().prefs().getInt("Sound"));
+  SetSoundVisual(use<PreferenceStore>().getInt("Sound"));
   SceneObject& start = *Startbutton;
   // The pulse goes on for as long as the menu shows; it needs no more than the ambient rate.
   tweens::scale(start, start.localScale() * 1.1f, 0.5f).setLoopPingPong().setAmbient();
@@ -92,7 +91,7 @@ void UIManager::refreshMenuControls() {
 }
 
 std::string UIManager::dailyMarksText() {
-  const CalendarDate today = engine().today();
+  const CalendarDate today = use<Calendar>().today();
   if (!(marksDate_ == today)) {
     marks_ = dailyMarks(today);
     marksDate_ = today;
@@ -101,8 +100,8 @@ std::string UIManager::dailyMarksText() {
 }
 
 std::string UIManager::DailyStatusText() const {
-  const PreferenceStore& prefs = engine().prefs();
-  const CalendarDate today = engine().today();
+  const PreferenceStore& prefs = use<PreferenceStore>();
+  const CalendarDate today = use<Calendar>().today();
   const int streak = dailyStreak(prefs, today);
   const std::string days = std::to_string(streak) + (streak == 1 ? " day" : " days");
   if (dailySolvedOn(prefs, today)) return "Solved today - streak " + days;
@@ -187,7 +186,7 @@ void UIManager::SetSoundVisual(int On) {
 }
 
 int UIManager::ContinueLevel() const {
-  const int completed = engine().prefs().getInt("Completed");
+  const int completed = use<PreferenceStore>().getInt("Completed");
   if (completed < 1) return 0;
   const GameManager* gm = GameManager::Instance.get();
   const int last = gm ? int(gm->maxlevel) : 100;

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "levelselect/level_opener.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 #include "platform/services/calendar_date.h"
 
 namespace trigon {
@@ -20,7 +21,7 @@ namespace trigon {
 // The screens; each stands on one of the two backgrounds.
 enum class Screen { Menu, Stage, Game };
 
-class UIManager : public ComponentOf<UIManager, LevelOpener> {
+class UIManager : public ComponentOf<UIManager, With<LevelOpener, PreferenceStore, Calendar>> {
  public:
   TRIGON_COMPONENT(UIManager)
 

@@ -49,6 +49,12 @@ DeviceLinks Facility<DeviceLinks>::of(Engine& e, FacilityKey) {
 DataFolder Facility<DataFolder>::of(Engine& e, FacilityKey) {
   return DataFolder(e);
 }
+SceneLoading Facility<SceneLoading>::of(Engine& e, FacilityKey) {
+  return SceneLoading(e);
+}
+HostControls Facility<HostControls>::of(Engine& e, FacilityKey) {
+  return HostControls(e);
+}
 
 double FrameClock::time() const {
   return engine_->time();
@@ -64,6 +70,9 @@ double FrameClock::realtimeSinceStartup() const {
 }
 void FrameClock::requestFrame() {
   engine_->requestFrame();
+}
+void FrameClock::wakeAt(double gameTime) {
+  engine_->wakeAt(gameTime);
 }
 
 WallTime Calendar::wallTime() const {
@@ -88,6 +97,17 @@ ShareResult DeviceLinks::shareLink(const std::string& title, const std::string& 
 }
 const std::string& DeviceLinks::pageAddress() const {
   return engine_->pageAddress();
+}
+
+void SceneLoading::loadScene(int buildIndex) {
+  engine_->loadScene(buildIndex);
+}
+
+void HostControls::setCommandHandler(std::function<void(HostCommand)> handler) {
+  engine_->setCommandHandler(std::move(handler));
+}
+void HostControls::setBackDepth(int depth) {
+  engine_->setBackDepth(depth);
 }
 
 const std::string& DataFolder::path() const {

@@ -3,10 +3,12 @@
 // engine that show one kind of thing (its clock, its calendar, the device's outlets).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/facilities/facility.h"
 #include "platform/facilities/keepsakes.h"
+#include "platform/input/host_command.h"
 #include "platform/services/calendar_date.h"
 #include "platform/services/culture_formats.h"
 
@@ -38,6 +40,8 @@ class FrameClock {
   double realtimeSinceStartup() const;
   // Something moved by itself this frame: the host draws, and calls again soon.
   void requestFrame();
+  // A host that sleeps wakes by this game time at the latest.
+  void wakeAt(double gameTime);
 
  private:
   friend struct Facility<FrameClock>;
@@ -85,6 +89,31 @@ class DeviceLinks {
   Engine* engine_;
 };
 
+// Replacing the scene at the end of the frame.
+class SceneLoading {
+ public:
+  void loadScene(int buildIndex);
+
+ private:
+  friend struct Facility<SceneLoading>;
+  explicit SceneLoading(Engine& engine) : engine_(&engine) {}
+  Engine* engine_;
+};
+
+// The host's keys and buttons (Escape, the browser's Back) and how far Back leads.
+class HostControls {
+ public:
+  // Handles the host's commands from the next frame on; an empty handler ends that.
+  void setCommandHandler(std::function<void(HostCommand)> handler);
+  // How many steps of Back lead out of the game from the screen on show (0: Back leaves).
+  void setBackDepth(int depth);
+
+ private:
+  friend struct Facility<HostControls>;
+  explicit HostControls(Engine& engine) : engine_(&engine) {}
+  Engine* engine_;
+};
+
 // The folder the game keeps its files in, and the appending writer for them.
 class DataFolder {
  public:
@@ -120,6 +149,8 @@ TRIGON_FACILITY(Calendar, Calendar);
 TRIGON_FACILITY(Vibration, Vibration);
 TRIGON_FACILITY(DeviceLinks, DeviceLinks);
 TRIGON_FACILITY(DataFolder, DataFolder);
+TRIGON_FACILITY(SceneLoading, SceneLoading);
+TRIGON_FACILITY(HostControls, HostControls);
 #undef TRIGON_FACILITY
 
 }  // namespace trigon
