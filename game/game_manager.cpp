@@ -122,6 +122,10 @@ const TilePlacement& GameManager::placement() const {
   return *levelGen->placement;
 }
 
+Vec2 GameManager::hintCentre() const {
+  return solution->GetHintCenter(currentlevel);
+}
+
 void GameManager::PlayLevel(int levelToPlay) {
   if (levelToPlay != extraSlot_) extra_.reset();
   currentlevel = levelToPlay;

@@ -123,10 +123,10 @@ class GameManager : public ComponentOf<GameManager, LevelInPlay> {
   const TilesPerLevel& record() const override;
   const TilePlacement& placement() const override;
   const std::vector<ObjectRef>& levelTiles() const override { return levelTiles_; }
-
- protected:
+  Vec2 hintCentre() const override;
   const SceneObject* trayObject() const override { return TileBackground.get(); }
   const SceneObject* placedObject() const override { return gridTilesBG.get(); }
+  const SceneObject* boardObject() const override { return gridBackground.get(); }
 
  private:
   // Restart may come in the middle of a celebration: the rest of it must not strip or break

@@ -58,11 +58,15 @@ class LevelInPlay : public PlayField {
   // The live tile of `colour` in the tray, or on the board, or nullptr.
   SceneObject* trayTileOfColour(int colour) const;
   SceneObject* placedTileOfColour(int colour) const;
+  // Where the first tile of the tile list lies in the level's solution: where a hint shows it.
+  // Throws when the level has no tiles.
+  virtual Vec2 hintCentre() const = 0;
 
- protected:
-  // The containers, read-only (the pointer handler moves tiles through PlayField's).
+  // The containers, read-only (the pointer handler moves tiles through PlayField's); nullptr
+  // in a scene that does not have one.
   virtual const SceneObject* trayObject() const = 0;
   virtual const SceneObject* placedObject() const = 0;
+  virtual const SceneObject* boardObject() const = 0;
 };
 
 }  // namespace trigon

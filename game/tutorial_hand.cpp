@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_manager.h"
+#include "game/level_in_play.h"
 #include "game/screen_framing.h"
-#include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/shapes.h"
 #include "platform/input/camera.h"
@@ -34,21 +33,21 @@ TutorialHand::TutorialHand() {
 }
 
 bool TutorialHand::wanted() {
-  const GameManager* gm = game.get();
-  if (!gm || gm->playingExtra() || gm->completed) return false;
-  const int bit = levelBit(gm->currentlevel);
+  const LevelInPlay* l = inPlay.get();
+  if (!l || l->playingExtra() || l->finished()) return false;
+  const int bit = levelBit(l->levelNumber());
   if (bit == 0 || (use<PreferenceStore>().getInt(kKey) & bit)) return false;
-  return gm->gridTilesBG && gm->TileBackground && gm->TileBackground->shown();
+  const SceneObject* tray = l->trayObject();
+  return l->placedObject() && tray && tray->shown();
 }
 
 SceneObject* TutorialHand::trayTile() const {
-  const GameManager* gm = game.get();
-  if (!gm || !gm->solution || !gm->TileBackground) return nullptr;
+  const LevelInPlay* l = inPlay.get();
+  if (!l) return nullptr;
   try {
-    const auto& record = gm->solution->recordOf(gm->currentlevel);
+    const TilesPerLevel& record = l->record();
     if (record.Tiles.empty()) return nullptr;
-    for (SceneObject* t : gm->TileBackground->children())
-      if (!t->destroying() && TilePlacement::tileColour(*t) == record.Tiles[0].color) return t;
+    return l->trayTileOfColour(record.Tiles[0].color);
   } catch (...) {
   }
   return nullptr;
@@ -64,10 +63,9 @@ void TutorialHand::finish() {
 
 void TutorialHand::update() {
   FrameClock e = use<FrameClock>();
-  const int level = game ? game->currentlevel : 0;
-  bool placed = false;
-  if (game && game->gridTilesBG)
-    for (SceneObject* t : game->gridTilesBG->children()) placed = placed || !t->destroying();
+  const LevelInPlay* l = inPlay.get();
+  const int level = l ? l->levelNumber() : 0;
+  const bool placed = l && !l->placedTileList().empty();
   // A player whose tile lies on the board knows how: this level's showing is over (the board
   // may be full already, so this comes before anything else).
   if (level_ != 0 && level == level_ && placed) finish();
@@ -101,7 +99,8 @@ void TutorialHand::update() {
 }
 
 void TutorialHand::draw(DrawContext& ctx) {
-  if (!showing_ || !game) return;
+  const LevelInPlay* l = inPlay.get();
+  if (!showing_ || !l) return;
   SceneObject* tile = trayTile();
   if (!tile) return;
   const Camera& camera = ctx.camera;
@@ -117,24 +116,25 @@ void TutorialHand::draw(DrawContext& ctx) {
 
   Vec2 to = tile->position().xy();
   try {
-    to = game->solution->GetHintCenter(game->currentlevel);
+    to = l->hintCentre();
   } catch (...) {
     return;
   }
   const Vec2 from = tile->position().xy();
   const Vec2 at = from + (to - from) * move;
   const float trayScale = tile->lossyScale().x;
-  const float boardScale = game->gridBackground ? game->gridBackground->lossyScale().x : 1.0f;
+  const SceneObject* board = l->boardObject();
+  const float boardScale = board ? board->lossyScale().x : 1.0f;
   const float scale = trayScale + (boardScale - trayScale) * move;
 
-  if (game->currentlevel == 1) {
+  if (l->levelNumber() == 1) {
     // The one line of what to do, on a dark pill above the tray.
     draw::TextStyle style;
     style.sizePx = 52 * px;
     style.color = {1, 1, 1, 1};
     style.bold = true;
     // Just above the tray's lane, between the board and the tiles.
-    const GameFraming* f = game->framing ? game->framing->framing() : nullptr;
+    const GameFraming* f = framing ? framing->framing() : nullptr;
     const float y = (f ? f->trayLane.top : camera.worldToScreen(from).y - 200 * px) - 70 * px;
     const Vec2 anchor{float(camera.screenWidth()) / 2, y};
     const Vec2 size = ctx.canvas.measureText(kLine, style);

@@ -10,7 +10,8 @@
 
 namespace trigon {
 
-class GameManager;
+class LevelInPlay;
+class ScreenFraming;
 
 class TutorialHand
     : public ComponentOf<TutorialHand, With<Drawable, PreferenceStore, FrameClock, Pointer>> {
@@ -25,7 +26,8 @@ class TutorialHand
   static constexpr const char* kKey = "TutorialShown";
   static constexpr const char* kLine = "Drag the pieces onto the board";
 
-  Ref<GameManager> game;
+  Ref<LevelInPlay> inPlay;     // the level whose first move it shows
+  Ref<ScreenFraming> framing;  // where the tray's lane stands
 
   void update() override;
   void draw(DrawContext& ctx) override;

@@ -155,7 +155,9 @@ void buildMainScene(Scene& scene, const MainSceneOptions& options) {
   game.gridTilesBG = placed;
   game.TileBackground = tray;
   handler.playField = game;
-  systems.addComponent<TutorialHand>().game = game;
+  auto& hand = systems.addComponent<TutorialHand>();
+  hand.inPlay = game;
+  hand.framing = framing;
 
   // The colour patterns are switched on the settings sheet.
   auto& patterns = systems.addComponent<TilePatterns>();
