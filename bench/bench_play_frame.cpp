@@ -53,9 +53,9 @@ class DraggingGame {
     startGame(engine, {"", level_});
     host_.run(1.0);  // the board is built and the tray has settled
 
-    GameManager& gm = *GameManager::Instance;
+    LevelInPlay& level = *GameManager::Instance;
     bool first = true;
-    for (SceneObject* cell : gm.gridBackground->children()) {
+    for (SceneObject* cell : level.boardCells().children()) {
       const Vec2 p = cell->position().xy();
       if (first) lo_ = hi_ = p, first = false;
       lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y)};
@@ -65,7 +65,7 @@ class DraggingGame {
     // The tray tile nearest the middle of the screen, taken by its reference cell.
     const float middle = engine.camera().visibleWorld().x + engine.camera().visibleWorld().w / 2;
     SceneObject* tile = nullptr;
-    for (SceneObject* t : gm.TileBackground->children())
+    for (SceneObject* t : level.trayTileList())
       if (!tile || std::fabs(t->position().x - middle) < std::fabs(tile->position().x - middle))
         tile = t;
     if (!tile) throw std::runtime_error("the tray is empty");
