@@ -24,6 +24,28 @@ TEST_F(LevelTable, KeysWithLeadingZerosOrSpacesAreNeverUsed) {
   EXPECT_EQ(board->childCount(), 0);
 }
 
+// Each scene load reads the table of the text it finds: a table kept from an earlier load
+// serves only the same text, and what it left out is logged again.
+TEST_F(LevelTable, EachLoadReadsTheTextItFinds) {
+  const struct {
+    const char* levels;
+    int cells;
+    int errors;
+  } loads[] = {
+      {R"({"1":[[0,1,2]]})", 3, 0},
+      {R"({"1":[[0,1]],"2":[[0,"two"]]})", 2, 1},
+      {R"({"1":[[0,1,2]]})", 3, 0},
+      {R"({"1":[[0,1]],"2":[[0,"two"]]})", 2, 1},
+  };
+  for (const auto& load : loads) {
+    logged.clear();
+    build(load.levels);
+    EXPECT_EQ(logged.errorCount(), load.errors) << load.levels << ": " << logged.text();
+    ASSERT_TRUE(call([&] { levelGen->ShowNextLevel(1); }));
+    EXPECT_EQ(board->childCount(), load.cells) << load.levels;
+  }
+}
+
 struct LoadFault {
   const char* name;
   const char* levels;  // nullptr: the resource is missing
