@@ -10,9 +10,10 @@
 
 namespace trigon {
 
-class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap, Uses<Keepsakes, TaskRunner>> {
+class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
  public:
   TRIGON_COMPONENT(AnalyticsBootstrap)
+  using Facilities = Uses<Keepsakes, TaskRunner>;
 
   AnalyticsBootstrap() = default;
   // A copy shares the client but runs its own check when it starts.

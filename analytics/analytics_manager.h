@@ -11,11 +11,10 @@
 
 namespace trigon {
 
-class AnalyticsManager
-    : public ComponentOf<AnalyticsManager,
-                         Uses<PreferenceStore, Calendar, CultureFormats, FrameClock>> {
+class AnalyticsManager : public ComponentOf<AnalyticsManager> {
  public:
   TRIGON_COMPONENT(AnalyticsManager)
+  using Facilities = Uses<PreferenceStore, Calendar, CultureFormats, FrameClock>;
   static inline SceneInstance<AnalyticsManager> Instance;
 
   static constexpr float kDurationInterval = 60.0f;

@@ -18,9 +18,10 @@ struct AttributionEvent {
   bool operator==(const AttributionEvent&) const = default;
 };
 
-class AttributionClient : public ComponentOf<AttributionClient, Uses<DataFolder, Calendar>> {
+class AttributionClient : public ComponentOf<AttributionClient> {
  public:
   TRIGON_COMPONENT(AttributionClient)
+  using Facilities = Uses<DataFolder, Calendar>;
 
   static constexpr const char* kOutboxFile = "analytics-outbox.jsonl";
 

@@ -10,9 +10,10 @@
 
 namespace trigon {
 
-class CloudMessaging : public ComponentOf<CloudMessaging, Uses<Keepsakes>> {
+class CloudMessaging : public ComponentOf<CloudMessaging> {
  public:
   TRIGON_COMPONENT(CloudMessaging)
+  using Facilities = Uses<Keepsakes>;
 
   CloudMessaging() = default;
   CloudMessaging(const CloudMessaging& other) : ComponentOf(other), client(other.client) {}

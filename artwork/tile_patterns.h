@@ -16,9 +16,10 @@ class SceneObject;
 // "Pattern" with that colour's mark; `tri` is the cell's triangle.
 void addColourPatterns(Scene& scene, SceneObject& cell, const std::vector<Vec2>& tri);
 
-class TilePatterns : public ComponentOf<TilePatterns, Uses<PreferenceStore>> {
+class TilePatterns : public ComponentOf<TilePatterns> {
  public:
   TRIGON_COMPONENT(TilePatterns)
+  using Facilities = Uses<PreferenceStore>;
   static constexpr const char* kPreference = "TilePatterns";
 
   ObjectRef cellTemplate;             // new tiles are copies of it: they take the choice

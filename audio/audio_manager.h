@@ -13,9 +13,10 @@
 
 namespace trigon {
 
-class AudioManager : public ComponentOf<AudioManager, Uses<PreferenceStore, FrameClock>> {
+class AudioManager : public ComponentOf<AudioManager> {
  public:
   TRIGON_COMPONENT(AudioManager)
+  using Facilities = Uses<PreferenceStore, FrameClock>;
   static inline SceneInstance<AudioManager> instance;
 
   Ref<AudioSource> BackgroundSource;

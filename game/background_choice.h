@@ -6,9 +6,10 @@
 
 namespace trigon {
 
-class BackgroundChoice : public ComponentOf<BackgroundChoice, Uses<PreferenceStore>> {
+class BackgroundChoice : public ComponentOf<BackgroundChoice> {
  public:
   TRIGON_COMPONENT(BackgroundChoice)
+  using Facilities = Uses<PreferenceStore>;
   // The backgrounds to choose from, children named by their number, and the selector panel.
   ObjectRef GameBGsParents;
   ObjectRef BGselectorPanel;

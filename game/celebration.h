@@ -15,10 +15,10 @@ namespace trigon {
 class PickAndDrop;
 class ScreenFraming;
 
-class Celebration : public ComponentOf<Celebration, Uses<PreferenceStore, FrameClock, tween::Runner,
-                                                         Random, Camera, Vibration>> {
+class Celebration : public ComponentOf<Celebration> {
  public:
   TRIGON_COMPONENT(Celebration)
+  using Facilities = Uses<PreferenceStore, FrameClock, tween::Runner, Random, Camera, Vibration>;
   Ref<LevelInPlay> level;      // whose board is celebrated
   Ref<PickAndDrop> handler;    // lets go of a tile in the hand when the show is skipped
   Ref<ScreenFraming> framing;  // the diamonds rise from the framed board

@@ -9,9 +9,10 @@
 
 namespace trigon {
 
-class CelebrationSkip : public ComponentOf<CelebrationSkip, Uses<Pointer, Camera, UiSystem>> {
+class CelebrationSkip : public ComponentOf<CelebrationSkip> {
  public:
   TRIGON_COMPONENT(CelebrationSkip)
+  using Facilities = Uses<Pointer, Camera, UiSystem>;
   Ref<Celebration> celebration;  // the show that a tap skips
 
   // The "Tap to continue" line, shown while a tap would skip.

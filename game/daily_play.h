@@ -16,9 +16,10 @@ namespace trigon {
 class PreferenceStore;
 class TextLabel;
 
-class DailyPlay : public ComponentOf<DailyPlay, Uses<PreferenceStore, Calendar>> {
+class DailyPlay : public ComponentOf<DailyPlay> {
  public:
   TRIGON_COMPONENT(DailyPlay)
+  using Facilities = Uses<PreferenceStore, Calendar>;
   Ref<LevelInPlay> level;  // tells whether a daily is in play, and which
   // Opens a level outside the hundred on the game screen (the game controller's).
   std::function<void(ExtraLevel)> play;

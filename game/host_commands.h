@@ -7,9 +7,10 @@
 
 namespace trigon {
 
-class HostCommands : public ComponentOf<HostCommands, Uses<HostControls>> {
+class HostCommands : public ComponentOf<HostCommands> {
  public:
   TRIGON_COMPONENT(HostCommands)
+  using Facilities = Uses<HostControls>;
 
   void awake() override;
   void update() override;

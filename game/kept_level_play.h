@@ -14,9 +14,10 @@ namespace trigon {
 
 class PickAndDrop;
 
-class KeptLevelPlay : public ComponentOf<KeptLevelPlay, Uses<PreferenceStore>> {
+class KeptLevelPlay : public ComponentOf<KeptLevelPlay> {
  public:
   TRIGON_COMPONENT(KeptLevelPlay)
+  using Facilities = Uses<PreferenceStore>;
   Ref<LevelInPlay> level;    // the level whose board is kept
   Ref<PickAndDrop> handler;  // counts the tiles put back, and finds a board they fill
 

@@ -5,9 +5,10 @@
 
 namespace trigon {
 
-class LoadScene : public ComponentOf<LoadScene, Uses<SceneLoading>> {
+class LoadScene : public ComponentOf<LoadScene> {
  public:
   TRIGON_COMPONENT(LoadScene)
+  using Facilities = Uses<SceneLoading>;
   float delay = 0.5f;
   int mainScene = 1;
   void start() override;

@@ -11,9 +11,10 @@
 
 namespace trigon {
 
-class ScreenFraming : public ComponentOf<ScreenFraming, Uses<Camera, FrameClock>> {
+class ScreenFraming : public ComponentOf<ScreenFraming> {
  public:
   TRIGON_COMPONENT(ScreenFraming)
+  using Facilities = Uses<Camera, FrameClock>;
 
   ObjectRef board;     // the board cells' container
   ObjectRef placed;    // the placed tiles' container

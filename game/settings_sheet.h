@@ -12,9 +12,10 @@ namespace trigon {
 
 class TextLabel;
 
-class SettingsSheet : public ComponentOf<SettingsSheet, Uses<PreferenceStore, Vibration>> {
+class SettingsSheet : public ComponentOf<SettingsSheet> {
  public:
   TRIGON_COMPONENT(SettingsSheet)
+  using Facilities = Uses<PreferenceStore, Vibration>;
 
   Ref<TextLabel> soundText, hapticsText, patternsText;
   // The colour patterns, which the scene keeps: flip them, and whether they show.

@@ -13,10 +13,10 @@ namespace trigon {
 class LevelInPlay;
 class ScreenFraming;
 
-class TutorialHand
-    : public ComponentOf<TutorialHand, With<Drawable, PreferenceStore, FrameClock, Pointer>> {
+class TutorialHand : public ComponentOf<TutorialHand, Drawable> {
  public:
   TRIGON_COMPONENT(TutorialHand)
+  using Facilities = Uses<PreferenceStore, FrameClock, Pointer>;
   TutorialHand();
 
   // Seconds without a touch before the hand comes, and one round of its loop.

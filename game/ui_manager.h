@@ -21,9 +21,10 @@ namespace trigon {
 // The screens; each stands on one of the two backgrounds.
 enum class Screen { Menu, Stage, Game };
 
-class UIManager : public ComponentOf<UIManager, With<LevelOpener, PreferenceStore, Calendar>> {
+class UIManager : public ComponentOf<UIManager, LevelOpener> {
  public:
   TRIGON_COMPONENT(UIManager)
+  using Facilities = Uses<PreferenceStore, Calendar>;
 
   ObjectRef MenuBackground;
   ObjectRef GameBackground;

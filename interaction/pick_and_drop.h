@@ -14,10 +14,11 @@ namespace trigon {
 
 class UiSystem;
 
-class PickAndDrop : public ComponentOf<PickAndDrop, Uses<Pointer, Camera, UiSystem, PhysicsSystem,
-                                                         FrameClock, PreferenceStore, Vibration>> {
+class PickAndDrop : public ComponentOf<PickAndDrop> {
  public:
   TRIGON_COMPONENT(PickAndDrop)
+  using Facilities =
+      Uses<Pointer, Camera, UiSystem, PhysicsSystem, FrameClock, PreferenceStore, Vibration>;
   static inline SceneInstance<PickAndDrop> Instance;
 
   Event droppedNotify;

@@ -8,9 +8,10 @@ namespace trigon {
 class Camera;
 class PickAndDrop;
 
-class TrayEdges : public ComponentOf<TrayEdges, Uses<Camera>> {
+class TrayEdges : public ComponentOf<TrayEdges> {
  public:
   TRIGON_COMPONENT(TrayEdges)
+  using Facilities = Uses<Camera>;
   ObjectRef scroller;        // the object with the tray's TrayScroller
   ObjectRef backgrounds;     // the game backgrounds, one shown: the fade takes its colour
   ObjectRef left, right;     // one fade with its count each, built by `buildTrayEdges`

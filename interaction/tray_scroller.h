@@ -13,10 +13,10 @@ namespace trigon {
 class PickAndDrop;
 class UiSystem;
 
-class TrayScroller
-    : public ComponentOf<TrayScroller, Uses<Camera, Pointer, PhysicsSystem, UiSystem, FrameClock>> {
+class TrayScroller : public ComponentOf<TrayScroller> {
  public:
   TRIGON_COMPONENT(TrayScroller)
+  using Facilities = Uses<Camera, Pointer, PhysicsSystem, UiSystem, FrameClock>;
   ObjectRef tray;            // the tray whose local x is moved
   Ref<PickAndDrop> handler;  // tells whether a tile is carried
   float bandBottom = -5.9f;  // world y range in which a press scrolls the tray

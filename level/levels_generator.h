@@ -12,9 +12,10 @@ class Resources;
 class TilePlacement;
 class TextLabel;
 
-class LevelsGenerator : public ComponentOf<LevelsGenerator, Uses<Resources>> {
+class LevelsGenerator : public ComponentOf<LevelsGenerator> {
  public:
   TRIGON_COMPONENT(LevelsGenerator)
+  using Facilities = Uses<Resources>;
 
   Ref<TilePlacement> placement;
   ObjectRef GridBackground;

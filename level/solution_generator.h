@@ -16,11 +16,10 @@ class TilePlacement;
 class LevelsGenerator;
 
 // The recording (the authoring scene's) takes presses on board cells and saves with a UTC name.
-class SolutionGenerator
-    : public ComponentOf<SolutionGenerator,
-                         Uses<Resources, Pointer, Camera, PhysicsSystem, Calendar, DataFolder>> {
+class SolutionGenerator : public ComponentOf<SolutionGenerator> {
  public:
   TRIGON_COMPONENT(SolutionGenerator)
+  using Facilities = Uses<Resources, Pointer, Camera, PhysicsSystem, Calendar, DataFolder>;
 
   Ref<TilePlacement> tilePlacement;
   std::optional<SolutionTable> TotalData1 = SolutionTable{};

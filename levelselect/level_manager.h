@@ -12,9 +12,10 @@ class TextLabel;
 
 namespace trigon {
 
-class LevelManager : public ComponentOf<LevelManager, Uses<PreferenceStore>> {
+class LevelManager : public ComponentOf<LevelManager> {
  public:
   TRIGON_COMPONENT(LevelManager)
+  using Facilities = Uses<PreferenceStore>;
   static constexpr int kLevelCount = 100;
   static constexpr int kButtonsPerRow = 5;
 

@@ -41,9 +41,10 @@ float colourButtonX(int colour) {
 }
 
 // Keeps the ring on the chosen colour and the status line in step with the recorder.
-class AuthorStatus : public ComponentOf<AuthorStatus, Uses<DeviceLinks>> {
+class AuthorStatus : public ComponentOf<AuthorStatus> {
  public:
   TRIGON_COMPONENT(AuthorStatus)
+  using Facilities = Uses<DeviceLinks>;
   Ref<SolutionGenerator> recorder;
   ObjectRef ring;
   Ref<TextLabel> status;
@@ -101,9 +102,10 @@ class AuthorStatus : public ComponentOf<AuthorStatus, Uses<DeviceLinks>> {
 };
 
 // Zooms the camera in for the authoring scene and gives the game's view back when it goes.
-class AuthorCamera : public ComponentOf<AuthorCamera, Uses<Camera>> {
+class AuthorCamera : public ComponentOf<AuthorCamera> {
  public:
   TRIGON_COMPONENT(AuthorCamera)
+  using Facilities = Uses<Camera>;
   void awake() override {
     Camera& camera = use<Camera>();
     previousCenter_ = camera.center();

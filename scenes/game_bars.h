@@ -14,9 +14,10 @@ namespace trigon {
 class Camera;
 class ScreenFraming;
 
-class GameBars : public ComponentOf<GameBars, Uses<Camera, FrameClock>> {
+class GameBars : public ComponentOf<GameBars> {
  public:
   TRIGON_COMPONENT(GameBars)
+  using Facilities = Uses<Camera, FrameClock>;
 
   // `top`: the control belongs to the top bar (it keeps its distance from the top edge), else
   // to the bottom bar. Its current local position is its place on the reference canvas.

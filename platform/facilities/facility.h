@@ -1,18 +1,29 @@
 // How a component reaches one of its engine's services without seeing the engine: each kind of
-// service has a Facility<T> that hands out that service and nothing else. Only With<> (uses.h)
-// may ask one, so a component gets exactly the services it names.
+// service has a Facility<T> that hands out that service and nothing else. A component names
+// the services it uses (Uses<…>), and only those can be asked for (ComponentOf::use, uses.h).
 #pragma once
+#include <type_traits>
 
 namespace trigon {
 
 class Engine;
 
+template <class Derived, class Base>
+class ComponentOf;
 template <class Base, class... Services>
 class With;
 
-// Proof that the asker is With<>: a component cannot call a Facility for a service it did not
-// name.
+// The services a component names, as in `using Facilities = Uses<Camera, FrameClock>;`.
+template <class... Services>
+struct Uses {
+  template <class T>
+  static constexpr bool names = (std::is_same_v<T, Services> || ...);
+};
+
+// Proof that the asker is a component asking for a service it named.
 class FacilityKey {
+  template <class Derived, class Base>
+  friend class ComponentOf;
   template <class Base, class... Services>
   friend class With;
   friend class Engine;  // which may lend anything: Engine::lend

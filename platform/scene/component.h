@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/facilities/facility.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
 
@@ -25,7 +26,7 @@ class Component {
   SceneObject& object() const { return *object_; }
   Scene& scene() const;
   // The whole engine, for the engine's own components and drivers. The game's layers do not
-  // see the engine's header: their components name the services they use with Uses<>
+  // see the engine's header: their components name the services they use in `Facilities`
   // (platform/facilities/uses.h).
   Engine& engine() const;
   uint64_t serial() const { return serial_; }
@@ -81,6 +82,16 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  // One of the engine services that the component names in its `Facilities`
+  // (platform/facilities/uses.h); looked up at each use.
+  template <class T>
+  decltype(auto) use() const {
+    static_assert(Derived::Facilities::template names<T>,
+                  "a component uses only the services it names in its Facilities");
+    return Facility<T>::of(this->engine(), FacilityKey{});
   }
 };
 

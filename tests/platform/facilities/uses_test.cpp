@@ -13,9 +13,10 @@
 namespace trigon::testing {
 namespace {
 
-class Reader : public ComponentOf<Reader, Uses<PreferenceStore, FrameClock, Keepsakes>> {
+class Reader : public ComponentOf<Reader> {
  public:
   TRIGON_COMPONENT(Reader)
+  using Facilities = Uses<PreferenceStore, FrameClock, Keepsakes>;
   int sound() const { return use<PreferenceStore>().getInt("Sound"); }
   double time() const { return use<FrameClock>().time(); }
   int& kept() const { return use<Keepsakes>().keep<int>(); }
