@@ -43,6 +43,11 @@ std::optional<PointerScript> readPointerScript(const std::string& path, std::str
 // at its time, as they were made; on a screen other than the one the script was made on, each
 // position goes to the same place of the centred layout. Asks to be woken for each event and
 // for the end of a second past the script's last line.
+//
+// It takes the whole engine, not a component's few services: it is a driver, not a component.
+// It installs itself among the engine's input systems (ahead of every component's frame step),
+// plays the host's part on the pointer and sets the host's wake-ups, which no component may do.
+// Only what drives the engine calls it (app/, tests).
 void playPointerScript(Engine& engine, PointerScript script);
 
 }  // namespace trigon
