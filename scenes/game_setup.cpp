@@ -21,7 +21,6 @@ constexpr Color kClearColour = Color::rgb(0x1b2440);
 
 void setupPlayedGame(Engine& engine, const GameSetup& setup) {
   addBuiltInTables(engine.resources());
-  if (!setup.resourcesDir.empty()) engine.resources().setOverrideDir(setup.resourcesDir);
   engine.camera().setDesignViewport(geometry::kViewWidth, geometry::kViewHeight);
   engine.setClearColour(kClearColour);
   UiSystem::install(engine);
@@ -43,6 +42,7 @@ void setupPlayedGame(Engine& engine, const GameSetup& setup) {
 }
 
 void setupGame(Engine& engine, const GameSetup& setup) {
+  if (!setup.resourcesDir.empty()) engine.resources().setOverrideDir(setup.resourcesDir);
   setupPlayedGame(engine, setup);
   engine.registerScene(kDrawingTestScene, buildDrawingTestScene);
   const int authorLevel = setup.startLevel > 0 ? setup.startLevel : 1;  // --author [--level N]

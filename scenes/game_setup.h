@@ -26,9 +26,11 @@ struct GameSetup {
   bool opensALevel() const { return startLevel > 0 || daily || openLevel.has_value(); }
 };
 
-// Registers scenes 0 (boot), 1 (main), 2 (authoring), the drawing check scene and the UI system.
+// Registers scenes 0 (boot), 1 (main), 2 (authoring), the drawing check scene and the UI system,
+// reading the level tables from setup.resourcesDir when one is given.
 void setupGame(Engine& engine, const GameSetup& setup);
-// Only what a player meets: scenes 0 and 1 and the UI system (the browser build has no tools).
+// Only what a player meets: scenes 0 and 1 and the UI system, with the built-in level tables
+// (the browser build, which has no tools and no designer's folder).
 void setupPlayedGame(Engine& engine, const GameSetup& setup);
 // Loads the first scene: the boot scene, or the authoring scene.
 void startGame(Engine& engine, const GameSetup& setup);
