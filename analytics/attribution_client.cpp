@@ -1,25 +1,20 @@
 // The attribution client's in-memory record and its append-only outbox file.
 #include "analytics/attribution_client.h"
 
-#include <cstdio>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "analytics/outbox_compaction.h"
 #include "platform/log/log.h"
 #include "platform/services/append_files.h"
+#include "platform/services/utc_text.h"
 
 namespace trigon {
 namespace {
 
-std::string utcText(WallTime t) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(t);
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
+std::string sentText(WallTime t) {
+  const UtcText text = utcText(t);
+  return text.date + "T" + text.time + "Z";
 }
 
 // Names this run of the game in its outbox lines, so that a later play-time line of the same
@@ -27,9 +22,10 @@ std::string utcText(WallTime t) {
 const std::string& runId() {
   static const std::string id = [] {
     std::random_device device;
-    char text[17];
-    std::snprintf(text, sizeof text, "%08x%08x", device(), device());
-    return std::string(text);
+    std::string text;
+    appendHex(text, device(), 8);
+    appendHex(text, device(), 8);
+    return text;
   }();
   return id;
 }
@@ -58,7 +54,7 @@ void AttributionClient::sendEvent(const std::string& name,
   }
   nlohmann::json line = {{"event", name},
                          {"params", params},
-                         {"sent", utcText(use<Calendar>().wallTime())},
+                         {"sent", sentText(use<Calendar>().wallTime())},
                          {"run", runId()}};
   // A level or clock text that is not valid UTF-8 must not cost the event.
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

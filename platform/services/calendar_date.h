@@ -2,10 +2,11 @@
 // days: written YYYY-MM-DD, numbered consecutively for "the day before".
 #pragma once
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/services/utc_text.h"
 
 namespace trigon {
 
@@ -40,11 +41,7 @@ struct CalendarDate {
     return d;
   }
 
-  std::string text() const {
-    char s[16];
-    std::snprintf(s, sizeof s, "%04d-%02d-%02d", year, month, day);
-    return s;
-  }
+  std::string text() const { return dateText(year, month, day); }
   // Exactly YYYY-MM-DD of a day that exists.
   static std::optional<CalendarDate> parse(std::string_view s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
