@@ -8,12 +8,15 @@ trigon_sources(BROWSER_SRC platform/hosts/browser)
 add_library(trigon_browser OBJECT ${BROWSER_SRC})
 trigon_layer_headers(trigon_browser platform/hosts/browser)
 target_link_libraries(trigon_browser PUBLIC trigon_engine trigon_engine_hub)
-# The host's objects follow the main's, as they always have: the optimiser lays out the wasm by
-# the order it reads them.
-add_executable(trigon_web ${PROJECT_SOURCE_DIR}/app/browser_main.cpp
-                          ${PROJECT_SOURCE_DIR}/app/page_probe.cpp $<TARGET_OBJECTS:trigon_browser>)
+# The main's objects come before the host's, as they did when they were one target's sources:
+# the optimiser lays the wasm out by the order it reads them (the other way round costs 2.6 KB).
+# CMake puts a linked object library's objects first, so both are object libraries here.
+add_library(trigon_web_main OBJECT ${PROJECT_SOURCE_DIR}/app/browser_main.cpp
+                                   ${PROJECT_SOURCE_DIR}/app/page_probe.cpp)
+target_include_directories(trigon_web_main PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(trigon_web_main PRIVATE trigon_all)
+add_executable(trigon_web $<TARGET_OBJECTS:trigon_web_main> $<TARGET_OBJECTS:trigon_browser>)
 set_target_properties(trigon_web PROPERTIES OUTPUT_NAME trigon SUFFIX ".js")
-target_include_directories(trigon_web PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(trigon_web PRIVATE trigon_all)
 target_link_options(trigon_web PRIVATE
   -sENVIRONMENT=web
