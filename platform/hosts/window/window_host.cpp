@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -226,10 +227,21 @@ int WindowHost::Impl::run(Engine& engine) {
     // first. A minimised window draws nothing, so its animations need only a slow clock.
     // Peek only: the events are taken below, in one place.
     if (!next.wantsFrame) {
-      // The audio device pauses and then closes after the last sound, frames or not.
-      const double rest = audio ? audio->secondsUntilRest() : next.nextDeadline;
-      SDL_WaitEventTimeout(nullptr, timeoutMs(std::min(next.nextDeadline, rest)));
-      if (audio) audio->rest();
+      // The audio device pauses and then closes after the last sound, frames or not: a wake
+      // for it alone runs no frame.
+      const Uint64 waitStart = SDL_GetPerformanceCounter();
+      for (;;) {
+        const double left = next.nextDeadline - seconds(waitStart, SDL_GetPerformanceCounter());
+        const double rest =
+            audio ? audio->secondsUntilRest() : std::numeric_limits<double>::infinity();
+        if (rest >= left) {
+          SDL_WaitEventTimeout(nullptr, timeoutMs(left));
+          break;
+        }
+        const bool event = SDL_WaitEventTimeout(nullptr, timeoutMs(rest)) == 1;
+        audio->rest();
+        if (event) break;
+      }
     } else if (minimised) {
       SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     } else if (next.ambient) {
