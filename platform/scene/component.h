@@ -25,10 +25,6 @@ class Component {
 
   SceneObject& object() const { return *object_; }
   Scene& scene() const;
-  // The whole engine, for the engine's own components and drivers. The game's layers do not
-  // see the engine's header: their components name the services they use in `Facilities`
-  // (platform/facilities/uses.h).
-  Engine& engine() const;
   uint64_t serial() const { return serial_; }
 
   // Called once when the component is created: for a scene, for every component of the scene
@@ -63,6 +59,12 @@ class Component {
   void stopAllRoutines();
   // Calls `action` once, `delay` seconds of game time later, unless the object is gone by then.
   void invokeLater(float delay, std::function<void()> action);
+
+ protected:
+  // The whole engine. A component names the services it uses in `Facilities` instead
+  // (platform/facilities/uses.h) and reaches them with use<T>(); only the game controller still
+  // asks for the engine, in the few files that may see its header.
+  Engine& engine() const;
 
  private:
   friend class SceneObject;

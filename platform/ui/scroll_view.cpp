@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/rect_size.h"
 
@@ -99,7 +98,7 @@ void ScrollView::scrollWheel(float steps) {
 }
 
 void ScrollView::update() {
-  const float dt = engine().deltaTime();
+  const float dt = use<FrameClock>().deltaTime();
   if (dt <= 0) return;
   if (dragging_) {
     // The fling speed follows the finger, smoothed so one jerky frame does not decide it.
@@ -128,7 +127,7 @@ void ScrollView::update() {
     velocity_ = 0;
   }
   // Still gliding or springing back: the next frame moves it further.
-  if (velocity_ != 0 || offset_ < 0 || offset_ > max) engine().requestFrame();
+  if (velocity_ != 0 || offset_ < 0 || offset_ > max) use<FrameClock>().requestFrame();
   placeContent();
 }
 

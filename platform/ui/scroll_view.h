@@ -6,8 +6,9 @@
 // is the middle of its top edge; at offset 0 that top edge sits at the view's top edge, and a
 // growing offset moves the content up. The scroll view places the content every frame.
 #pragma once
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 
 namespace trigon {
 
@@ -16,6 +17,7 @@ enum class MovementType { Elastic, Clamped };
 class ScrollView : public ComponentOf<ScrollView> {
  public:
   TRIGON_COMPONENT(ScrollView)
+  using Facilities = Uses<FrameClock>;
   // The scrolled object (usually a child of the view).
   ObjectRef content;
   MovementType movementType = MovementType::Elastic;
