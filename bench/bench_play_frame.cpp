@@ -136,26 +136,35 @@ BENCHMARK(BM_PlayFrameOffscreenDrawing)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The same frame repainted whole by the presenter, as after an exposed window: the backdrop is
-// copied from the kept layer and the rest drawn over it. Recording the frame is not timed.
+// Each such frame repainted whole by the presenter, as the headless host's picture would be
+// after a new start: the kept layers are copied (the backdrop's, then that of all below the
+// carried tile, once it stayed the same for a few frames) and the rest drawn over them. The
+// frame's step and recording are not timed.
 void BM_PlayFrameWholeRepaint(benchmark::State& state) {
   DraggingGame& g = game();
   draw::CairoCanvas canvas(kWidth, kHeight);
-  draw::CairoKeptLayer backdrop(canvas);
+  draw::CairoKeptLayer backdrop(canvas), still(canvas);
   present::Presenter presenter(&canvas);
   presenter.keepBackdropIn(&backdrop);
-  for (int i = 0; i < 2; ++i) {  // the backdrop is kept once it was the same in two frames
+  presenter.keepStillIn(&still);
+  auto repaintWhole = [&] {
+    presenter.invalidate();
+    return presenter.draw(g.engine(), kWidth, kHeight);
+  };
+  for (int i = 0; i < 10; ++i) {  // the layers are drawn once their parts stayed the same
     g.step();
-    if (auto r = presenter.draw(g.engine(), kWidth, kHeight)) presenter.repaint(canvas, *r);
+    presenter.repaint(canvas, *repaintWhole());
   }
   for (auto _ : state) {
     state.PauseTiming();
-    presenter.invalidate();
-    const auto repaint = presenter.draw(g.engine(), kWidth, kHeight);
+    g.step();
+    const auto repaint = repaintWhole();
     state.ResumeTiming();
     presenter.repaint(canvas, *repaint);
   }
-  if (presenter.backdropsDrawn() != 1) state.SkipWithError("the backdrop was not kept");
+  state.counters["backdropsDrawn"] = double(presenter.backdropsDrawn());
+  state.counters["stillsDrawn"] = double(presenter.stillsDrawn());
+  if (presenter.keptCopies() == 0) state.SkipWithError("nothing was kept");
 }
 BENCHMARK(BM_PlayFrameWholeRepaint)
     ->Unit(benchmark::kMillisecond)

@@ -110,6 +110,48 @@ void DrawList::replayAboveBackdrop(Canvas& target, RectPx area) const {
   replayRange(target, backdropEnd_, commands_.size(), area);
 }
 
+void DrawList::replayFirst(Canvas& target, std::size_t count) const {
+  replayRange(target, 0, std::min(count, commands_.size()));
+}
+
+void DrawList::replayFrom(Canvas& target, std::size_t first) const {
+  replayRange(target, std::min(first, commands_.size()), commands_.size());
+}
+
+void DrawList::replayFrom(Canvas& target, std::size_t first, RectPx area) const {
+  replayRange(target, std::min(first, commands_.size()), commands_.size(), area);
+}
+
+bool DrawList::sameCommand(const DrawList& o, std::size_t i) const {
+  const Command& a = commands_[i];
+  const Command& b = o.commands_[i];
+  return a == b &&
+         std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
+                    o.points_.begin() + b.firstPoint);
+}
+
+std::size_t DrawList::sameStart(const DrawList& o) const {
+  if (width_ != o.width_ || height_ != o.height_) return 0;
+  const std::size_t n = std::min(commands_.size(), o.commands_.size());
+  std::size_t closed = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < n && sameCommand(o, i); ++i) {
+    if (commands_[i].kind == Kind::PushClip) ++depth;
+    if (commands_[i].kind == Kind::PopClip) --depth;
+    if (depth == 0) closed = i + 1;
+  }
+  return closed;
+}
+
+bool DrawList::sameFirst(const DrawList& o, std::size_t count) const {
+  if (width_ != o.width_ || height_ != o.height_ || count > commands_.size() ||
+      count > o.commands_.size())
+    return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!sameCommand(o, i)) return false;
+  return true;
+}
+
 bool DrawList::sameBackdrop(const DrawList& o) const {
   return hasBackdrop() && width_ == o.width_ && height_ == o.height_ &&
          backdropEnd_ == o.backdropEnd_ && backdropPoints_ == o.backdropPoints_ &&

@@ -43,6 +43,17 @@ class DrawList : public Canvas {
   // clips), as `replay` does.
   void replayAboveBackdrop(Canvas& target) const;
   void replayAboveBackdrop(Canvas& target, RectPx area) const;
+  std::size_t backdropCommands() const { return backdropEnd_; }
+
+  // How many commands from the start both lists draw alike, counted to a point where no clip
+  // is open; 0 for lists of other sizes.
+  std::size_t sameStart(const DrawList& o) const;
+  // Whether both lists are of one size and their first `count` commands draw alike.
+  bool sameFirst(const DrawList& o, std::size_t count) const;
+  // Replays the first `count` commands, or those from `first` on (what may touch `area`).
+  void replayFirst(Canvas& target, std::size_t count) const;
+  void replayFrom(Canvas& target, std::size_t first) const;
+  void replayFrom(Canvas& target, std::size_t first, RectPx area) const;
   bool operator==(const DrawList& o) const;
   size_t commandCount() const { return commands_.size(); }
 
@@ -64,6 +75,7 @@ class DrawList : public Canvas {
   RectPx bounds(const Command& c) const;
   void replayCommand(Canvas& target, const Command& c) const;
   void replayRange(Canvas& target, std::size_t from, std::size_t to) const;
+  bool sameCommand(const DrawList& o, std::size_t i) const;
   void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const;
 
   int width_, height_;

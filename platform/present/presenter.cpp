@@ -21,9 +21,53 @@ std::optional<Repaint> Presenter::draw(Engine& engine, int width, int height) {
   return Repaint{*area, whole};
 }
 
+namespace {
+// The still part is drawn into its layer once it stayed the same over this many repaints in a
+// row (a tenth of a second of a drag), and only when it reaches this far past the backdrop.
+constexpr int kSteadyRepaints = 6;
+constexpr std::size_t kStillPastBackdrop = 16;
+}  // namespace
+
 void Presenter::keepBackdropIn(draw::KeptLayer* layer) {
   layer_ = layer;
   backdropKept_ = false;
+}
+
+void Presenter::keepStillIn(draw::KeptLayer* layer) {
+  stillLayer_ = layer;
+  stillCommands_ = 0;
+}
+
+bool Presenter::stillInLayer(std::size_t sameStart) {
+  if (stillLayer_ == nullptr) return false;
+  const bool held = stillCommands_ > 0 && next_.sameFirst(still_, stillCommands_);
+  const bool worth = steadyRepaints_ >= kSteadyRepaints &&
+                     sameStart >= next_.backdropCommands() + kStillPastBackdrop &&
+                     sameStart > stillCommands_;
+  if (held && !(worth && sameStart >= stillCommands_ + kStillPastBackdrop)) return true;
+  if (!worth) return false;
+  draw::Canvas* layer = stillLayer_->begin(next_.width(), next_.height());
+  if (layer == nullptr) return false;
+  next_.replayFirst(*layer, sameStart);
+  stillLayer_->end();
+  still_ = next_;
+  stillCommands_ = sameStart;
+  ++stillsDrawn_;
+  return true;
+}
+
+void Presenter::copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
+                                  const Repaint& repaint) {
+  ++keptCopies_;
+  if (repaint.whole) {
+    layer.copy(draw::RectPx{0, 0, float(next_.width()), float(next_.height())});
+    next_.replayFrom(target, first);
+  } else {
+    target.pushClip(repaint.area);
+    layer.copy(repaint.area);
+    next_.replayFrom(target, first, repaint.area);
+    target.popClip();
+  }
 }
 
 bool Presenter::backdropInLayer() {
@@ -43,18 +87,13 @@ bool Presenter::backdropInLayer() {
 }
 
 void Presenter::repaint(draw::Canvas& target, const Repaint& repaint) {
-  const draw::RectPx screen{0, 0, float(next_.width()), float(next_.height())};
-  if (backdropInLayer()) {
-    ++backdropCopies_;
-    if (repaint.whole) {
-      layer_->copy(screen);
-      next_.replayAboveBackdrop(target);
-    } else {
-      target.pushClip(repaint.area);
-      layer_->copy(repaint.area);
-      next_.replayAboveBackdrop(target, repaint.area);
-      target.popClip();
-    }
+  const std::size_t sameStart = next_.sameStart(shown_);
+  steadyRepaints_ = sameStart == lastSameStart_ ? steadyRepaints_ + 1 : 0;
+  lastSameStart_ = sameStart;
+  if (stillInLayer(sameStart)) {
+    copyAndReplayFrom(*stillLayer_, stillCommands_, target, repaint);
+  } else if (backdropInLayer()) {
+    copyAndReplayFrom(*layer_, next_.backdropCommands(), target, repaint);
   } else if (repaint.whole) {
     next_.replay(target);
   } else {

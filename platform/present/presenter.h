@@ -44,8 +44,12 @@ class Presenter {
   // The backdrop is drawn into `layer` (null: none) once it stayed the same over two frames,
   // and copied from there for every repaint while it stays so.
   void keepBackdropIn(draw::KeptLayer* layer);
-  // The kept layer lost its picture (lost textures): the next repaint draws it again.
-  void forgetBackdrop() { backdropKept_ = false; }
+  // A second layer (null: none) for the longest part of the frame, from the bottom, that
+  // stayed the same over several repaints: all but a carried tile, say. It is drawn anew once
+  // another part stays the same for as long, and copied while the frame starts with it.
+  void keepStillIn(draw::KeptLayer* layer);
+  // The kept layers lost their pictures (lost textures): they are drawn again when needed.
+  void forgetBackdrop() { backdropKept_ = false, stillCommands_ = 0; }
 
   // Draws the engine's scene at `width` x `height` pixels and says what differs from the
   // picture shown; nothing when the frame looks exactly like it.
@@ -60,20 +64,30 @@ class Presenter {
   long wholeRepaints() const { return whole_; }
   long partialRepaints() const { return partial_; }
   const Repaint& lastRepaint() const { return last_; }
-  // How often the backdrop was drawn into the kept layer, and how many repaints copied it.
+  // How often the backdrop and the still part were drawn into their layers, and how many
+  // repaints copied a kept layer.
   long backdropsDrawn() const { return backdropsDrawn_; }
-  long backdropCopies() const { return backdropCopies_; }
+  long stillsDrawn() const { return stillsDrawn_; }
+  long keptCopies() const { return keptCopies_; }
 
  private:
   // Whether this frame's backdrop is in the kept layer, drawing it there when it is worth it.
   bool backdropInLayer();
+  // Whether the frame starts with the still layer's commands, drawing it anew when worth it.
+  bool stillInLayer(std::size_t sameStart);
+  void copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
+                         const Repaint& repaint);
 
-  draw::DrawList next_, shown_, kept_;
+  draw::DrawList next_, shown_, kept_, still_;
   draw::KeptLayer* layer_ = nullptr;
-  bool backdropKept_ = false;  // the layer holds kept_'s backdrop
+  draw::KeptLayer* stillLayer_ = nullptr;
+  bool backdropKept_ = false;      // the layer holds kept_'s backdrop
+  std::size_t stillCommands_ = 0;  // the still layer holds still_'s first ones; 0: nothing
+  std::size_t lastSameStart_ = 0;  // what the frame before had in common with the one before it
+  int steadyRepaints_ = 0;         // repaints in a row with that in common
   bool trusted_ = false;
   bool keeps_ = true;
-  long whole_ = 0, partial_ = 0, backdropsDrawn_ = 0, backdropCopies_ = 0;
+  long whole_ = 0, partial_ = 0, backdropsDrawn_ = 0, stillsDrawn_ = 0, keptCopies_ = 0;
   Repaint last_{};
 };
 

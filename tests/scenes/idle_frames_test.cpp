@@ -85,9 +85,11 @@ TEST_F(IdleFrames, PartlyRepaintedPicturesAreThoseOfWholeRepaints) {
     host.present();
   }
   EXPECT_GT(host.presenter().partialRepaints(), 30);
-  // The backdrop under the control was drawn once and copied for every repaint after.
+  // The backdrop under the control was drawn once, and a kept layer copied for every repaint
+  // after (the backdrop's, then that of all below the control).
   EXPECT_EQ(host.presenter().backdropsDrawn(), 1);
-  EXPECT_GT(host.presenter().backdropCopies(), 30);
+  EXPECT_LE(host.presenter().stillsDrawn(), 1);
+  EXPECT_GT(host.presenter().keptCopies(), 30);
   EXPECT_TRUE(keptPictureIsWhole(host)) << "the pulsing menu";
 
   tap("Canvas/Menu/StartButton");
@@ -114,6 +116,8 @@ TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
     host.frames(1);
     host.present();
   }
+  // All but the carried tile stayed the same: it is kept in a layer and copied.
+  EXPECT_GE(host.presenter().stillsDrawn(), 1);
   EXPECT_TRUE(keptPictureIsWhole(host)) << "a tile held over the board";
   host.release(to);
   for (int i = 0; i < 30; ++i) {

@@ -76,7 +76,7 @@ test("the menu's pulse repaints the start control alone, as a whole repaint woul
   const [, , w, h] = r.repaints.last;
   assert.ok(w * h < 0.1 * r.width * r.height, `the pulse repaints ${w}x${h} of ${r.width}x${r.height}`);
   // The backdrop under the control is drawn once and copied from then on.
-  assert.ok(r.repaints.backdropCopies >= before.backdropCopies + 5 && r.repaints.backdropsDrawn <= 2,
+  assert.ok(r.repaints.keptCopies >= before.keptCopies + 5 && r.repaints.backdropsDrawn <= 2,
             `the menu's backdrop was not kept: ${JSON.stringify(r.repaints)}`);
   assertLikeWhole(r, "the partly repainted menu");
 });
@@ -99,6 +99,8 @@ test("a tile carried over the board leaves the picture a whole repaint would", a
   await page.waitForTimeout(200);
   const carried = await partialAgainstWhole();
   assert.ok(carried.repaints.partial > 0, `no frame was repainted in part: ${JSON.stringify(carried.repaints)}`);
+  // All below the carried tile stayed the same: it is kept in a layer of its own.
+  assert.ok(carried.repaints.stillsDrawn > 0, `nothing below the tile was kept: ${JSON.stringify(carried.repaints)}`);
   assertLikeWhole(carried, "the picture with a carried tile");
   await player.touch("touchEnd", []);
   await page.waitForTimeout(600);  // the tile goes back to the tray

@@ -236,6 +236,7 @@ BrowserHost::BrowserHost() {
 
 void BrowserHost::run() {
   presenter_.keepBackdropIn(&backdrop_);
+  presenter_.keepStillIn(&still_);
   js_host_listen(this);
   history_ = BackHistory(js_history_listen(this));
   wake();
@@ -349,7 +350,8 @@ std::string BrowserHost::repaintCounts() const {
   return "{\"whole\":" + std::to_string(presenter_.wholeRepaints()) +
          ",\"partial\":" + std::to_string(presenter_.partialRepaints()) +
          ",\"backdropsDrawn\":" + std::to_string(presenter_.backdropsDrawn()) +
-         ",\"backdropCopies\":" + std::to_string(presenter_.backdropCopies()) + ",\"last\":[" +
+         ",\"stillsDrawn\":" + std::to_string(presenter_.stillsDrawn()) +
+         ",\"keptCopies\":" + std::to_string(presenter_.keptCopies()) + ",\"last\":[" +
          std::to_string(int(last.area.x)) + "," + std::to_string(int(last.area.y)) + "," +
          std::to_string(int(last.area.w)) + "," + std::to_string(int(last.area.h)) + "]}";
 }

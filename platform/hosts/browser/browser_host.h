@@ -62,7 +62,7 @@ class BrowserHost {
   sound::WebAudioSink audio_;
   std::unique_ptr<Engine> engine_;
   draw::Canvas2D canvas_;
-  draw::Canvas2DKeptLayer backdrop_;
+  draw::Canvas2DKeptLayer backdrop_{0}, still_{1};
   present::Presenter presenter_{&canvas_};
   std::function<std::string(std::string_view)> probe_;
   double lastMs_ = -1;

@@ -28,19 +28,19 @@ EM_JS(void, js_canvas_size, (int w, int h), {
   Module.g2d = Module.pageG2d = g;
 });
 
-// The kept backdrop's canvas, made at its first use; a new size empties it.
-EM_JS(int, js_layer_size, (int w, int h), {
-  let c = Module.keptCanvas;
-  if (!c) {
-    c = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(w, h) : document.createElement("canvas");
+// A kept layer's canvas, made at its first use; a new size empties it.
+EM_JS(int, js_layer_size, (int id, int w, int h), {
+  const kept = Module.keptLayers || (Module.keptLayers = []);
+  if (!kept[id]) {
+    const c = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(w, h) : document.createElement("canvas");
     const g = c.getContext("2d", {alpha: false});
     if (!g) return 0;
-    Module.keptCanvas = c;
-    Module.keptG2d = g;
+    kept[id] = {canvas: c, g2d: g, image: null};
   }
+  const c = kept[id].canvas;
   if (c.width !== w) c.width = w;
   if (c.height !== h) c.height = h;
-  const g = Module.keptG2d;
+  const g = kept[id].g2d;
   g.trigonFont = undefined;
   g.lineJoin = "round";
   g.lineCap = "round";
@@ -50,16 +50,18 @@ EM_JS(int, js_layer_size, (int w, int h), {
 
 // The drawn layer becomes an image of its own: drawn from, a canvas would be snapshotted anew
 // at every copy, an image bitmap is not.
-EM_JS(void, js_layer_end, (), {
-  const c = Module.keptCanvas;
-  if (Module.keptImage && Module.keptImage.close) Module.keptImage.close();
-  Module.keptImage = c.transferToImageBitmap ? c.transferToImageBitmap() : c;
+EM_JS(void, js_layer_end, (int id), {
+  const layer = Module.keptLayers[id];
+  if (layer.image && layer.image.close) layer.image.close();
+  layer.image = layer.canvas.transferToImageBitmap ? layer.canvas.transferToImageBitmap() : layer.canvas;
   if (Module.pageG2d) Module.g2d = Module.pageG2d;
 });
 
-// A plain copy: the backdrop is opaque, so laying it over leaves exactly its pixels.
-EM_JS(void, js_layer_copy, (float x, float y, float w, float h), {
-  if (Module.keptImage) Module.g2d.drawImage(Module.keptImage, x, y, w, h, x, y, w, h);
+// A plain copy: a kept layer starts with the opaque backdrop, so laying it over leaves exactly
+// its pixels.
+EM_JS(void, js_layer_copy, (int id, float x, float y, float w, float h), {
+  const layer = Module.keptLayers && Module.keptLayers[id];
+  if (layer && layer.image) Module.g2d.drawImage(layer.image, x, y, w, h, x, y, w, h);
 });
 
 // An opaque colour is laid over (the same pixels on this opaque canvas as a copy): Chromium may
@@ -144,16 +146,16 @@ void Canvas2D::setSize(int width, int height) {
 
 Canvas* Canvas2DKeptLayer::begin(int width, int height) {
   layer_.setSize(width, height);
-  made_ = js_layer_size(layer_.width(), layer_.height()) == 1;
+  made_ = js_layer_size(id_, layer_.width(), layer_.height()) == 1;
   return made_ ? &layer_ : nullptr;
 }
 
 void Canvas2DKeptLayer::end() {
-  js_layer_end();
+  js_layer_end(id_);
 }
 
 void Canvas2DKeptLayer::copy(RectPx area) {
-  if (made_ && area.w > 0 && area.h > 0) js_layer_copy(area.x, area.y, area.w, area.h);
+  if (made_ && area.w > 0 && area.h > 0) js_layer_copy(id_, area.x, area.y, area.w, area.h);
 }
 
 void Canvas2D::clear(Color c) {

@@ -11,8 +11,8 @@ namespace trigon::draw {
 
 class Canvas2D final : public Canvas {
  public:
-  // The page's own canvas, or the off-page one of its kept backdrop.
-  enum class Surface { Page, Backdrop };
+  // The page's own canvas, or the off-page one of a kept layer.
+  enum class Surface { Page, OffPage };
   explicit Canvas2D(Surface surface = Surface::Page) : surface_(surface) {}
 
   // Sizes the page's canvas; the kept layer's is sized when it is drawn (Canvas2DKeptLayer).
@@ -39,16 +39,19 @@ class Canvas2D final : public Canvas {
   int clipDepth_ = 0;
 };
 
-// The page's kept backdrop: a canvas off the page (an OffscreenCanvas where there is one) drawn
-// by the same calls, laid onto the page's canvas with drawImage.
+// A kept layer of the page (its backdrop, or all below what moves): a canvas off the page (an
+// OffscreenCanvas where there is one) drawn by the same calls, laid onto the page's canvas
+// with drawImage. Each layer of the page has its own `id`.
 class Canvas2DKeptLayer final : public KeptLayer {
  public:
+  explicit Canvas2DKeptLayer(int id) : id_(id) {}
   Canvas* begin(int width, int height) override;
   void end() override;
   void copy(RectPx area) override;
 
  private:
-  Canvas2D layer_{Canvas2D::Surface::Backdrop};
+  int id_;
+  Canvas2D layer_{Canvas2D::Surface::OffPage};
   bool made_ = false;
 };
 

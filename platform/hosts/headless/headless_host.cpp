@@ -39,6 +39,7 @@ HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
 HeadlessHost::~HeadlessHost() {
   presenter_.reset();
   backdrop_.reset();
+  still_.reset();
   engine_.reset();
 }
 
@@ -107,7 +108,9 @@ void HeadlessHost::present() {
   if (!picture_ || picture_->width() != config_.width || picture_->height() != config_.height) {
     picture_ = std::make_unique<draw::CairoCanvas>(config_.width, config_.height);
     backdrop_ = std::make_unique<draw::CairoKeptLayer>(*picture_);
+    still_ = std::make_unique<draw::CairoKeptLayer>(*picture_);
     presenter_->keepBackdropIn(backdrop_.get());
+    presenter_->keepStillIn(still_.get());
     presenter_->invalidate();
   }
   if (const auto repaint = presenter_->draw(*engine_, config_.width, config_.height))

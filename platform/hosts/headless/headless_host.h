@@ -99,7 +99,7 @@ class HeadlessHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<draw::CairoCanvas> measurer_;  // of text, for every frame drawn
   std::unique_ptr<draw::CairoCanvas> picture_;
-  std::unique_ptr<draw::CairoKeptLayer> backdrop_;  // beside the picture
+  std::unique_ptr<draw::CairoKeptLayer> backdrop_, still_;  // beside the picture
   std::unique_ptr<present::Presenter> presenter_;
 };
 

@@ -101,11 +101,13 @@ struct WindowHost::Impl {
   // frames are repainted there in part, with no picture of their own.
   bool screenKeepsPicture = false;
   std::unique_ptr<draw::SdlCanvas> canvas;
-  std::unique_ptr<draw::SdlKeptLayer> backdrop;  // the frame's backdrop, drawn once
+  // The frame's backdrop, and all below what moves (a carried tile), each drawn once.
+  std::unique_ptr<draw::SdlKeptLayer> backdrop, still;
   std::unique_ptr<sound::SdlAudioSink> audio;
 
   ~Impl() {
     backdrop.reset();
+    still.reset();
     canvas.reset();
     if (picture != nullptr) SDL_DestroyTexture(picture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -164,6 +166,7 @@ bool WindowHost::Impl::open() {
   log::info(std::string("window: renderer ") + info.name + (vsync ? " with vsync" : ""));
   canvas = std::make_unique<draw::SdlCanvas>(renderer);
   backdrop = std::make_unique<draw::SdlKeptLayer>(renderer, *canvas);
+  still = std::make_unique<draw::SdlKeptLayer>(renderer, *canvas);
   return true;
 }
 
@@ -192,6 +195,7 @@ void WindowHost::Impl::paint(present::Presenter& presenter, present::Repaint rep
       canvas->beginFrame();
       presenter.canvasKeepsNoPicture();
       presenter.keepBackdropIn(nullptr);
+      presenter.keepStillIn(nullptr);
       presenter.repaint(*canvas, repaint);
       return;
     }
@@ -213,6 +217,7 @@ int WindowHost::Impl::run(Engine& engine) {
   WindowInput input(window, renderer);
   present::Presenter presenter(canvas.get());
   presenter.keepBackdropIn(backdrop.get());
+  presenter.keepStillIn(still.get());
   const draw::DrawList& shown = presenter.shown();
   int screenW = 0, screenH = 0;
   bool quit = false;
@@ -295,6 +300,7 @@ int WindowHost::Impl::run(Engine& engine) {
           if (picture != nullptr) SDL_DestroyTexture(picture);
           picture = nullptr;
           backdrop->drop();
+          still->drop();
           presenter.forgetBackdrop();
           presenter.invalidate();
           break;
