@@ -9,7 +9,6 @@
 #include "game/daily_play.h"
 #include "game/game_manager.h"
 #include "game/kept_level_play.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -37,7 +36,7 @@ GameManager::StoredWin GameManager::storeWin() {
   // A filled board is a won level whatever the player presses next or however the app ends:
   // progress, reward and the end of the kept board are stored in one batch now, so that no end
   // between them can pay twice or lose the win, and the celebration only shows them.
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   StoredWin out{false, prefs.getInt("DiamonEarned")};
   PreferenceBatch win;
   if (const KeptLevelPlay* k = kept.get()) k->addCleared(win);
@@ -83,10 +82,10 @@ void GameManager::restCompletePanels() {
 
 void GameManager::RatingClick(int val) {
   if (val != 0 && !storeUrl.empty()) {
-    engine().prefs().setInt("Rate", 1);
+    use<PreferenceStore>().setInt("Rate", 1);
     RatePanel->setLocalPosition({CompletedPanelPos.x, CompletedPanelPos.y, 0});
     if (storeUrl.rfind("https://", 0) == 0)
-      engine().openUrl(storeUrl);
+      use<DeviceLinks>().openUrl(storeUrl);
     else
       log::error("the store address is not an https address; it was not opened");
     return;

@@ -14,7 +14,6 @@
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -24,7 +23,7 @@ namespace trigon {
 
 void GameManager::awake() {
   Instance = this;
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   if (prefs.getInt("AwardedHint") == 0) {
     prefs.setInt("HintCount", 3);
     prefs.setInt("AwardedHint", 1);
@@ -34,7 +33,7 @@ void GameManager::awake() {
 void GameManager::start() {
   if (TilePlacement* builder = levelGen ? levelGen->placement.get() : nullptr)
     builder->checkDropLattice();
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   if (int level = prefs.getInt("Restart"); level >= 1) {
     // Cleared before the load: a level that cannot be loaded must not bring the player back
     // into it at every start. A failed load is logged and the rest of the start goes on.
@@ -71,12 +70,12 @@ void GameManager::onDestroy() {
 void GameManager::LoadLevel() {
   // A store that could not be written at start (or behind another program's lock) is tried
   // again here, so the levels finished from now on are kept.
-  engine().prefs().retrySaving();
+  use<PreferenceStore>().retrySaving();
   HintBtn->interactable = true;
   HintBtn->object().setActive(true);
   if (!JustStarted) {
     JustStarted = true;
-  } else if ((currentlevel - 1) % 10 == 0 && engine().prefs().getInt("Rate") == 0 &&
+  } else if ((currentlevel - 1) % 10 == 0 && use<PreferenceStore>().getInt("Rate") == 0 &&
              !storeUrl.empty() && !playingExtra()) {
     tweens::moveLocalX(*RatePanel, 0, 0.7f).setEaseInBack();
   }
@@ -158,17 +157,17 @@ void GameManager::RestartCurrentLevel() {
   // An extra level is not in the tables a reloaded scene reads: it restarts in place.
   if (playingExtra()) return Restart();
   if (KeptLevelPlay* k = kept.get()) k->forget();
-  engine().prefs().setInt("Restart", currentlevel);
-  engine().loadScene(1);
+  use<PreferenceStore>().setInt("Restart", currentlevel);
+  use<SceneLoading>().loadScene(1);
 }
 
 void GameManager::GotoMenu() {
-  engine().loadScene(1);
+  use<SceneLoading>().loadScene(1);
 }
 
 void GameManager::GotoSelection() {
-  engine().prefs().setInt("Selection", 1);
-  engine().loadScene(1);
+  use<PreferenceStore>().setInt("Selection", 1);
+  use<SceneLoading>().loadScene(1);
 }
 
 void GameManager::SetSoundVisual(int On) {

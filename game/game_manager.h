@@ -9,6 +9,8 @@
 #include "game/extra_level.h"
 #include "game/level_in_play.h"
 #include "game/store_page.h"
+#include "platform/facilities/engine_facilities.h"
+#include "platform/facilities/uses.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_instance.h"
@@ -28,6 +30,7 @@ class Celebration;
 class GameManager : public ComponentOf<GameManager, LevelInPlay> {
  public:
   TRIGON_COMPONENT(GameManager)
+  using Facilities = Uses<PreferenceStore, SceneLoading, DeviceLinks>;
   static inline SceneInstance<GameManager> Instance;
 
   Ref<SolutionGenerator> solution;

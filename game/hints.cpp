@@ -5,7 +5,6 @@
 #include "interaction/tile_piece.h"
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
@@ -15,7 +14,7 @@
 namespace trigon {
 
 void GameManager::HintClicked() {
-  PreferenceStore& prefs = engine().prefs();
+  PreferenceStore& prefs = use<PreferenceStore>();
   if (prefs.getInt("HintCount") <= 0) {
     prefs.setInt("HintCount", 5);
     HintText->text = "5";

@@ -6,7 +6,6 @@
 #include "level/levels_generator.h"
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
@@ -22,7 +21,7 @@ std::string GameManager::shareLink() const {
     log::error("the level in play cannot be shared: " + why);
     return {};
   }
-  const std::string& page = engine().pageAddress();
+  const std::string& page = use<DeviceLinks>().pageAddress();
   return page.empty() ? *code : page + "#" + *code;
 }
 
@@ -30,7 +29,7 @@ void GameManager::ShareLevel() {
   const std::string link = shareLink();
   if (link.empty()) return;
   const std::string title = "Trigon - " + levelText->text;
-  const ShareResult r = engine().shareLink(title, link);
+  const ShareResult r = use<DeviceLinks>().shareLink(title, link);
   if (r == ShareResult::Sheet) return;  // the system's sheet says what happens
   const std::string note =
       r == ShareResult::Copied ? "Link copied" : "Sharing is not possible here";

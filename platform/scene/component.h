@@ -62,8 +62,8 @@ class Component {
 
  protected:
   // The whole engine. A component names the services it uses in `Facilities` instead
-  // (platform/facilities/uses.h) and reaches them with use<T>(); only the game controller still
-  // asks for the engine, in the few files that may see its header.
+  // (platform/facilities/uses.h) and reaches them with use<T>(). In the game only use<T>()
+  // asks for it: no game component's file may see the engine's header.
   Engine& engine() const;
 
  private:
