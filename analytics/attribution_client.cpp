@@ -1,12 +1,12 @@
 // The attribution client's in-memory record and its append-only outbox file.
 #include "analytics/attribution_client.h"
 
-#include <nlohmann/json.hpp>
 #include <random>
 
 #include "analytics/outbox_compaction.h"
 #include "platform/log/log.h"
 #include "platform/services/append_files.h"
+#include "platform/services/json_text.h"
 #include "platform/services/utc_text.h"
 
 namespace trigon {
@@ -52,12 +52,16 @@ void AttributionClient::sendEvent(const std::string& name,
       log::info("analytics: the outbox holds " + std::to_string(*size / 1024) +
                 " KB of events not yet sent");
   }
-  nlohmann::json line = {{"event", name},
-                         {"params", params},
-                         {"sent", sentText(use<Calendar>().wallTime())},
-                         {"run", runId()}};
-  // A level or clock text that is not valid UTF-8 must not cost the event.
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // One line of JSON, its members in name order. A level or clock text that is not valid
+  // UTF-8 must not cost the event.
+  using json_text::quoted;
+  std::string text = "{\"event\":" + quoted(name) + ",\"params\":{";
+  for (const auto& [key, value] : params) {
+    if (text.back() != '{') text.push_back(',');
+    text += quoted(key) + ":" + quoted(value);
+  }
+  text += "},\"run\":" + quoted(runId()) +
+          ",\"sent\":" + quoted(sentText(use<Calendar>().wallTime())) + "}";
   text.push_back('\n');
   std::string why;
   if (!files->append(kOutboxFile, text, why) && !reportedFailure_) {

@@ -2,21 +2,17 @@
 #include "analytics/outbox_compaction.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <vector>
+
+#include "platform/services/json_text.h"
 
 namespace trigon {
 namespace {
 
 // The run of a play-time line, or empty for any other line.
 std::string playTimeRun(std::string_view line) {
-  const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-  if (!event.is_object()) return {};
-  const auto name = event.find("event");
-  const auto run = event.find("run");
-  if (name == event.end() || run == event.end() || *name != "UsageDuration" || !run->is_string())
-    return {};
-  return run->get<std::string>();
+  if (json_text::stringMember(line, "event") != "UsageDuration") return {};
+  return json_text::stringMember(line, "run").value_or("");
 }
 
 }  // namespace

@@ -125,3 +125,32 @@ test("with the storage full a win is kept for the visit, the menu says so, and i
   assert.equal(await player.query("control SavingNotice"), null);
   assert.deepEqual(problems, []);
 });
+
+test("a large outbox is compacted to the last play-time line of each run, and new events are JSON lines", async () => {
+  await freshContext();
+  const line = (event, run, minutes) =>
+    JSON.stringify({event, params: {"9:00 AM": String(minutes)}, run, sent: "2026-12-01T09:00:00Z"});
+  const early = [];
+  for (let m = 0; early.join("\n").length < 70 * 1024; ++m) early.push(line("UsageDuration", "r1", m));
+  const kept = [line("UsageDuration", "r2", 3), "not an event", '{"event":"UsageDuration","run":7}',
+                line("Level_Hint", "r1", 1), line("UsageDuration", "r1", 9999)];
+  const seeded = [...early, ...kept].map((l) => l + "\n").join("");
+  await context.addInitScript((text) => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    localStorage.setItem("trigon.file.analytics-outbox.jsonl", text);
+  }, seeded);
+  const {page} = await openTab();
+  const outbox = await page.evaluate(() => localStorage.getItem("trigon.file.analytics-outbox.jsonl"));
+  const lines = outbox.split("\n");
+  assert.equal(lines.pop(), "");
+  assert.deepEqual(lines.slice(0, kept.length), kept);
+  const added = lines.slice(kept.length).map((l) => JSON.parse(l));
+  assert.ok(added.length > 0, outbox.slice(-400));
+  for (const e of added) {
+    assert.deepEqual(Object.keys(e), ["event", "params", "run", "sent"]);
+    assert.match(e.run, /^[0-9a-f]{16}$/);
+    assert.match(e.sent, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
+  }
+  assert.deepEqual(problems, []);
+});
