@@ -181,10 +181,10 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   SceneObject& sub = ui::object(scene, &panel, "Subtitle", {0, -70});
   ui::label(sub, "Beautifully done", 48, Color::rgb(0x6b7190), false, 22);
   ui::textButton(
-      scene, &panel, "NextButton", {-150, -230}, {460, 150}, "Next", col::kGood,
+      scene, &panel, "NextButton", {-180, -230}, {380, 150}, "Next", col::kGood,
       [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Play), 21);
   ui::textButton(
-      scene, &panel, "ShareButton", {250, -230}, {300, 150}, "Share", col::kButton,
+      scene, &panel, "ShareButton", {215, -230}, {350, 150}, "Share", col::kButton,
       [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
   SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
   gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));

@@ -102,10 +102,16 @@ SceneObject& textButton(Scene& scene, SceneObject* parent, std::string name, Vec
       b.addComponent<Picture>(Picture::roundedRect(size.x - 10, size.y - 14, r - 6, {0, 5}), face);
   top.layer = Layer::Ui;
   top.order = order;
-  SceneObject& text = object(scene, &b, "Caption", {icon >= 0 ? size.y * 0.3f : 0.0f, 4});
-  label(text, std::move(caption), size.y * 0.42f, colours::inkOn(face), true, order + 2);
+  // The icon sits in the left rounded end; the caption is centred in the room right of it and
+  // drawn smaller where a long word would not fit there.
+  const float iconX = -size.x / 2 + size.y * 0.5f;
+  const float captionLeft = icon >= 0 ? iconX + size.y * 0.4f : -size.x / 2 + size.y * 0.25f;
+  const float captionRight = size.x / 2 - size.y * 0.25f;
+  SceneObject& text = object(scene, &b, "Caption", {(captionLeft + captionRight) / 2, 4});
+  label(text, std::move(caption), size.y * 0.42f, colours::inkOn(face), true, order + 2).maxWidth =
+      captionRight - captionLeft;
   if (icon >= 0) {
-    SceneObject& ic = object(scene, &b, "Icon", {-size.x / 2 + size.y * 0.62f, 4});
+    SceneObject& ic = object(scene, &b, "Icon", {iconX, 4});
     auto& iv =
         ic.addComponent<IconView>(draw::makeIcon(draw::IconId(icon)),
                                   Vec2{size.y * 0.55f, size.y * 0.55f}, colours::inkOn(face));

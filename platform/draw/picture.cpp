@@ -34,6 +34,11 @@ void TextLabel::draw(DrawContext& ctx) {
   style.color = color;
   style.align = align;
   style.bold = bold;
+  if (maxWidth > 0) {
+    const float room = maxWidth * ctx.pixelScale;
+    const float wide = ctx.canvas.measureText(text, style).x;
+    if (wide > room) style.sizePx *= room / wide;
+  }
   ctx.canvas.drawText(text, ctx.px(offset), style);
 }
 

@@ -71,6 +71,9 @@ class TextLabel : public ComponentOf<TextLabel, Drawable> {
   draw::HAlign align = draw::HAlign::Center;
   bool bold = false;
   Vec2 offset{};  // anchor in local units
+  // The widest the text may be, in local units (0: no limit); a longer text is drawn smaller,
+  // so a caption never runs into a button's icon or past its end.
+  float maxWidth = 0;
 
   void draw(DrawContext& ctx) override;
 };
