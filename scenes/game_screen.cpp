@@ -167,11 +167,28 @@ void buildBackgroundSelector(Scene& scene, SceneObject& screen, BackgroundChoice
   marks.backgrounds = choice.GameBGsParents;
 }
 
+// The white card a finished level's panel is drawn on; it takes the touches that land on it.
+SceneObject& endPanel(Scene& scene, SceneObject& screen, std::string name) {
+  SceneObject& panel = ui::object(scene, &screen, std::move(name), {kPanelRestX, 120});
+  ui::panel(panel, kCompletedSize, ui::colours::kPanel, 60, 20);
+  panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
+  return panel;
+}
+
+// A panel's Share button and the note under it that says what sharing did.
+void addShare(Scene& scene, SceneObject& panel, GameManager& gm, Vec2 pos, Vec2 size) {
+  namespace col = ui::colours;
+  ui::textButton(
+      scene, &panel, "ShareButton", pos, size, "Share", col::kButton,
+      [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
+  SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
+  gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
+  note.setActive(false);
+}
+
 void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   namespace col = ui::colours;
-  SceneObject& panel = ui::object(scene, &screen, "CompletedPanel", {kPanelRestX, 120});
-  ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
-  panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
+  SceneObject& panel = endPanel(scene, screen, "CompletedPanel");
   SceneObject& star = ui::object(scene, &panel, "Star", {0, 210});
   star.addComponent<IconView>(draw::makeIcon(draw::IconId::Star), Vec2{240, 240}, col::kAccent)
       .layer = Layer::Ui;
@@ -183,21 +200,14 @@ void buildCompletedPanel(Scene& scene, SceneObject& screen, GameManager& gm) {
   ui::textButton(
       scene, &panel, "NextButton", {-180, -230}, {380, 150}, "Next", col::kGood,
       [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Play), 21);
-  ui::textButton(
-      scene, &panel, "ShareButton", {215, -230}, {350, 150}, "Share", col::kButton,
-      [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
-  SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
-  gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
-  note.setActive(false);
+  addShare(scene, panel, gm, {215, -230}, {350, 150});
   gm.CompletedPanel = panel;
 }
 
 // The daily's own panel: its date, the streak and the week up to it, back to the menu or share.
 void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm, DailyPlay& daily) {
   namespace col = ui::colours;
-  SceneObject& panel = ui::object(scene, &screen, "DailyPanel", {kPanelRestX, 120});
-  ui::panel(panel, kCompletedSize, col::kPanel, 60, 20);
-  panel.addComponent<PointerBlocker>(kCompletedSize, Layer::Ui, 20);
+  SceneObject& panel = endPanel(scene, screen, "DailyPanel");
   SceneObject& title = ui::object(scene, &panel, "Title", {0, 290});
   ui::label(title, "Daily solved!", 80, col::kPanelInk, true, 22);
   SceneObject& date = ui::object(scene, &panel, "Date", {0, 200});
@@ -222,12 +232,7 @@ void buildDailyPanel(Scene& scene, SceneObject& screen, GameManager& gm, DailyPl
   ui::textButton(
       scene, &panel, "MenuButton", {-195, -230}, {370, 150}, "Menu", col::kGood,
       [gm = Ref<GameManager>(gm)] { gm->NextLevel(); }, int(draw::IconId::Home), 21);
-  ui::textButton(
-      scene, &panel, "ShareButton", {195, -230}, {370, 150}, "Share", col::kButton,
-      [gm = Ref<GameManager>(gm)] { gm->ShareLevel(); }, int(draw::IconId::Share), 21);
-  SceneObject& note = ui::object(scene, &panel, "ShareNote", {0, -345});
-  gm.ShareNotes.push_back(ui::label(note, "", 40, col::kPanelInk, true, 22));
-  note.setActive(false);
+  addShare(scene, panel, gm, {195, -230}, {370, 150});
   daily.Panel.solvedColour = col::kDaySolved;
   daily.Panel.missedColour = col::kDayMissed;
   daily.Panel.panel = panel;

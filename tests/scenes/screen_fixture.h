@@ -21,10 +21,10 @@ class ScreenFixture : public ::testing::Test {
  protected:
   explicit ScreenFixture(HeadlessConfig config = {}) : host(config) {}
 
-  // Registers the game and loads the boot scene; runs its first frame.
-  void launch() {
-    setupGame(engine(), {});
-    startGame(engine(), {});
+  // Registers the game and loads the boot scene (or what `setup` opens); runs its first frame.
+  void launch(const GameSetup& setup = {}) {
+    setupGame(engine(), setup);
+    startGame(engine(), setup);
     host.frames(1);
   }
   // Launches and waits past the splash until the menu is on screen.

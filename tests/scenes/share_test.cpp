@@ -40,8 +40,7 @@ TEST_F(Sharing, ShareCopiesALinkWhoseCodeOpensTheSameLevelTitledByItsNumber) {
 TEST_F(Sharing, ALinkThatHoldsNoLevelOpensTheMenuWithAWordAboutIt) {
   GameSetup setup;
   setup.damagedLink = true;
-  setupGame(engine(), setup);
-  startGame(engine(), setup);
+  launch(setup);
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 2));
   host.frames(2);
   EXPECT_TRUE(shown("LinkNotice"));

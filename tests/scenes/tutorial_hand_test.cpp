@@ -21,9 +21,8 @@ class Tutorial : public ScreenFixture {
     GameSetup setup;
     setup.startLevel = level;
     setup.daily = daily;
-    setupGame(engine(), setup);
-    startGame(engine(), setup);
-    host.frames(2);
+    launch(setup);
+    host.frames(1);
   }
   TutorialHand& hand() {
     TutorialHand* h = engine().scene().find("GameSystems")->getComponent<TutorialHand>();
