@@ -90,6 +90,7 @@ GameFraming frameGame(const ScreenShape& screen, float canvasScale, const WorldB
     const float laneBottom = safeBottom - (kBottomBarDepth + kGap) * ul;
     f.trayLane = {f.bars.left + margin, laneTop, W - margin, laneBottom};
     f.playArea = {margin, safeTop, f.bars.left, safeBottom};
+    f.panelsCentre = {(f.playArea.centre().x - W / 2) / u, 0};
     const float fit = trayFit(f.trayLane.width(), tray.tiles);
     const float tall = (f.trayLane.height() - 2 * kTrayPad * ul) / span;
     st = std::min(fit, std::max(tall, 1.0f));

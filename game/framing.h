@@ -65,6 +65,9 @@ struct GameFraming {
   float barsScale = 1;  // canvas units per reference unit
   float barsHalfHeight = 960;
   ScreenBox bars;  // where the bars' column stands on screen
+  // Where the panels that end a level rest (canvas units): the screen's middle, or over the
+  // board beside the landscape column, so they never cover the counter the diamonds fly to.
+  Vec2 panelsCentre{};
 };
 
 // Reference-canvas units the bars take at the top (the caption, the counter and the hint) and

@@ -12,8 +12,8 @@ void GameBars::add(SceneObject& control, bool top) {
   items_.push_back({ObjectRef(control), control.localPosition().xy(), top});
 }
 
-void GameBars::addPanel(SceneObject& panel) {
-  panels_.push_back(ObjectRef(panel));
+void GameBars::setPanels(SceneObject& panels) {
+  panels_ = ObjectRef(panels);
 }
 
 void GameBars::update() {
@@ -22,8 +22,11 @@ void GameBars::update() {
   portrait.barsHalfHeight = use<Camera>().visibleCanvas().h / 2;
   const ScreenFraming* fr = framing.get();
   const GameFraming& f = fr && fr->framing() ? *fr->framing() : portrait;
-  if (f.barsCentre == centre_ && f.barsScale == scale_ && f.barsHalfHeight == halfHeight_) return;
+  if (f.barsCentre == centre_ && f.barsScale == scale_ && f.barsHalfHeight == halfHeight_ &&
+      f.panelsCentre == panelsCentre_)
+    return;
   centre_ = f.barsCentre;
+  panelsCentre_ = f.panelsCentre;
   scale_ = f.barsScale;
   halfHeight_ = f.barsHalfHeight;
   for (const Item& item : items_) {
@@ -33,8 +36,10 @@ void GameBars::update() {
     o->setLocalPosition({at.x, at.y, o->localPosition().z});
     o->setLocalScale({scale_, scale_, 1});
   }
-  for (const ObjectRef& p : panels_)
-    if (SceneObject* o = p.get()) o->setLocalScale({scale_, scale_, 1});
+  if (SceneObject* o = panels_.get()) {
+    o->setLocalPosition({panelsCentre_.x, panelsCentre_.y, o->localPosition().z});
+    o->setLocalScale({scale_, scale_, 1});
+  }
   use<FrameClock>().requestFrame();
 }
 

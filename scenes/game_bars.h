@@ -22,8 +22,9 @@ class GameBars : public ComponentOf<GameBars> {
   // `top`: the control belongs to the top bar (it keeps its distance from the top edge), else
   // to the bottom bar. Its current local position is its place on the reference canvas.
   void add(SceneObject& control, bool top);
-  // Panels shown over the board (the level-complete and rate panels) scale with the bars.
-  void addPanel(SceneObject& panel);
+  // The object holding the panels shown over the board (the level-complete, daily and rate
+  // panels): it scales with the bars and stands where the framing rests the panels.
+  void setPanels(SceneObject& panels);
 
   void update() override;
 
@@ -36,8 +37,8 @@ class GameBars : public ComponentOf<GameBars> {
     bool top;
   };
   std::vector<Item> items_;
-  std::vector<ObjectRef> panels_;
-  Vec2 centre_{};
+  ObjectRef panels_;
+  Vec2 centre_{}, panelsCentre_{};
   float scale_ = 0, halfHeight_ = 0;
 };
 

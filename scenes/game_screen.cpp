@@ -283,12 +283,11 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   ui::label(prompt, "Tap to continue", 56, ui::colours::kText, true, 25);
   prompt.setActive(false);
   buildBackgroundSelector(scene, screen, *parts.backgrounds);
-  buildCompletedPanel(scene, screen, gm);
-  buildDailyPanel(scene, screen, gm, *parts.daily);
-  buildRatePanel(scene, screen, gm);
-  bars.addPanel(*gm.CompletedPanel);
-  bars.addPanel(*parts.daily->Panel.panel);
-  bars.addPanel(*gm.RatePanel);
+  SceneObject& panels = ui::object(scene, &screen, "Panels");
+  buildCompletedPanel(scene, panels, gm);
+  buildDailyPanel(scene, panels, gm, *parts.daily);
+  buildRatePanel(scene, panels, gm);
+  bars.setPanels(panels);
   // The flying diamond, a template kept out of the live scene.
   SceneObject& diamond = scene.createTemplate("FlyingDiamond");
   auto& gem = diamond.addComponent<IconView>(draw::makeIcon(draw::IconId::Diamond), Vec2{90, 90},

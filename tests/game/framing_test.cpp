@@ -12,6 +12,7 @@
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
+#include "platform/ui/pointer_blocker.h"
 #include "tests/support/game_fixture.h"
 
 namespace trigon::testing {
@@ -77,6 +78,15 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
       out.push_back({name, uiBox(control(name), {180, 40})});
     return out;
   }
+  // The panel that ends a level, where it rests once slid in.
+  ScreenBox restingPanel() {
+    SceneObject& panel = *gm().CompletedPanel;
+    const Vec3 away = panel.localPosition();
+    panel.setLocalPosition({0, away.y, away.z});
+    const ScreenBox b = uiBox(panel, panel.getComponent<PointerBlocker>()->size);
+    panel.setLocalPosition(away);
+    return b;
+  }
   // The screen boxes of the board's cells' outlines and of each tray tile's cells.
   ScreenBox cellsBox(const SceneObject& holder, float scale) {
     ScreenBox b{1e9f, 1e9f, -1e9f, -1e9f};
@@ -115,6 +125,12 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
 
     std::vector<Box> boxes = controls();
     for (const Box& c : boxes) EXPECT_TRUE(c.box.inside(screen)) << at << ": " << c.what;
+    // The level-complete panel stays on the screen and off the bars: the diamonds won fly to
+    // the counter while it shows.
+    const ScreenBox panel = restingPanel();
+    EXPECT_TRUE(panel.inside(screen)) << at << ": panel " << describe(panel);
+    for (const Box& c : boxes)
+      EXPECT_FALSE(panel.overlaps(c.box)) << at << ": the panel covers " << c.what;
     boxes.push_back({"the board", drawn});
     // The tray draws nothing past its lane's ends (plus the lane's margin), so tiles scrolled
     // away never show over the board.

@@ -99,11 +99,12 @@ TEST_F(DailyFromTheMenu, ThePuzzlePlaysToItsEndWithoutRewardsAndTheMenuShowsTheS
   // The daily's own panel, not the level-complete one.
   EXPECT_GT(std::abs(gm().CompletedPanel->localPosition().x), 1000.0f);
   EXPECT_EQ(&gm().completePanel(), gm().daily->Panel.panel.get());
-  EXPECT_EQ(get("Canvas/Game/DailyPanel/Date").getComponent<TextLabel>()->text,
+  EXPECT_EQ(get("Canvas/Game/Panels/DailyPanel/Date").getComponent<TextLabel>()->text,
             "Daily puzzle · 2027-03-01");
-  EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, "Streak: 5 days");
+  EXPECT_EQ(get("Canvas/Game/Panels/DailyPanel/Streak").getComponent<TextLabel>()->text,
+            "Streak: 5 days");
   EXPECT_EQ(week(), "..xxxxx");
-  tap("Canvas/Game/DailyPanel/MenuButton");
+  tap("Canvas/Game/Panels/DailyPanel/MenuButton");
   ASSERT_TRUE(runUntil([&] { return shown("Menu"); }, 3)) << "after the daily comes the menu";
   EXPECT_GT(std::abs(gm().daily->Panel.panel->localPosition().x), 1000.0f) << "the panel went";
   host.frames(2);
@@ -137,7 +138,8 @@ TEST_F(DailyFromTheMenu, TheDailyPanelShowsTheStreakAndTheWeekAsStored) {
     prefs().setInt("DailyStreak", h.streak);
     prefs().setInt("DailyDays", h.days);
     gm().daily->showPanel();
-    EXPECT_EQ(get("Canvas/Game/DailyPanel/Streak").getComponent<TextLabel>()->text, h.streakLine)
+    EXPECT_EQ(get("Canvas/Game/Panels/DailyPanel/Streak").getComponent<TextLabel>()->text,
+              h.streakLine)
         << h.what;
     EXPECT_EQ(week(), h.week) << h.what;
     EXPECT_EQ(letters, "TWTFSSM") << "the week ends on the puzzle's Monday";

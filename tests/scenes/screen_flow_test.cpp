@@ -33,7 +33,7 @@ class ScreenFlow : public ScreenFixture {
     ASSERT_TRUE(shown("Game"));
     ASSERT_EQ(gm().currentlevel, level);
   }
-  float ratePanelX() { return get("Canvas/Game/RatePanel").localPosition().x; }
+  float ratePanelX() { return get("Canvas/Game/Panels/RatePanel").localPosition().x; }
   int countInScene(const std::function<bool(const SceneObject&)>& what) {
     int n = 0;
     std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {

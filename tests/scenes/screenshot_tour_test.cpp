@@ -95,18 +95,19 @@ TEST_P(ScreenshotTour, VisitsEveryScreenAndPanel) {
 
   playToTheEnd();
   ASSERT_TRUE(runUntil(
-      [&] { return std::abs(get("Canvas/Game/CompletedPanel").localPosition().x) < 1; }, 12));
+      [&] { return std::abs(get("Canvas/Game/Panels/CompletedPanel").localPosition().x) < 1; },
+      12));
   host.run(1.5);
   stop("level-complete");
 
-  tap("Canvas/Game/CompletedPanel/NextButton");
+  tap("Canvas/Game/Panels/CompletedPanel/NextButton");
   host.run(0.5);
   gm().PlayLevel(11);
   host.run(1.2);
   stop("rate-panel");
 
   // Back on the menu with progress made: the way straight back into play shows.
-  tap("Canvas/Game/RatePanel/LaterButton");
+  tap("Canvas/Game/Panels/RatePanel/LaterButton");
   tap("Canvas/Game/HomeButton");
   ASSERT_TRUE(runUntil([&] { return shown("ContinueButton"); }, 3));
   host.run(0.5);

@@ -19,10 +19,10 @@ TEST_F(Sharing, ShareCopiesALinkWhoseCodeOpensTheSameLevelTitledByItsNumber) {
   const SolvedLevel level = solvedLevel();
   for (size_t i = 0; i < level.tiles.size(); ++i) dragTileToItsPlace(host, level, i);
   ASSERT_TRUE(runUntil([&] { return std::abs(gm().CompletedPanel->localPosition().x) < 1; }, 7));
-  tap("Canvas/Game/CompletedPanel/ShareButton");
+  tap("Canvas/Game/Panels/CompletedPanel/ShareButton");
   ASSERT_EQ(host.copiedTexts().size(), 1u) << "no host share sheet here: the clipboard";
   EXPECT_TRUE(shown("ShareNote"));
-  EXPECT_EQ(get("Canvas/Game/CompletedPanel/ShareNote").getComponent<TextLabel>()->text,
+  EXPECT_EQ(get("Canvas/Game/Panels/CompletedPanel/ShareNote").getComponent<TextLabel>()->text,
             "Link copied");
   host.run(2.5);
   EXPECT_FALSE(shown("ShareNote")) << "the word goes after a moment";
