@@ -24,7 +24,7 @@ namespace {
 
 void removeShapes(SceneObject& o) {
   for (auto& c : o.components())
-    if (auto* shape = dynamic_cast<Collider*>(c.get())) o.removeComponent(*shape);
+    if (auto* shape = c->as<Collider>()) o.removeComponent(*shape);
 }
 
 int plusClamped(int value, int more) {

@@ -18,7 +18,7 @@ namespace trigon {
 
 class TilePlacement;
 
-class LevelInPlay : public PlayField {
+class LevelInPlay : public ComponentKind<LevelInPlay, PlayField> {
  public:
   // Its place in the loaded tables: one of the hundred, or the place just past them where an
   // extra level is played; 0 before any level was opened.

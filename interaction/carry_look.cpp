@@ -62,7 +62,7 @@ void setPictures(SceneObject& o, const std::vector<std::vector<Vec2>>& shapes, C
                  Color edge, float edgeWidth, int order) {
   std::vector<Picture*> pictures;
   for (auto& c : o.components())
-    if (auto* p = dynamic_cast<Picture*>(c.get())) pictures.push_back(p);
+    if (auto* p = c->as<Picture>()) pictures.push_back(p);
   for (size_t i = 0; i < shapes.size(); ++i) {
     Picture* p = i < pictures.size() ? pictures[i] : &o.addComponent<Picture>();
     p->points = shapes[i];

@@ -16,7 +16,7 @@ namespace {
 // A cell of a tile that a press can take: hint copies carry no TileInstance, and a finished
 // board's cells lose their outline shapes.
 bool takeable(const Collider& shape) {
-  if (!dynamic_cast<const PolygonCollider*>(&shape)) return false;
+  if (!shape.as<PolygonCollider>()) return false;
   const TileInstance* tile = shape.object().getComponentInParent<TileInstance>();
   return tile && tile->enabled() && !tile->destroying() &&
          shape.object().parent() == &tile->object();

@@ -159,7 +159,7 @@ bool PickAndDrop::Allfilled() {
     bool covered = false;
     for (Collider* hit : physics.circleQuery({at.x, at.y}, 0.01f)) {
       const SceneObject* tile = hit->object().parent();
-      if (tile && tile->parent() == placed && dynamic_cast<PolygonCollider*>(hit)) covered = true;
+      if (tile && tile->parent() == placed && hit->as<PolygonCollider>()) covered = true;
     }
     if (!covered) return false;
   }

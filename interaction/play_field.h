@@ -6,7 +6,7 @@
 
 namespace trigon {
 
-class PlayField : public Component {
+class PlayField : public ComponentKind<PlayField> {
  public:
   virtual SceneObject& boardCells() = 0;
   virtual SceneObject& placedTiles() = 0;

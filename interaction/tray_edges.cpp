@@ -129,7 +129,7 @@ void TrayEdges::update() {
     SceneObject& strips = edge->child(0);
     if (strips.activeSelf() != !carrying) strips.setActive(!carrying);
     for (auto& c : strips.components())
-      if (auto* p = dynamic_cast<Picture*>(c.get()); p && p->color != fade.withAlpha(p->color.a))
+      if (auto* p = c->as<Picture>(); p && p->color != fade.withAlpha(p->color.a))
         p->color = fade.withAlpha(p->color.a);
     if (auto* label = edge->child(1).getComponent<TextLabel>()) {
       const std::string text = std::to_string(hidden);

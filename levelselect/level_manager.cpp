@@ -23,7 +23,7 @@ namespace {
 TextLabel* firstActiveLabel(SceneObject& o) {
   if (!o.activeSelf()) return nullptr;
   for (auto& c : o.components())
-    if (auto* t = dynamic_cast<TextLabel*>(c.get()); t && t->enabled()) return t;
+    if (auto* t = c->as<TextLabel>(); t && t->enabled()) return t;
   for (SceneObject* ch : o.children())
     if (TextLabel* t = firstActiveLabel(*ch)) return t;
   return nullptr;

@@ -4,7 +4,7 @@
 
 namespace trigon {
 
-class LevelOpener : public Component {
+class LevelOpener : public ComponentKind<LevelOpener> {
  public:
   // Opens the level that the pressed level button `t` is named after.
   virtual void SelectLevel(SceneObject& t) = 0;

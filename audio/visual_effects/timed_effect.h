@@ -10,7 +10,7 @@
 
 namespace trigon {
 
-class TimedEffect : public With<Drawable, FrameClock> {
+class TimedEffect : public With<ComponentKind<TimedEffect, Drawable>, FrameClock> {
  public:
   float duration = 1.0f;  // seconds
   uint64_t seed = 1;

@@ -28,7 +28,7 @@ struct DrawContext {
   Vec2 px(Vec2 local) const { return toPixels.apply(local); }
 };
 
-class Drawable : public Component {
+class Drawable : public ComponentKind<Drawable> {
  public:
   Layer layer = Layer::World;
   // Within a layer a higher order draws above a lower one; equal orders draw in tree order.

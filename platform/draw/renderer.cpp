@@ -49,7 +49,7 @@ void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> cl
   if (!o.shown()) return;
   const Affine2 world = o.worldMatrix();
   for (auto& c : o.components()) {
-    if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled()) {
+    if (auto* d = c->as<Drawable>(); d && d->enabled()) {
       out.push_back({d, cam.of(d->layer) * world, clip, tree++});
     }
   }

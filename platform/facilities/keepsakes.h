@@ -2,9 +2,10 @@
 // on the first ask, owned by the engine and gone with it, after its objects.
 #pragma once
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "platform/facilities/type_key.h"
 
 namespace trigon {
 
@@ -23,7 +24,7 @@ class Keepsakes {
   template <class T>
   T* find() const {
     for (const auto& [type, value] : kept_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(value.get());
+      if (type == typeKey<T>()) return static_cast<T*>(value.get());
     return nullptr;
   }
   // Keeps `value` as the one of its type, replacing an earlier one.
@@ -31,15 +32,15 @@ class Keepsakes {
   T& put(std::shared_ptr<T> value) {
     T& kept = *value;
     for (auto& [type, held] : kept_)
-      if (type == std::type_index(typeid(T))) {
+      if (type == typeKey<T>()) {
         held = std::move(value);
         return kept;
       }
-    kept_.emplace_back(std::type_index(typeid(T)), std::move(value));
+    kept_.emplace_back(typeKey<T>(), std::move(value));
     return kept;
   }
 
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> kept_;
+  std::vector<std::pair<TypeKey, std::shared_ptr<void>>> kept_;
 };
 
 }  // namespace trigon

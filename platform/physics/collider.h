@@ -9,10 +9,10 @@
 
 namespace trigon {
 
-class Collider : public Component {
+class Collider : public ComponentKind<Collider> {
  public:
   Collider() = default;
-  Collider(const Collider& o) : Component(o) {}
+  Collider(const Collider& o) : ComponentKind(o) {}
   ~Collider() override;
 
   // The shape in the object's local space.

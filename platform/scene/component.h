@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/facilities/facility.h"
+#include "platform/facilities/type_key.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
 
@@ -18,6 +20,8 @@ class Collider;
 
 class Component {
  public:
+  using KindSelf = Component;
+
   Component() = default;
   Component(const Component&) : serial_(0), object_(nullptr) {}
   Component& operator=(const Component&) = delete;
@@ -47,6 +51,18 @@ class Component {
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual const char* typeName() const = 0;
 
+  // This component as a T (the type itself or one derived from it), or nullptr: what the engine
+  // and the game look components up with instead of dynamic_cast, as the browser build has no
+  // RTTI. T is a ComponentOf or a ComponentKind, each of which answers for its own type.
+  template <class T>
+  T* as() {
+    return static_cast<T*>(castTo(keyOf<T>()));
+  }
+  template <class T>
+  const T* as() const {
+    return static_cast<const T*>(const_cast<Component*>(this)->castTo(keyOf<T>()));
+  }
+
   bool enabled() const { return enabled_; }
   // Switching a component off or on calls onDisable or onEnable while its object is shown.
   void setEnabled(bool on);
@@ -61,12 +77,23 @@ class Component {
   void invokeLater(float delay, std::function<void()> action);
 
  protected:
+  // This object as the type `key` names, when it is that type or derives from it.
+  virtual void* castTo(TypeKey key) { return key == typeKey<Component>() ? this : nullptr; }
+
   // The whole engine. A component names the services it uses in `Facilities` instead
   // (platform/facilities/uses.h) and reaches them with use<T>(). In the game only use<T>()
   // asks for it: no game component's file may see the engine's header.
   Engine& engine() const;
 
  private:
+  template <class T>
+  static TypeKey keyOf() {
+    using Plain = std::remove_cv_t<T>;
+    static_assert(std::is_same_v<typename Plain::KindSelf, Plain>,
+                  "a component type that is looked up is a ComponentOf or a ComponentKind");
+    return typeKey<Plain>();
+  }
+
   friend class SceneObject;
   friend class Scene;
   uint64_t serial_ = 0;
@@ -77,11 +104,25 @@ class Component {
   bool destroying_ = false;
 };
 
-// Gives a component its copy and its type name.
-template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+// A component type that others derive from (an abstract one): the lookup finds its
+// components under it too.
+template <class Self, class Base = Component>
+class ComponentKind : public Base {
  public:
+  using KindSelf = Self;
   using Base::Base;
+
+ protected:
+  void* castTo(TypeKey key) override {
+    return key == typeKey<Self>() ? static_cast<Self*>(this) : Base::castTo(key);
+  }
+};
+
+// Gives a component its copy, its type name and its place in the lookup.
+template <class Derived, class Base = Component>
+class ComponentOf : public ComponentKind<Derived, Base> {
+ public:
+  using ComponentKind<Derived, Base>::ComponentKind;
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }

@@ -69,7 +69,7 @@ class SceneObject {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = c->as<T>()) return t;
     return nullptr;
   }
   // The same, for a component the object cannot do without: raises naming it when missing.
@@ -99,7 +99,7 @@ class SceneObject {
   void getComponentsInChildren(std::vector<T*>& out, bool includeHidden = false) const {
     if (!includeHidden && !shown_ && !template_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = c->as<T>()) out.push_back(t);
     for (SceneObject* ch : children_) ch->getComponentsInChildren(out, includeHidden);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

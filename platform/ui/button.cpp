@@ -39,7 +39,7 @@ void Button::setHeld(bool held) {
       pressed_.push_back(p);
     }
     for (auto& c : object().components()) {
-      auto* pic = dynamic_cast<Picture*>(c.get());
+      auto* pic = c->as<Picture>();
       if (!pic) continue;
       const float k = 1 - pressedDarken;
       Darkened d{pic->serial(), pic->color, {}};

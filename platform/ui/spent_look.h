@@ -43,9 +43,10 @@ class SpentLook : public ComponentOf<SpentLook> {
     Color rest;
   };
   static Color* colourOf(Component* c) {
-    if (auto* p = dynamic_cast<Picture*>(c)) return &p->color;
-    if (auto* i = dynamic_cast<IconView*>(c)) return &i->color;
-    if (auto* t = dynamic_cast<TextLabel*>(c)) return &t->color;
+    if (!c) return nullptr;  // gone meanwhile
+    if (auto* p = c->as<Picture>()) return &p->color;
+    if (auto* i = c->as<IconView>()) return &i->color;
+    if (auto* t = c->as<TextLabel>()) return &t->color;
     return nullptr;
   }
   static Color* colourOf(uint64_t serial) { return colourOf(registry::component(serial)); }

@@ -22,7 +22,7 @@ bool inside(const SceneObject& o, Vec2 size, Vec2 canvas, Vec2 centre = {}) {
 
 const Drawable* firstDrawable(const SceneObject& o, bool searchSubtree) {
   for (auto& c : o.components())
-    if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->enabled()) return d;
+    if (auto* d = c->as<Drawable>(); d && d->enabled()) return d;
   if (!searchSubtree) return nullptr;
   for (SceneObject* ch : o.children())
     if (ch->shown())
@@ -63,12 +63,12 @@ struct Search {
     for (auto& c : o.components()) {
       Component* comp = c.get();
       if (!comp->enabled() || comp->destroying()) continue;
-      if (auto* b = dynamic_cast<Button*>(comp)) {
+      if (auto* b = comp->as<Button>()) {
         if (inside(o, b->size, at)) offer(o, rankOf(o, true, index), b, nullptr);
-      } else if (auto* s = dynamic_cast<ScrollView*>(comp)) {
+      } else if (auto* s = comp->as<ScrollView>()) {
         auto* r = o.getComponent<RectSize>();
         if (r && inside(o, r->size, at)) offer(o, rankOf(o, false, index), nullptr, s);
-      } else if (auto* k = dynamic_cast<PointerBlocker*>(comp)) {
+      } else if (auto* k = comp->as<PointerBlocker>()) {
         if (inside(o, k->size, at))
           offer(o, StackKey{int(k->layer), k->order, index}, nullptr, nullptr);
       }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/picture.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "tests/support/engine_fixture.h"
 
@@ -11,6 +12,18 @@ namespace {
 constexpr float kTol = 1e-5f;
 
 class Hierarchy : public testing::EngineFixture {};
+
+// Kinds three deep, as the game has them (a play field, the level in play, the game controller).
+class Outer : public ComponentKind<Outer> {};
+class Inner : public ComponentKind<Inner, Outer> {};
+class Leaf : public ComponentOf<Leaf, Inner> {
+ public:
+  TRIGON_COMPONENT(Leaf)
+};
+class Sibling : public ComponentOf<Sibling, Outer> {
+ public:
+  TRIGON_COMPONENT(Sibling)
+};
 
 TEST_F(Hierarchy, WorldPositionFollowsParentsTranslationRotationAndScale) {
   auto& a = scene().create("a");
@@ -85,6 +98,41 @@ TEST_F(Hierarchy, ACopyOfATemplateIsADeepLiveCopyAsTheLastChild) {
   ASSERT_NE(copy.getComponentInChildren<TextLabel>(true), nullptr);
   EXPECT_EQ(copy.getComponentInChildren<TextLabel>(true)->text, "7");
   EXPECT_EQ(copy.child(0).getComponentInParent<Picture>(), copy.getComponent<Picture>());
+}
+
+// The lookup without RTTI answers as dynamic_cast does (the native build has both), for each
+// component and each type, also on a copy.
+template <class T>
+void expectLookupLikeDynamicCast(Component& c) {
+  const Component& constant = c;
+  EXPECT_EQ(c.as<T>(), dynamic_cast<T*>(&c));
+  EXPECT_EQ(constant.as<T>(), dynamic_cast<const T*>(&constant));
+}
+template <class... Types>
+void expectLookupsLikeDynamicCast(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    SCOPED_TRACE(c->typeName());
+    (expectLookupLikeDynamicCast<Types>(*c), ...);
+  }
+}
+
+TEST_F(Hierarchy, ComponentLookupFindsATypeUnderItselfAndEveryKindItDerivesFrom) {
+  auto& templ = scene().createTemplate("all");
+  templ.addComponent<TextLabel>("7");
+  templ.addComponent<PolygonCollider>(Picture::rect(1, 1));
+  templ.addComponent<Picture>(Picture::rect(1, 1), Color{1, 0, 0, 1});
+  templ.addComponent<CircleCollider>();
+  templ.addComponent<Sibling>();
+  templ.addComponent<Leaf>();
+  SceneObject& copy = scene().instantiate(templ, nullptr);
+  for (const SceneObject* o : {&templ, &copy}) {
+    expectLookupsLikeDynamicCast<Component, Drawable, Picture, TextLabel, Collider, PolygonCollider,
+                                 CircleCollider, Outer, Inner, Leaf, Sibling>(*o);
+    EXPECT_EQ(o->getComponent<Drawable>(), o->components()[0].get());
+    EXPECT_EQ(o->getComponent<Collider>(), o->components()[1].get());
+    EXPECT_EQ(o->getComponent<Outer>(), o->components()[4].get());
+    EXPECT_EQ(o->getComponent<Inner>(), o->components()[5].get());
+  }
 }
 
 TEST_F(Hierarchy, ChildIndexOutOfRangeRaisesAnIndexError) {
