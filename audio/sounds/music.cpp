@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/math/stable_sort_by_key.h"
 #include "platform/sound/synth.h"
 
 namespace trigon::sound {
@@ -156,8 +157,7 @@ std::vector<Event> score() {
   }
   for (const Note& n : kMelody)
     add(n.at * kBeat, Event::Bell, midiToHz(n.midi), ringFor(n.at, n.beats * kBeat + 0.9), 0.3f);
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Event& a, const Event& b) { return a.at < b.at; });
+  stableSortByKey(events, [](const Event& e) { return e.at; });
   return events;
 }
 

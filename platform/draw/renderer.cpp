@@ -9,6 +9,7 @@
 #include "platform/draw/stacking.h"
 #include "platform/input/camera.h"
 #include "platform/log/log.h"
+#include "platform/math/stable_sort_by_key.h"
 #include "platform/scene/scene.h"
 
 namespace trigon::draw {
@@ -77,8 +78,10 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color
   int tree = 0;
   const ToPixels toPixels(camera);
   for (SceneObject* r : scene.roots()) collect(*r, toPixels, std::nullopt, entries, tree);
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return stackKey(*a.drawable, a.tree) < stackKey(*b.drawable, b.tree);
+  // By layer and order; equal ones stay in tree order, which is the order they were collected in.
+  stableSortByKey(entries, [](const Entry& e) {
+    const StackKey key = stackKey(*e.drawable, e.tree);
+    return ordered(key.layer, key.order);
   });
   canvas.clear(clearColour);
   std::optional<RectPx> current;

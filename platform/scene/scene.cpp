@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/log/log.h"
+#include "platform/math/stable_sort_by_key.h"
 #include "platform/scene/registry.h"
 
 namespace trigon {
@@ -207,8 +208,7 @@ void Scene::runStarts() {
     ready_.push_back(c);
     return true;
   });
-  std::stable_sort(ready_.begin(), ready_.end(),
-                   [](Component* a, Component* b) { return a->startOrder() < b->startOrder(); });
+  stableSortByKey(ready_, [](const Component* c) { return ordered(c->startOrder()); });
   for (Component* c : ready_) {
     if (c->destroying_ || registry::component(c->serial_) != c) continue;
     c->started_ = true;
