@@ -27,4 +27,8 @@ target_link_options(trigon_web PRIVATE
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sINCOMING_MODULE_JS_API=canvas,onFirstFrame,print,printErr
-  --no-heap-copy)
+  --no-heap-copy
+  # The functions keep their names through the optimiser, which then orders functions of equal
+  # use by name: like code lies together and compresses better (1.1 KB of gzip). scripts/web
+  # strips the names.
+  --profiling-funcs)
