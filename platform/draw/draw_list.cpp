@@ -7,9 +7,12 @@
 namespace trigon::draw {
 
 bool DrawList::Command::operator==(const Command& o) const {
-  return kind == o.kind && color == o.color && firstPoint == o.firstPoint &&
-         pointCount == o.pointCount && width == o.width && closed == o.closed &&
-         style.sizePx == o.style.sizePx && style.color == o.style.color &&
+  return firstPoint == o.firstPoint && looksLike(o);
+}
+
+bool DrawList::Command::looksLike(const Command& o) const {
+  return kind == o.kind && color == o.color && pointCount == o.pointCount && width == o.width &&
+         closed == o.closed && style.sizePx == o.style.sizePx && style.color == o.style.color &&
          style.align == o.style.align && style.bold == o.style.bold && text == o.text &&
          rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
 }
@@ -221,35 +224,93 @@ RectPx DrawList::bounds(const Command& c) const {
   }
 }
 
+bool DrawList::drawsAlike(std::size_t i, const DrawList& o, std::size_t j) const {
+  const Command& a = commands_[i];
+  const Command& b = o.commands_[j];
+  return a.looksLike(b) &&
+         std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
+                    o.points_.begin() + b.firstPoint);
+}
+
+namespace {
+// More commands than this added or left out in one frame: another screen, repainted whole.
+constexpr std::size_t kMostAdded = 64;
+}  // namespace
+
+std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawList& longer,
+                                            bool& changed) {
+  auto drawsOnly = [](const Command& c) {
+    return c.kind == Kind::Fill || c.kind == Kind::Stroke || c.kind == Kind::Text;
+  };
+  const std::size_t n = shorter.commands_.size(), m = longer.commands_.size();
+  std::size_t budget = m - n;
+  if (budget > kMostAdded) return std::nullopt;
+  // Whether `longer`'s commands from `j` on, `count` of them, can be taken as added: drawing
+  // commands and whole clips, so that the commands after them draw within the same clips.
+  auto addable = [&](std::size_t j, std::size_t count) {
+    int depth = 0;
+    for (std::size_t k = j; k < j + count; ++k) {
+      const Kind kind = longer.commands_[k].kind;
+      if (kind == Kind::Clear) return false;
+      if (kind == Kind::PushClip) ++depth;
+      if (kind == Kind::PopClip && --depth < 0) return false;
+    }
+    return depth == 0;
+  };
+  RectPx area{};
+  changed = false;
+  auto add = [&](std::size_t j, std::size_t count) {
+    for (std::size_t k = j; k < j + count; ++k)
+      if (drawsOnly(longer.commands_[k])) area = unite(area, longer.bounds(longer.commands_[k]));
+    changed = true;
+  };
+  std::size_t i = 0, j = 0;
+  while (i < n) {
+    if (shorter.drawsAlike(i, longer, j)) {
+      ++i, ++j;
+      continue;
+    }
+    // A run of commands added here, when the next command drawn alike follows it. Taking a
+    // run where there is none only makes the area larger: any pairing in order is right.
+    std::size_t added = 0;
+    for (std::size_t d = 1; d <= budget && added == 0; ++d)
+      if (shorter.drawsAlike(i, longer, j + d) && addable(j, d)) added = d;
+    if (added > 0) {
+      add(j, added);
+      j += added, budget -= added;
+      continue;
+    }
+    // Otherwise the two commands are one drawn differently (a tile moved).
+    const Command& a = shorter.commands_[i];
+    const Command& b = longer.commands_[j];
+    if (!drawsOnly(a) || !drawsOnly(b)) return std::nullopt;
+    area = unite(area, unite(shorter.bounds(a), longer.bounds(b)));
+    changed = true;
+    ++i, ++j;
+  }
+  if (j < m) {  // the rest was added at the end
+    if (!addable(j, m - j)) return std::nullopt;
+    add(j, m - j);
+  }
+  return area;
+}
+
 std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after) {
   const RectPx screen{0, 0, float(after.width_), float(after.height_)};
-  if (before.width_ != after.width_ || before.height_ != after.height_ ||
-      before.commands_.size() != after.commands_.size())
-    return screen;
-  RectPx area{};
+  if (before.width_ != after.width_ || before.height_ != after.height_) return screen;
+  // A frame may draw some commands more or fewer than the one before (a board's preview of a
+  // held tile shows or goes): runs of them count where they draw, and every other command is
+  // paired with its counterpart in order.
+  const bool grew = after.commands_.size() >= before.commands_.size();
   bool changed = false;
-  for (std::size_t i = 0; i < after.commands_.size(); ++i) {
-    const auto& a = before.commands_[i];
-    const auto& b = after.commands_[i];
-    const bool samePoints = a.pointCount == b.pointCount &&
-                            std::equal(before.points_.begin() + a.firstPoint,
-                                       before.points_.begin() + a.firstPoint + a.pointCount,
-                                       after.points_.begin() + b.firstPoint);
-    // The commands are compared by what they draw, not by where their points are stored.
-    DrawList::Command moved = a;
-    moved.firstPoint = b.firstPoint;
-    if (samePoints && moved == b) continue;
-    if (a.kind != b.kind || a.kind == DrawList::Kind::PushClip ||
-        a.kind == DrawList::Kind::PopClip || a.kind == DrawList::Kind::Clear)
-      return screen;
-    area = unite(area, unite(before.bounds(a), after.bounds(b)));
-    changed = true;
-  }
+  const auto area = grew ? DrawList::alignedArea(before, after, changed)
+                         : DrawList::alignedArea(after, before, changed);
+  if (!area) return screen;  // a clip or a clear differs, or too much was added
   if (!changed) return std::nullopt;
   // Whole pixels, inside the screen.
-  const float x0 = std::max(0.0f, std::floor(area.x)), y0 = std::max(0.0f, std::floor(area.y));
-  const float x1 = std::min(screen.w, std::ceil(area.x + area.w));
-  const float y1 = std::min(screen.h, std::ceil(area.y + area.h));
+  const float x0 = std::max(0.0f, std::floor(area->x)), y0 = std::max(0.0f, std::floor(area->y));
+  const float x1 = std::min(screen.w, std::ceil(area->x + area->w));
+  const float y1 = std::min(screen.h, std::ceil(area->y + area->h));
   if (x1 <= x0 || y1 <= y0) return std::nullopt;  // all of it off screen
   return RectPx{x0, y0, x1 - x0, y1 - y0};
 }

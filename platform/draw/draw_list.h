@@ -69,6 +69,8 @@ class DrawList : public Canvas {
     std::string text;
     RectPx rect{};
     bool operator==(const Command& o) const;
+    // Draws what `o` draws, wherever the points of each are stored.
+    bool looksLike(const Command& o) const;
   };
   friend std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
   // The pixels a command may touch (anti-aliased edges and glyph overhangs included).
@@ -76,6 +78,13 @@ class DrawList : public Canvas {
   void replayCommand(Canvas& target, const Command& c) const;
   void replayRange(Canvas& target, std::size_t from, std::size_t to) const;
   bool sameCommand(const DrawList& o, std::size_t i) const;
+  // Whether command `i` draws what `o`'s command `j` does.
+  bool drawsAlike(std::size_t i, const DrawList& o, std::size_t j) const;
+  // Where `longer` draws differently from `shorter`, with the commands it has more taken as
+  // added in runs; nothing when a clip or a clear would differ. `changed` says whether
+  // anything differs at all.
+  static std::optional<RectPx> alignedArea(const DrawList& shorter, const DrawList& longer,
+                                           bool& changed);
   void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const;
 
   int width_, height_;
@@ -86,8 +95,8 @@ class DrawList : public Canvas {
 };
 
 // Where `after` draws differently from `before`, in whole pixels within the screen; nothing
-// when they draw the same. Lists of another size, or whose commands differ in number, kind or
-// clipping, differ everywhere.
+// when they draw the same. Commands added or left out count where they draw. Lists of
+// another size, or whose clips or clears differ, differ everywhere.
 std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
 
 }  // namespace trigon::draw

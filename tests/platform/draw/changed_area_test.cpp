@@ -18,6 +18,10 @@ struct Frame {
   float buttonScale = 1;
   Color hint = Color::rgb(0xffcc00);
   bool extraStar = false;
+  // A held tile's preview: a cell below the button, and its outline in a clip of its own over
+  // the button.
+  bool preview = false;
+  bool wipe = false;  // a clear in the middle of the frame
 };
 
 // A small menu: a background, a tilted shape, a caption, a pulsing button with its text, and
@@ -28,12 +32,21 @@ void draw(DrawList& list, const Frame& f) {
   list.fillPolygon(bg, Color::rgb(0x4b3fb8));
   const std::array<Vec2, 3> tilt{{{20, 40}, {70, 10}, {60, 90}}};
   list.fillPolygon(tilt, Color::rgb(0x88ccee).withAlpha(0.5f));
+  const std::array<Vec2, 3> cell{{{60, 280}, {75, 250}, {90, 280}}};
+  if (f.preview) list.fillPolygon(cell, Color::rgb(0xffffff).withAlpha(0.3f));
+  if (f.wipe) list.clear(Color::rgb(0x1b2440));
   list.drawText("Trigon", {100, 120}, TextStyle{28, Color::rgb(0xffffff), HAlign::Center, true});
   const float hw = 60 * f.buttonScale, hh = 20 * f.buttonScale;
   const std::array<Vec2, 4> button{
       {{100 - hw, 220 - hh}, {100 + hw, 220 - hh}, {100 + hw, 220 + hh}, {100 - hw, 220 + hh}}};
   list.fillPolygon(button, Color::rgb(0xf0b030));
   list.drawText("Play", {100, 220}, TextStyle{22 * f.buttonScale, Color::rgb(0x202030)});
+  if (f.preview) {
+    list.pushClip({0, 200, kW, 40});
+    const std::array<Vec2, 3> outline{{{60, 235}, {80, 195}, {100, 235}}};
+    list.strokePolygon(outline, Color::rgb(0xffffff), 2, true);
+    list.popClip();
+  }
   list.pushClip({120, 20, 70, 70});
   const std::array<Vec2, 3> hint{{{130, 80}, {160, 30}, {185, 80}}};
   list.strokePolygon(hint, f.hint, 3, true);
@@ -62,21 +75,28 @@ TEST_F(ChangedArea, TheSameFrameDrawsNothingNew) {
   EXPECT_FALSE(changedArea(record({}), record({})).has_value());
 }
 
-TEST_F(ChangedArea, APulsingButtonIsRepaintedAloneAndTheResultIsThatOfAWholeRepaint) {
+TEST_F(ChangedArea, OnlyWhatMovedShowedOrWentIsRepaintedAndTheResultIsThatOfAWholeRepaint) {
   struct Case {
     const char* what;
     Frame before, after;
   };
+  const Color hint = Color::rgb(0xffcc00);
   const Case cases[] = {
       {"the button grows", {1.0f}, {1.06f}},
       {"the button shrinks", {1.06f}, {0.97f}},
-      {"the clipped hint flashes", {}, {1.0f, Color::rgb(0xffcc00).withAlpha(0.2f)}},
+      {"the clipped hint flashes", {}, {1.0f, hint.withAlpha(0.2f)}},
+      {"a star shows at the end", {}, {1.0f, hint, true}},
+      {"a preview shows, with a clip of its own, as the button grows",
+       {1.0f},
+       {1.06f, hint, false, true}},
+      {"the preview goes as the button shrinks", {1.0f, hint, true, true}, {0.97f, hint, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const DrawList before = record(c.before), after = record(c.after);
     const auto area = changedArea(before, after);
-    ASSERT_TRUE(area.has_value());
+    EXPECT_TRUE(area.has_value()) << "nothing to repaint";
+    if (!area) continue;
     EXPECT_LT(area->w * area->h, 0.25f * kW * kH) << "repaints more than the part that moved";
 
     CairoCanvas kept(kW, kH), whole(kW, kH);
@@ -87,11 +107,11 @@ TEST_F(ChangedArea, APulsingButtonIsRepaintedAloneAndTheResultIsThatOfAWholeRepa
   }
 }
 
-TEST_F(ChangedArea, AFrameWithOtherCommandsOrAnotherSizeIsRepaintedWhole) {
+TEST_F(ChangedArea, AClearInTheMiddleOrAnotherSizeIsRepaintedWhole) {
   const DrawList plain = record({});
-  const auto added = changedArea(plain, record({1, Color::rgb(0xffcc00), true}));
-  ASSERT_TRUE(added.has_value());
-  EXPECT_EQ(added->w * added->h, float(kW * kH));
+  const auto wiped = changedArea(plain, record({1, Color::rgb(0xffcc00), false, false, true}));
+  ASSERT_TRUE(wiped.has_value());
+  EXPECT_EQ(wiped->w * wiped->h, float(kW * kH));
   DrawList wider(kW + 10, kH, &measurer);
   draw(wider, {});
   const auto resized = changedArea(plain, wider);
