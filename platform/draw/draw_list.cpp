@@ -2,6 +2,7 @@
 #include "platform/draw/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace trigon::draw {
@@ -94,7 +95,7 @@ void DrawList::replayCommand(Canvas& target, const Command& c) const {
 }
 
 void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to) const {
-  for (std::size_t i = from; i < to; ++i) replayCommand(target, commands_[i]);
+  replayRange(target, from, to, RectPx{0, 0, float(width_), float(height_)});
 }
 
 void DrawList::replay(Canvas& target) const {
@@ -168,6 +169,11 @@ namespace {
 bool overlaps(const RectPx& a, const RectPx& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+RectPx intersection(const RectPx& a, const RectPx& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 RectPx unite(const RectPx& a, const RectPx& b) {
   if (a.w <= 0 || a.h <= 0) return b;
   if (b.w <= 0 || b.h <= 0) return a;
@@ -178,10 +184,36 @@ RectPx unite(const RectPx& a, const RectPx& b) {
 }  // namespace
 
 void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const {
+  // What a command may still draw on: the area within the clips open so far. A command outside
+  // it (a tray tile scrolled off screen, a panel waiting beside it) draws no pixel and is left
+  // out. Clips deeper than this many narrow it no further.
+  constexpr int kDeepest = 16;
+  std::array<RectPx, kDeepest + 1> within;
+  within[0] = area;
+  int depth = 0, opened = 0;
   for (std::size_t i = from; i < to; ++i) {
     const Command& c = commands_[i];
-    const bool draws = c.kind == Kind::Fill || c.kind == Kind::Stroke || c.kind == Kind::Text;
-    if (!draws || overlaps(bounds(c), area)) replayCommand(target, c);
+    switch (c.kind) {
+      case Kind::Fill:
+      case Kind::Stroke:
+      case Kind::Text:
+        if (overlaps(bounds(c), within[depth])) replayCommand(target, c);
+        break;
+      case Kind::PushClip:
+        if (opened++ < kDeepest) {
+          within[depth + 1] = intersection(within[depth], c.rect);
+          ++depth;
+        }
+        replayCommand(target, c);
+        break;
+      case Kind::PopClip:
+        if (opened > 0 && opened-- <= kDeepest) --depth;
+        replayCommand(target, c);
+        break;
+      case Kind::Clear:
+        replayCommand(target, c);
+        break;
+    }
   }
 }
 
