@@ -1,7 +1,7 @@
 // The page repaints only the part of its canvas that changed, over a backdrop it drew once and
-// keeps, and what it leaves there is the picture a whole repaint of the same frame would leave:
-// on the menu, where the start control pulses, and on a level while a tile is carried over the
-// board. Chromium's rasteriser walks a
+// keeps, and what it shows is the picture a whole repaint of the same frame would leave: on the
+// menu, where the start control pulses on a small canvas laid over the page's, and on a level
+// while a tile is carried over the board (the overlay gone). Chromium's rasteriser walks a
 // path's edges from the top of the clip, so a soft edge cut by a repainted area may come out a
 // few levels of 255 apart (more where translucent cells stack), along the edges below the cut.
 // A command left out or drawn twice, or a stale part of the picture, differs by far more, over
@@ -35,16 +35,27 @@ const kWrong = 32;
 // Bytes a few levels apart: at most this share of the picture's.
 const kRoundedShare = 1e-3;
 
-// In one task of the page, so that no frame comes between: the canvas as the frames left it,
-// then the same frame repainted whole. Counts the bytes of the two pictures that differ by a
-// few levels (`rounded`) and by more (`wrong`).
+// In one task of the page, so that no frame comes between: the picture the page shows (its
+// canvas with any canvas laid over it, placed and scaled as the page lays it out), then the same
+// frame repainted whole. Counts the bytes of the two pictures that differ by a few levels
+// (`rounded`) and by more (`wrong`).
 function partialAgainstWhole() {
   return page.evaluate((wrongBeyond) => {
-    const g = Module.canvas.getContext("2d");
-    const {width, height} = Module.canvas;
-    const kept = g.getImageData(0, 0, width, height).data;
+    const canvas = Module.canvas;
+    const {width, height} = canvas;
+    const shown = new OffscreenCanvas(width, height).getContext("2d");
+    shown.drawImage(canvas, 0, 0);
+    const at = canvas.getBoundingClientRect(), k = width / at.width;
+    let overlays = 0;
+    for (const over of document.querySelectorAll("canvas")) {
+      const r = over.getBoundingClientRect();
+      if (over === canvas || r.width === 0 || getComputedStyle(over).display === "none") continue;
+      shown.drawImage(over, (r.left - at.left) * k, (r.top - at.top) * k, r.width * k, r.height * k);
+      overlays++;
+    }
+    const kept = shown.getImageData(0, 0, width, height).data;
     window.trigonTest.repaintWhole();
-    const whole = g.getImageData(0, 0, width, height).data;
+    const whole = canvas.getContext("2d").getImageData(0, 0, width, height).data;
     let rounded = 0, wrong = 0, most = 0, box = null;
     for (let i = 0; i < kept.length; i++) {
       const d = Math.abs(kept[i] - whole[i]);
@@ -55,7 +66,7 @@ function partialAgainstWhole() {
       const x = (i >> 2) % width, y = Math.floor((i >> 2) / width);
       box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
     }
-    return {rounded, wrong, most, box, width, height, repaints: window.trigonTest.repaints()};
+    return {rounded, wrong, most, box, width, height, overlays, repaints: window.trigonTest.repaints()};
   }, kWrong);
 }
 
@@ -73,6 +84,9 @@ test("the menu's pulse repaints the start control alone, as a whole repaint woul
   const r = await partialAgainstWhole();
   assert.ok(r.repaints.partial >= before.partial + 5,
             `the pulse was not repainted in part: ${JSON.stringify(r.repaints)}`);
+  // On a small canvas of its own over the control: the page's large canvas is left alone.
+  assert.ok(r.repaints.onOverlay >= before.onOverlay + 5 && r.overlays === 1,
+            `the pulse was not repainted on the overlay: ${JSON.stringify(r)}`);
   const [, , w, h] = r.repaints.last;
   assert.ok(w * h < 0.1 * r.width * r.height, `the pulse repaints ${w}x${h} of ${r.width}x${r.height}`);
   // The backdrop under the control is drawn once and copied from then on.

@@ -178,6 +178,10 @@ void deadlineReached(void* host) {
   static_cast<BrowserHost*>(host)->wake(true);
 }
 
+void ambientFrameDue(void* host) {
+  static_cast<BrowserHost*>(host)->ambientFrame();
+}
+
 }  // namespace
 
 extern "C" {
@@ -271,6 +275,15 @@ void BrowserHost::wake(bool fromTimer) {
   emscripten_request_animation_frame_loop(animationFrame, this);
 }
 
+// An ambient frame is drawn in the timer's own task rather than on the page's next animation
+// frame: Chromium then runs none of its frame steps for the page (style, layout, paint, commit)
+// and only the overlay's picture goes to the compositor.
+void BrowserHost::ambientFrame() {
+  timer_ = 0;
+  if (looping_) return;
+  if (frame(emscripten_get_now())) wake();
+}
+
 void BrowserHost::pointer(int kind, float x, float y, int id) {
   const Vec2 px{x, y};
   Pointer& p = engine_->pointer();
@@ -299,10 +312,32 @@ void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeB
   redraw();
 }
 
+// Everything is drawn again: on a new size, and when the web font arrives, since text drawn
+// before it (kept layers among it) shows the fallback font's glyphs.
 void BrowserHost::redraw() {
-  canvas_.forgetTextMeasures();
+  draw::Canvas2D::forgetTextMeasures();
   presenter_.invalidate();
+  presenter_.forgetBackdrop();
+  overlay_.hide();
   wake();
+}
+
+void BrowserHost::present(const present::Repaint& repaint, bool ambient) {
+  if (ambient && !repaint.whole) {
+    if (const auto area = overlay_.take(repaint.area, canvas_.width(), canvas_.height())) {
+      presenter_.repaint(overlay_.begin(), present::Repaint{*area, false});
+      overlay_.end();
+      ++overlayRepaints_;
+      return;
+    }
+  }
+  present::Repaint onPage = repaint;
+  if (overlay_.shown()) {
+    // The page under the overlay still shows the picture from before the overlay came.
+    onPage.area = draw::unite(onPage.area, overlay_.area());
+    overlay_.hide();
+  }
+  presenter_.repaint(canvas_, onPage);
 }
 
 bool BrowserHost::frame(double nowMs) {
@@ -314,7 +349,7 @@ bool BrowserHost::frame(double nowMs) {
 
   // The page's canvas keeps its pixels between frames: only what changed is repainted.
   if (const auto repaint = presenter_.draw(*engine_, canvas_.width(), canvas_.height())) {
-    presenter_.repaint(canvas_, *repaint);
+    present(*repaint, next.ambient);
     if (!firstFrameShown_) {
       firstFrameShown_ = true;
       js_first_frame();
@@ -329,7 +364,8 @@ bool BrowserHost::frame(double nowMs) {
                             ? Engine::kAmbientFrameTime * 1000.0 - (emscripten_get_now() - nowMs)
                             : next.nextDeadline * 1000.0;
   if (std::isfinite(waitMs))
-    timer_ = emscripten_set_timeout(deadlineReached, std::max(0.0, waitMs), this);
+    timer_ = emscripten_set_timeout(next.wantsFrame ? ambientFrameDue : deadlineReached,
+                                    std::max(0.0, waitMs), this);
   return false;
 }
 
@@ -351,7 +387,8 @@ std::string BrowserHost::repaintCounts() const {
          ",\"partial\":" + std::to_string(presenter_.partialRepaints()) +
          ",\"backdropsDrawn\":" + std::to_string(presenter_.backdropsDrawn()) +
          ",\"stillsDrawn\":" + std::to_string(presenter_.stillsDrawn()) +
-         ",\"keptCopies\":" + std::to_string(presenter_.keptCopies()) + ",\"last\":[" +
+         ",\"keptCopies\":" + std::to_string(presenter_.keptCopies()) +
+         ",\"onOverlay\":" + std::to_string(overlayRepaints_) + ",\"last\":[" +
          std::to_string(int(last.area.x)) + "," + std::to_string(int(last.area.y)) + "," +
          std::to_string(int(last.area.w)) + "," + std::to_string(int(last.area.h)) + "]}";
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/engine/engine.h"
+#include "platform/hosts/browser/ambient_overlay.h"
 #include "platform/hosts/browser/browser_device.h"
 #include "platform/hosts/browser/canvas_2d.h"
 #include "platform/hosts/browser/web_audio_sink.h"
@@ -45,9 +46,12 @@ class BrowserHost {
   // Asks for animation frames again (they stop while nothing moves).
   void wake(bool fromTimer = false);
   bool frame(double nowMs);
+  // The next frame of ambient motion is due.
+  void ambientFrame();
   std::string probe(std::string_view query) const;
   // For the page's checks: the shown frame replayed whole over the kept picture (the backdrop
-  // drawn afresh, not copied), and how the frames were repainted so far, as JSON.
+  // drawn afresh, not copied), and how the frames were repainted so far (on the page and on
+  // the ambient overlay), as JSON.
   void repaintWhole();
   std::string repaintCounts() const;
   // The page arrived at a history entry of this depth (Back, Forward, or our own move).
@@ -57,15 +61,19 @@ class BrowserHost {
  private:
   BrowserHost();
   void applyHistory(BackHistory::Step step);
+  // Repaints the frame the presenter drew: ambient motion on the overlay, the rest on the page.
+  void present(const present::Repaint& repaint, bool ambient);
 
   BrowserDevice device_;
   sound::WebAudioSink audio_;
   std::unique_ptr<Engine> engine_;
   draw::Canvas2D canvas_;
   draw::Canvas2DKeptLayer backdrop_{0}, still_{1};
+  draw::AmbientOverlay overlay_;
   present::Presenter presenter_{&canvas_};
   std::function<std::string(std::string_view)> probe_;
   double lastMs_ = -1;
+  long overlayRepaints_ = 0;
   bool firstFrameShown_ = false;
   bool looping_ = false;
   int timer_ = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 namespace trigon::draw {
 namespace {
@@ -25,7 +26,8 @@ EM_JS(void, js_canvas_size, (int w, int h), {
   g.trigonFont = undefined;  // a new size resets the context's state
   g.lineJoin = "round";
   g.lineCap = "round";
-  Module.g2d = Module.pageG2d = g;
+  // Drawing goes to the page's canvas unless aimed elsewhere (the ambient overlay).
+  Module.g2d = Module.pageG2d = Module.targetG2d = g;
 });
 
 // A kept layer's canvas, made at its first use; a new size empties it.
@@ -54,7 +56,7 @@ EM_JS(void, js_layer_end, (int id), {
   const layer = Module.keptLayers[id];
   if (layer.image && layer.image.close) layer.image.close();
   layer.image = layer.canvas.transferToImageBitmap ? layer.canvas.transferToImageBitmap() : layer.canvas;
-  if (Module.pageG2d) Module.g2d = Module.pageG2d;
+  Module.g2d = Module.targetG2d || Module.pageG2d;
 });
 
 // A plain copy: a kept layer starts with the opaque backdrop, so laying it over leaves exactly
@@ -136,7 +138,16 @@ EM_JS(void, js_pop_clip, (), {
 });
 // clang-format on
 
+std::unordered_map<std::string, float>& measuredAdvances() {
+  static std::unordered_map<std::string, float> advances;
+  return advances;
+}
+
 }  // namespace
+
+void Canvas2D::forgetTextMeasures() {
+  measuredAdvances().clear();
+}
 
 void Canvas2D::setSize(int width, int height) {
   width_ = std::max(1, width);
@@ -198,11 +209,12 @@ float Canvas2D::advance(std::string_view utf8, float size, bool bold) {
   key += '\x1f';
   key += std::to_string(std::lround(size * 100));
   key += bold ? 'b' : 'r';
-  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+  auto& advances = measuredAdvances();
+  if (auto it = advances.find(key); it != advances.end()) return it->second;
   js_font(size, bold ? 1 : 0);
   const float width = js_measure(utf8.data(), int(utf8.size()));
-  if (advances_.size() >= kMaxMeasuredTexts) advances_.clear();
-  advances_.emplace(std::move(key), width);
+  if (advances.size() >= kMaxMeasuredTexts) advances.clear();
+  advances.emplace(std::move(key), width);
   return width;
 }
 

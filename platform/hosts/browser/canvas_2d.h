@@ -1,9 +1,6 @@
 // The drawing interface on the page's 2D canvas, in device pixels (crisp on a 3x phone). Text is
 // DejaVu Sans from the page's web font, so the browser and the native game look alike.
 #pragma once
-#include <string>
-#include <unordered_map>
-
 #include "platform/draw/canvas.h"
 #include "platform/draw/kept_layer.h"
 
@@ -11,7 +8,8 @@ namespace trigon::draw {
 
 class Canvas2D final : public Canvas {
  public:
-  // The page's own canvas, or the off-page one of a kept layer.
+  // The page's own canvas, or one its owner sizes and aims the drawing at (a kept layer's, the
+  // ambient overlay's).
   enum class Surface { Page, OffPage };
   explicit Canvas2D(Surface surface = Surface::Page) : surface_(surface) {}
 
@@ -27,14 +25,14 @@ class Canvas2D final : public Canvas {
   Vec2 measureText(std::string_view utf8, const TextStyle& style) override;
   void pushClip(RectPx r) override;
   void popClip() override;
-  // Texts are measured once for each size: the web font that arrived measures them anew.
-  void forgetTextMeasures() { advances_.clear(); }
+  // Texts are measured once for each size, in one table for every canvas of the page (they all
+  // draw with the page's fonts): the web font that arrived measures them anew.
+  static void forgetTextMeasures();
 
  private:
   float advance(std::string_view utf8, float size, bool bold);
 
   Surface surface_;
-  std::unordered_map<std::string, float> advances_;
   int width_ = 1, height_ = 1;
   int clipDepth_ = 0;
 };

@@ -1,0 +1,110 @@
+// The overlay's canvas, placed over the page's in CSS pixels.
+#include "platform/hosts/browser/ambient_overlay.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trigon::draw {
+namespace {
+
+// The overlay is made a little larger than the first change it holds, so that a pulse growing
+// from there stays inside; and never larger than this share of the page, where it would save
+// little.
+constexpr float kRoom = 0.08f;
+constexpr float kMaxShare = 0.25f;
+
+// clang-format off
+// The overlay is a canvas of its own, placed right after the page's (so above it) in the page
+// canvas's CSS pixels per pixel, so that each of its pixels lies exactly over one of the page's;
+// every touch goes through it to the page's.
+// - It is desynchronized: Chromium hands its frames to the compositor by themselves, while a
+//   change of a canvas drawn the usual way makes it hand over every canvas of the page anew,
+//   copying the large one too.
+// - A desynchronized canvas may show a picture half drawn, so each frame is drawn on a canvas
+//   off the page and laid onto the overlay in one copy.
+// - A new place gets a new canvas: a resized one could show its old picture stretched until
+//   the new one arrives, while a new one shows the page below until then.
+EM_JS(int, js_overlay_place, (int x, int y, int w, int h), {
+  if (Module.overlay) Module.overlay.element.remove();
+  Module.overlay = null;
+  const page = Module.canvas;
+  const sx = (parseFloat(page.style.width) || page.width) / page.width;
+  const sy = (parseFloat(page.style.height) || page.height) / page.height;
+  const e = document.createElement("canvas");
+  e.style.pointerEvents = "none";
+  e.style.left = x * sx + "px";
+  e.style.top = y * sy + "px";
+  e.style.width = w * sx + "px";
+  e.style.height = h * sy + "px";
+  e.width = w;
+  e.height = h;
+  const front = e.getContext("2d", {alpha: false, desynchronized: true});
+  if (!front) return 0;
+  const back = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(w, h).getContext("2d", {alpha: false}) : null;
+  const g = back || front;
+  g.setTransform(1, 0, 0, 1, -x, -y);
+  g.lineJoin = "round";
+  g.lineCap = "round";
+  page.insertAdjacentElement("afterend", e);
+  Module.overlay = {element: e, g2d: g, front: front, back: back};
+  return 1;
+});
+
+EM_JS(void, js_overlay_aim, (int onOverlay), {
+  const o = Module.overlay;
+  Module.g2d = Module.targetG2d = onOverlay ? o.g2d : Module.pageG2d;
+  if (!onOverlay && o.back) o.front.drawImage(o.back.canvas, 0, 0);
+});
+
+EM_JS(void, js_overlay_hide, (), {
+  if (Module.overlay) Module.overlay.element.remove();
+  Module.overlay = null;
+});
+// clang-format on
+
+bool inside(RectPx a, RectPx b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+}  // namespace
+
+RectPx unite(RectPx a, RectPx b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<RectPx> AmbientOverlay::take(RectPx changed, int width, int height) {
+  if (shown_) return inside(changed, area_) ? std::optional(changed) : std::nullopt;
+  const float dx = std::ceil(changed.w * kRoom), dy = std::ceil(changed.h * kRoom);
+  const float x0 = std::max(0.0f, std::floor(changed.x - dx));
+  const float y0 = std::max(0.0f, std::floor(changed.y - dy));
+  const float x1 = std::min(float(width), std::ceil(changed.x + changed.w + dx));
+  const float y1 = std::min(float(height), std::ceil(changed.y + changed.h + dy));
+  const RectPx area{x0, y0, x1 - x0, y1 - y0};
+  if (area.w <= 0 || area.h <= 0 || area.w * area.h > kMaxShare * float(width) * float(height))
+    return std::nullopt;
+  if (js_overlay_place(int(area.x), int(area.y), int(area.w), int(area.h)) != 1)
+    return std::nullopt;
+  area_ = area;
+  shown_ = true;
+  return area;
+}
+
+Canvas& AmbientOverlay::begin() {
+  js_overlay_aim(1);
+  return canvas_;
+}
+
+void AmbientOverlay::end() {
+  js_overlay_aim(0);
+}
+
+void AmbientOverlay::hide() {
+  if (shown_) js_overlay_hide();
+  shown_ = false;
+}
+
+}  // namespace trigon::draw

@@ -1,0 +1,47 @@
+// A small canvas laid over the page's where ambient motion (the menu's pulse: motion nobody
+// caused) is repainted, so that the page's large canvas is left alone between the repaints a
+// player causes. Chromium hands a changed canvas to its compositor whole, and at a phone's pixel
+// ratio that costs more for the page's canvas than drawing the frame does.
+// The overlay shows exactly the pixels the page's canvas would show in its area. The page's
+// canvas under it keeps the older picture, so the next repaint of the page also repaints the
+// overlay's area, and the overlay is hidden in the same task (no frame shows the two apart).
+//
+//   if (auto area = overlay.take(changed, width, height)) {
+//     presenter.repaint(overlay.begin(), {*area});  // drawn in page pixels, as on the page
+//     overlay.end();
+//   }
+#pragma once
+#include <optional>
+
+#include "platform/draw/canvas.h"
+#include "platform/hosts/browser/canvas_2d.h"
+
+namespace trigon::draw {
+
+class AmbientOverlay {
+ public:
+  // Where to repaint on the overlay for a frame that changed `changed` (whole pixels) of a page
+  // of `width` x `height` pixels: `changed` itself while the overlay covers it. A hidden
+  // overlay is placed over it, a little larger, and repainted whole. None when a shown overlay
+  // does not cover it or it is too large for one: the page's canvas is then repainted (the
+  // overlay's area with it) and the overlay hidden.
+  std::optional<RectPx> take(RectPx changed, int width, int height);
+  // Aims the drawing at the overlay (in the page's pixels), until `end`.
+  Canvas& begin();
+  void end();
+
+  bool shown() const { return shown_; }
+  RectPx area() const { return area_; }
+  // The page's canvas shows the whole picture again.
+  void hide();
+
+ private:
+  Canvas2D canvas_{Canvas2D::Surface::OffPage};
+  RectPx area_{};
+  bool shown_ = false;
+};
+
+// The smallest rectangle holding both.
+RectPx unite(RectPx a, RectPx b);
+
+}  // namespace trigon::draw
