@@ -26,9 +26,9 @@ TEST(StableSortByKey, OrdersAsStdStableSortDoes) {
     int count;
     int spread;  // keys from -spread to spread: a small spread gives many ties
   };
-  for (const Case& c : {Case{"empty", 0, 3}, Case{"one", 1, 3}, Case{"all equal", 40, 0},
-                        Case{"many ties", 300, 2}, Case{"few ties", 300, 1000000},
-                        Case{"the int range", 200, 2147483647}}) {
+  for (const Case& c :
+       {Case{"empty", 0, 3}, Case{"one", 1, 3}, Case{"all equal", 40, 0}, Case{"many ties", 300, 2},
+        Case{"few ties", 300, 1000000}, Case{"the int range", 200, 2147483647}}) {
     SCOPED_TRACE(c.name);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> key(-c.spread, c.spread);
