@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "level/puzzle/geometry.h"
+#include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::levelgen {
 namespace {
@@ -143,7 +144,7 @@ std::optional<std::vector<Piece>> cutBoard(const Board& board, const PieceSizes&
     if (!grown) return std::nullopt;
     std::vector<Cell> cells;
     for (int index : taken) cells.push_back(at[std::size_t(index)]);
-    std::sort(cells.begin(), cells.end());
+    stableSortByKey(cells, [](const Cell& c) { return ordered(c.row, c.col); });
     pieces.push_back({cells, *referenceFor(cells, seedRow)});
   }
   return pieces;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "level/puzzle/geometry.h"
+#include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::levelgen {
 namespace {
@@ -24,7 +25,7 @@ Row centred(int half) {
 }
 Row joined(Row a, const Row& b) {
   a.insert(a.end(), b.begin(), b.end());
-  std::sort(a.begin(), a.end());
+  stableSortByKey(a, [](int col) { return ordered(col); });
   a.erase(std::unique(a.begin(), a.end()), a.end());
   return a;
 }

@@ -7,6 +7,7 @@
 
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
+#include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::levelgen {
 namespace {
@@ -49,7 +50,7 @@ struct ColourSearch {
 // are tiles a player can swap.
 std::vector<puzzle::Cell> shapeKey(const Piece& piece) {
   std::vector<puzzle::Cell> cells = piece.cells;
-  std::sort(cells.begin(), cells.end());
+  stableSortByKey(cells, [](const puzzle::Cell& c) { return ordered(c.row, c.col); });
   const puzzle::Cell first = cells.front();
   std::vector<puzzle::Cell> key{{puzzle::isUpright(first) ? 1 : 0, 0}};
   for (puzzle::Cell c : cells) key.push_back({c.row - first.row, c.col - first.col});

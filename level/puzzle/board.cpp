@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/math/stable_sort_by_key.h"
+
 namespace trigon::puzzle {
 
 Board::Board(const Layout& layout) : rowCount_(static_cast<int>(layout.size())) {
@@ -14,7 +16,7 @@ Board::Board(const Layout& layout) : rowCount_(static_cast<int>(layout.size())) 
         farCell_ = Cell{r, c};
     }
   }
-  std::sort(cells_.begin(), cells_.end());
+  stableSortByKey(cells_, [](const Cell& c) { return ordered(c.row, c.col); });
   for (std::size_t i = 1; i < cells_.size(); ++i) {
     if (cells_[i] == cells_[i - 1] && (duplicates_.empty() || duplicates_.back() != cells_[i])) {
       duplicates_.push_back(cells_[i]);

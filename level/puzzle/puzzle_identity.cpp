@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "level/puzzle/board.h"
+#include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::puzzle {
 namespace {
@@ -19,7 +20,7 @@ std::vector<Cell> normalised(std::vector<Cell> cells) {
   int dc = -minCol;
   if ((minRow + minCol) % 2 != 0) dc += 1;  // row and column moves of even sum keep parity
   for (Cell& c : cells) c = {c.row - minRow, c.col + dc};
-  std::sort(cells.begin(), cells.end());
+  stableSortByKey(cells, [](const Cell& c) { return ordered(c.row, c.col); });
   return cells;
 }
 

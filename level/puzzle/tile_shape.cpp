@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/math/stable_sort_by_key.h"
+
 namespace trigon::puzzle {
 
 TileShape::TileShape(const ShapeRows& rows, bool referenceUpright)
@@ -16,7 +18,7 @@ TileShape::TileShape(const ShapeRows& rows, bool referenceUpright)
         farCell_ = Cell{r, c};
     }
   }
-  std::sort(cells_.begin(), cells_.end());
+  stableSortByKey(cells_, [](const Cell& c) { return ordered(c.row, c.col); });
   const auto end = std::unique(cells_.begin(), cells_.end());
   repeats_ = end != cells_.end();
   cells_.erase(end, cells_.end());

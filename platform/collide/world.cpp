@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "platform/collide/overlap.h"
+#include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::collide {
 namespace {
@@ -149,7 +150,7 @@ void World::endContacts(uint32_t index, ContactListener& l) {
   ++slots_[index].epoch;
   std::vector<uint32_t> partners;
   partners.swap(slots_[index].partners);
-  std::sort(partners.begin(), partners.end());
+  stableSortByKey(partners, [](uint32_t other) { return other; });
   std::vector<Pending> reports;
   reports.reserve(partners.size());
   for (uint32_t other : partners) {
@@ -197,9 +198,7 @@ void World::step(ContactListener& l) {
   }
   dirty_.clear();
 
-  std::sort(ended_.begin(), ended_.end(), [](const Pending& x, const Pending& y) {
-    return Pair{x.a, x.b} < Pair{y.a, y.b};
-  });
+  stableSortByKey(ended_, [](const Pending& p) { return uint64_t(p.a) << 32 | p.b; });
   pending_.clear();
   for (const Pair& p : contacts_)
     pending_.push_back(
@@ -220,7 +219,7 @@ void World::query(const Aabb& box, Test&& test, std::vector<uint64_t>& users) co
   grid_.forEachNear(box, [&](uint32_t i) {
     if (boxesMeet(near_[i].box, box) && test(slots_[i])) users.push_back(i);
   });
-  std::sort(users.begin(), users.end());
+  stableSortByKey(users, [](uint64_t i) { return i; });
   for (uint64_t& u : users) u = slots_[size_t(u)].user;
 }
 
