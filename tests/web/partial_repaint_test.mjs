@@ -35,23 +35,29 @@ const kWrong = 32;
 // Bytes a few levels apart: at most this share of the picture's.
 const kRoundedShare = 1e-3;
 
-// In one task of the page, so that no frame comes between: the picture the page shows (its
-// canvas with any canvas laid over it, placed and scaled as the page lays it out), then the same
-// frame repainted whole. Counts the bytes of the two pictures that differ by a few levels
-// (`rounded`) and by more (`wrong`).
-function partialAgainstWhole() {
-  return page.evaluate((wrongBeyond) => {
+// In one task of the page, so that no frame comes between: the picture the page shows, then the
+// same frame repainted whole. What it shows is `screenshot` (a PNG of the page, taken while no
+// frame came) when given, else its canvas with any canvas laid over it, placed and scaled as the
+// page lays it out. Counts the bytes of the two pictures that differ by a few levels (`rounded`)
+// and by more (`wrong`).
+function partialAgainstWhole(screenshot) {
+  return page.evaluate(async ({wrongBeyond, png}) => {
     const canvas = Module.canvas;
     const {width, height} = canvas;
     const shown = new OffscreenCanvas(width, height).getContext("2d");
-    shown.drawImage(canvas, 0, 0);
-    const at = canvas.getBoundingClientRect(), k = width / at.width;
     let overlays = 0;
-    for (const over of document.querySelectorAll("canvas")) {
-      const r = over.getBoundingClientRect();
-      if (over === canvas || r.width === 0 || getComputedStyle(over).display === "none") continue;
-      shown.drawImage(over, (r.left - at.left) * k, (r.top - at.top) * k, r.width * k, r.height * k);
-      overlays++;
+    if (png) {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      shown.drawImage(await createImageBitmap(new Blob([bytes], {type: "image/png"})), 0, 0);
+    } else {
+      shown.drawImage(canvas, 0, 0);
+      const at = canvas.getBoundingClientRect(), k = width / at.width;
+      for (const over of document.querySelectorAll("canvas")) {
+        const r = over.getBoundingClientRect();
+        if (over === canvas || r.width === 0 || getComputedStyle(over).display === "none") continue;
+        shown.drawImage(over, (r.left - at.left) * k, (r.top - at.top) * k, r.width * k, r.height * k);
+        overlays++;
+      }
     }
     const kept = shown.getImageData(0, 0, width, height).data;
     window.trigonTest.repaintWhole();
@@ -67,7 +73,21 @@ function partialAgainstWhole() {
       box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)] : [x, y, x, y];
     }
     return {rounded, wrong, most, box, width, height, overlays, repaints: window.trigonTest.repaints()};
-  }, kWrong);
+  }, {wrongBeyond: kWrong, png: screenshot?.toString("base64")});
+}
+
+// The screen as the compositor shows it, the page's canvas and the pulse's overlay together. The
+// pulse waits on the page's timers between its frames: they are held (the next touch wakes the
+// game), so that the picture stays the frame last drawn.
+async function heldScreenshot() {
+  await page.evaluate(() => {
+    window.heldTimeout = window.setTimeout;
+    window.setTimeout = () => 0;
+  });
+  await page.waitForTimeout(300);
+  const shot = await page.screenshot();
+  await page.evaluate(() => { window.setTimeout = window.heldTimeout; });
+  return shot;
 }
 
 function assertLikeWhole(r, what) {
@@ -81,12 +101,12 @@ test("the menu's pulse repaints the start control alone, as a whole repaint woul
   await player.until("the menu", (s) => s.screen === "Menu");
   const before = await page.evaluate(() => window.trigonTest.repaints());
   await page.waitForTimeout(1200);  // more than a whole pulse
-  const r = await partialAgainstWhole();
+  const r = await partialAgainstWhole(await heldScreenshot());
   assert.ok(r.repaints.partial >= before.partial + 5,
             `the pulse was not repainted in part: ${JSON.stringify(r.repaints)}`);
   // On a small canvas of its own over the control: the page's large canvas is left alone.
-  assert.ok(r.repaints.onOverlay >= before.onOverlay + 5 && r.overlays === 1,
-            `the pulse was not repainted on the overlay: ${JSON.stringify(r)}`);
+  assert.ok(r.repaints.onOverlay >= before.onOverlay + 5,
+            `the pulse was not repainted on the overlay: ${JSON.stringify(r.repaints)}`);
   const [, , w, h] = r.repaints.last;
   assert.ok(w * h < 0.1 * r.width * r.height, `the pulse repaints ${w}x${h} of ${r.width}x${r.height}`);
   // The backdrop under the control is drawn once and copied from then on.

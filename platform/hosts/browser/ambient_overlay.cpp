@@ -14,6 +14,9 @@ namespace {
 // little.
 constexpr float kRoom = 0.08f;
 constexpr float kMaxShare = 0.25f;
+// After this many frames (a whole pulse and more), an overlay twice as large as all that changed
+// in them (the first frame's change held more than ambient motion) is placed anew, tighter.
+constexpr int kSettleFrames = 40;
 
 // clang-format off
 // The overlay is a canvas of its own, placed right after the page's (so above it) in the page
@@ -76,21 +79,53 @@ RectPx unite(RectPx a, RectPx b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Chromium lays the overlay's picture on the screen at whole CSS pixels: an edge between two
+// moves it by a fraction of one, and it no longer shows the page's pixels where they are. Its
+// edges go at multiples of the fewest device pixels that make whole CSS pixels (3 at a ratio of
+// 3, 21 at 2.625), or anywhere when there are none that few.
+void AmbientOverlay::setPixelRatio(float ratio) {
+  step_ = 1;
+  if (!(ratio > 0)) return;
+  for (int n = 1; n <= 64; ++n) {
+    const double css = n / double(ratio);
+    if (css >= 1 - 1e-3 && std::abs(css - std::round(css)) < 1e-3) {
+      step_ = float(n);
+      return;
+    }
+  }
+}
+
 std::optional<RectPx> AmbientOverlay::take(RectPx changed, int width, int height) {
-  if (shown_) return inside(changed, area_) ? std::optional(changed) : std::nullopt;
-  const float dx = std::ceil(changed.w * kRoom), dy = std::ceil(changed.h * kRoom);
-  const float x0 = std::max(0.0f, std::floor(changed.x - dx));
-  const float y0 = std::max(0.0f, std::floor(changed.y - dy));
-  const float x1 = std::min(float(width), std::ceil(changed.x + changed.w + dx));
-  const float y1 = std::min(float(height), std::ceil(changed.y + changed.h + dy));
-  const RectPx area{x0, y0, x1 - x0, y1 - y0};
+  if (shown_) {
+    if (!inside(changed, area_)) return std::nullopt;
+    held_ = heldFrames_ == 0 ? changed : unite(held_, changed);
+    if (++heldFrames_ == kSettleFrames) {
+      const RectPx tight = placeOver(held_, width, height);
+      if (2 * tight.w * tight.h < area_.w * area_.h) return std::nullopt;
+    }
+    return changed;
+  }
+  const RectPx area = placeOver(changed, width, height);
   if (area.w <= 0 || area.h <= 0 || area.w * area.h > kMaxShare * float(width) * float(height))
     return std::nullopt;
   if (js_overlay_place(int(area.x), int(area.y), int(area.w), int(area.h)) != 1)
     return std::nullopt;
   area_ = area;
+  heldFrames_ = 0;
   shown_ = true;
   return area;
+}
+
+RectPx AmbientOverlay::placeOver(RectPx changed, int width, int height) const {
+  const float dx = std::ceil(changed.w * kRoom), dy = std::ceil(changed.h * kRoom);
+  const auto down = [this](float v) { return std::max(0.0f, std::floor(v / step_) * step_); };
+  const auto up = [this](float v, int most) {
+    return std::min(float(most), std::ceil(v / step_) * step_);
+  };
+  const float x0 = down(changed.x - dx), y0 = down(changed.y - dy);
+  const float x1 = up(changed.x + changed.w + dx, width);
+  const float y1 = up(changed.y + changed.h + dy, height);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Canvas& AmbientOverlay::begin() {

@@ -24,8 +24,11 @@ class AmbientOverlay {
   // of `width` x `height` pixels: `changed` itself while the overlay covers it. A hidden
   // overlay is placed over it, a little larger, and repainted whole. None when a shown overlay
   // does not cover it or it is too large for one: the page's canvas is then repainted (the
-  // overlay's area with it) and the overlay hidden.
+  // overlay's area with it) and the overlay hidden; so too once a tighter overlay would hold all
+  // that changed on it over a while (the frame it was placed for changed more than the pulse).
   std::optional<RectPx> take(RectPx changed, int width, int height);
+  // The page's device pixels per CSS pixel: the overlay's edges are kept where both meet.
+  void setPixelRatio(float ratio);
   // Aims the drawing at the overlay (in the page's pixels), until `end`.
   Canvas& begin();
   void end();
@@ -36,8 +39,14 @@ class AmbientOverlay {
   void hide();
 
  private:
+  // The overlay's place for `changed`: a little larger, at whole CSS pixels, within the page.
+  RectPx placeOver(RectPx changed, int width, int height) const;
+
   Canvas2D canvas_{Canvas2D::Surface::OffPage};
   RectPx area_{};
+  RectPx held_{};       // all that changed on the overlay after the frame it was placed for
+  int heldFrames_ = 0;  // frames repainted on it since that one
+  float step_ = 1;      // device pixels between the places where its edges may lie
   bool shown_ = false;
 };
 

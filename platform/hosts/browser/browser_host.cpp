@@ -309,6 +309,7 @@ void BrowserHost::resize(int widthPx, int heightPx, float safeTopPx, float safeB
   canvas_.setSize(widthPx, heightPx);
   engine_->camera().setScreen(widthPx, heightPx, safeTopPx, safeBottomPx);
   engine_->camera().setPixelRatio(pixelRatio);
+  overlay_.setPixelRatio(pixelRatio);
   redraw();
 }
 
