@@ -1,11 +1,12 @@
 // A recorded frame replays as the same drawing done straight: what the replay leaves out as
 // drawing no pixel (off the screen, outside its clips) must really draw none.
+#include "platform/draw/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "platform/draw/draw_list.h"
 #include "platform/native/cairo_canvas.h"
 
 namespace trigon::draw {
