@@ -28,6 +28,8 @@ target_link_options(trigon_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sINCOMING_MODULE_JS_API=canvas,onFirstFrame,print,printErr
   --no-heap-copy
+  # Every browser the game runs in has TextDecoder: the script's own UTF-8 decoder stays out.
+  -sTEXTDECODER=2
   # The functions keep their names through the optimiser, which then orders functions of equal
   # use by name: like code lies together and compresses better (1.1 KB of gzip). scripts/web
   # strips the names.
