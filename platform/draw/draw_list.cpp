@@ -95,7 +95,7 @@ void DrawList::replayCommand(Canvas& target, const Command& c) const {
 }
 
 void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to) const {
-  replayRange(target, from, to, RectPx{0, 0, float(width_), float(height_)});
+  replayRange(target, from, to, RectPx{0, 0, float(width_), float(height_)}, nullptr);
 }
 
 void DrawList::replay(Canvas& target) const {
@@ -111,11 +111,7 @@ void DrawList::replayAboveBackdrop(Canvas& target) const {
 }
 
 void DrawList::replayAboveBackdrop(Canvas& target, RectPx area) const {
-  replayRange(target, backdropEnd_, commands_.size(), area);
-}
-
-void DrawList::replayFirst(Canvas& target, std::size_t count) const {
-  replayRange(target, 0, std::min(count, commands_.size()));
+  replayRange(target, backdropEnd_, commands_.size(), area, nullptr);
 }
 
 void DrawList::replayFrom(Canvas& target, std::size_t first) const {
@@ -123,37 +119,7 @@ void DrawList::replayFrom(Canvas& target, std::size_t first) const {
 }
 
 void DrawList::replayFrom(Canvas& target, std::size_t first, RectPx area) const {
-  replayRange(target, std::min(first, commands_.size()), commands_.size(), area);
-}
-
-bool DrawList::sameCommand(const DrawList& o, std::size_t i) const {
-  const Command& a = commands_[i];
-  const Command& b = o.commands_[i];
-  return a == b &&
-         std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
-                    o.points_.begin() + b.firstPoint);
-}
-
-std::size_t DrawList::sameStart(const DrawList& o) const {
-  if (width_ != o.width_ || height_ != o.height_) return 0;
-  const std::size_t n = std::min(commands_.size(), o.commands_.size());
-  std::size_t closed = 0;
-  int depth = 0;
-  for (std::size_t i = 0; i < n && sameCommand(o, i); ++i) {
-    if (commands_[i].kind == Kind::PushClip) ++depth;
-    if (commands_[i].kind == Kind::PopClip) --depth;
-    if (depth == 0) closed = i + 1;
-  }
-  return closed;
-}
-
-bool DrawList::sameFirst(const DrawList& o, std::size_t count) const {
-  if (width_ != o.width_ || height_ != o.height_ || count > commands_.size() ||
-      count > o.commands_.size())
-    return false;
-  for (std::size_t i = 0; i < count; ++i)
-    if (!sameCommand(o, i)) return false;
-  return true;
+  replayRange(target, std::min(first, commands_.size()), commands_.size(), area, nullptr);
 }
 
 bool DrawList::sameBackdrop(const DrawList& o) const {
@@ -183,7 +149,8 @@ RectPx unite(const RectPx& a, const RectPx& b) {
 }
 }  // namespace
 
-void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const {
+void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area,
+                           const std::vector<char>* skip) const {
   // What a command may still draw on: the area within the clips open so far. A command outside
   // it (a tray tile scrolled off screen, a panel waiting beside it) draws no pixel and is left
   // out. Clips deeper than this many narrow it no further.
@@ -197,7 +164,7 @@ void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, Rec
       case Kind::Fill:
       case Kind::Stroke:
       case Kind::Text:
-        if (overlaps(bounds(c), within[depth])) replayCommand(target, c);
+        if ((!skip || !(*skip)[i]) && overlaps(bounds(c), within[depth])) replayCommand(target, c);
         break;
       case Kind::PushClip:
         if (opened++ < kDeepest) {
@@ -211,15 +178,92 @@ void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, Rec
         replayCommand(target, c);
         break;
       case Kind::Clear:
-        replayCommand(target, c);
+        if (!skip || !(*skip)[i]) replayCommand(target, c);
         break;
     }
   }
 }
 
+void DrawList::replayUnless(Canvas& target, const std::vector<char>& skip) const {
+  replayRange(target, 0, commands_.size(), RectPx{0, 0, float(width_), float(height_)}, &skip);
+}
+
+void DrawList::replayUnless(Canvas& target, const std::vector<char>& skip, RectPx area) const {
+  replayRange(target, 0, commands_.size(), area, &skip);
+}
+
+bool DrawList::draws(std::size_t i) const {
+  const Kind k = commands_[i].kind;
+  return k == Kind::Fill || k == Kind::Stroke || k == Kind::Text;
+}
+
+bool DrawList::clears(std::size_t i) const {
+  return commands_[i].kind == Kind::Clear;
+}
+
+RectPx DrawList::reach(std::size_t i) const {
+  const Command& c = commands_[i];
+  if (c.kind == Kind::Clear) return bounds(c);  // a clear replaces, even with a clear colour
+  const float alpha = c.kind == Kind::Text ? c.style.color.a : c.color.a;
+  if (!draws(i) || alpha <= 0) return {};
+  return bounds(c);
+}
+
+void DrawList::clipsAround(std::vector<int>& around) const {
+  around.assign(commands_.size(), -1);
+  int open = -1;
+  for (std::size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i].kind == Kind::PopClip && open >= 0) open = around[std::size_t(open)];
+    around[i] = open;
+    if (commands_[i].kind == Kind::PushClip) open = int(i);
+  }
+}
+
+bool DrawList::sameClipsAt(std::size_t i, const std::vector<int>& around, const DrawList& o,
+                           std::size_t j, const std::vector<int>& oAround) const {
+  int a = around[i], b = oAround[j];
+  for (; a >= 0 && b >= 0; a = around[std::size_t(a)], b = oAround[std::size_t(b)]) {
+    const RectPx& r = commands_[std::size_t(a)].rect;
+    const RectPx& q = o.commands_[std::size_t(b)].rect;
+    if (r.x != q.x || r.y != q.y || r.w != q.w || r.h != q.h) return false;
+  }
+  return a < 0 && b < 0;
+}
+
+bool overlap(const RectPx& a, const RectPx& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && overlaps(a, b);
+}
+
+void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
+  // How far ahead a run of commands added to either list is looked for.
+  constexpr std::size_t kLookAhead = 64;
+  const std::size_t n = commands_.size(), m = o.commands_.size();
+  match.assign(n, -1);
+  if (width_ != o.width_ || height_ != o.height_) return;
+  std::size_t i = 0, j = 0;
+  while (i < n && j < m) {
+    if (drawsAlike(i, o, j)) {
+      match[i++] = int(j++);
+      continue;
+    }
+    std::size_t d = 1;
+    for (; d <= kLookAhead; ++d) {
+      if (j + d < m && drawsAlike(i, o, j + d)) {
+        j += d;  // `o` has a run more here
+        break;
+      }
+      if (i + d < n && drawsAlike(i + d, o, j)) {
+        i += d;  // this list has a run more here
+        break;
+      }
+    }
+    if (d > kLookAhead) ++i, ++j;  // a command drawn differently
+  }
+}
+
 void DrawList::replay(Canvas& target, RectPx area) const {
   target.pushClip(area);
-  replayRange(target, 0, commands_.size(), area);
+  replayRange(target, 0, commands_.size(), area, nullptr);
   target.popClip();
 }
 

@@ -45,17 +45,31 @@ class DrawList : public Canvas {
   void replayAboveBackdrop(Canvas& target, RectPx area) const;
   std::size_t backdropCommands() const { return backdropEnd_; }
 
-  // How many commands from the start both lists draw alike, counted to a point where no clip
-  // is open; 0 for lists of other sizes.
-  std::size_t sameStart(const DrawList& o) const;
-  // Whether both lists are of one size and their first `count` commands draw alike.
-  bool sameFirst(const DrawList& o, std::size_t count) const;
-  // Replays the first `count` commands, or those from `first` on (what may touch `area`).
-  void replayFirst(Canvas& target, std::size_t count) const;
+  // Replays the commands from `first` on (what may touch `area`).
   void replayFrom(Canvas& target, std::size_t first) const;
   void replayFrom(Canvas& target, std::size_t first, RectPx area) const;
   bool operator==(const DrawList& o) const;
   size_t commandCount() const { return commands_.size(); }
+
+  // Pairs this list's commands, in order, with those of `o` that draw alike: `match[i]` is the
+  // index in `o` of command i's counterpart, or -1. Runs of commands one list has more (a
+  // preview shown) are passed over, as are commands drawn differently (a tile moved).
+  void alikeIn(const DrawList& o, std::vector<int>& match) const;
+  // Replays every command whose `skip` is false, clips always: what is drawn over a kept layer
+  // that holds the others. The second replays only what may touch `area` (the caller clips).
+  void replayUnless(Canvas& target, const std::vector<char>& skip) const;
+  void replayUnless(Canvas& target, const std::vector<char>& skip, RectPx area) const;
+  // Whether command `i` draws (a fill, a stroke, a text) or clears; what it may touch (nothing
+  // for a clip, or a transparent drawing, which every canvas leaves out).
+  bool draws(std::size_t i) const;
+  bool clears(std::size_t i) const;
+  RectPx reach(std::size_t i) const;
+  // For each command, the index of the innermost clip open around it (-1: none).
+  void clipsAround(std::vector<int>& around) const;
+  // Whether command `i` of this list and command `j` of `o` lie within clips of the same
+  // rectangles; `around` and `oAround` are what clipsAround gave for each list.
+  bool sameClipsAt(std::size_t i, const std::vector<int>& around, const DrawList& o, std::size_t j,
+                   const std::vector<int>& oAround) const;
 
  private:
   enum class Kind : uint8_t { Clear, Fill, Stroke, Text, PushClip, PopClip };
@@ -77,7 +91,6 @@ class DrawList : public Canvas {
   RectPx bounds(const Command& c) const;
   void replayCommand(Canvas& target, const Command& c) const;
   void replayRange(Canvas& target, std::size_t from, std::size_t to) const;
-  bool sameCommand(const DrawList& o, std::size_t i) const;
   // Whether command `i` draws what `o`'s command `j` does.
   bool drawsAlike(std::size_t i, const DrawList& o, std::size_t j) const;
   // Where `longer` draws differently from `shorter`, with the commands it has more taken as
@@ -85,7 +98,10 @@ class DrawList : public Canvas {
   // anything differs at all.
   static std::optional<RectPx> alignedArea(const DrawList& shorter, const DrawList& longer,
                                            bool& changed);
-  void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area) const;
+  // Replays what may touch `area` within its clips, leaving out the drawing and clearing
+  // commands `skip` marks (none when null).
+  void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area,
+                   const std::vector<char>* skip) const;
 
   int width_, height_;
   Canvas* measurer_;
@@ -98,5 +114,8 @@ class DrawList : public Canvas {
 // when they draw the same. Commands added or left out count where they draw. Lists of
 // another size, or whose clips or clears differ, differ everywhere.
 std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
+
+// Whether two rectangles share pixels (an empty one shares none).
+bool overlap(const RectPx& a, const RectPx& b);
 
 }  // namespace trigon::draw

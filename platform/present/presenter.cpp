@@ -1,6 +1,7 @@
 // Drawing a frame, finding its changed area and replaying it.
 #include "platform/present/presenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/engine.h"
@@ -22,8 +23,9 @@ std::optional<Repaint> Presenter::draw(Engine& engine, int width, int height) {
 }
 
 namespace {
-// The still part is drawn into its layer once it stayed the same over this many repaints in a
-// row (a tenth of a second of a drag), and only when it reaches this far past the backdrop.
+// The still layer is drawn anew once it could not be used, or left this many commands that
+// stayed the same to be drawn over it, for this many repaints in a row (a tenth of a second
+// of a drag), and only when it holds this many commands past the backdrop.
 constexpr int kSteadyRepaints = 6;
 constexpr std::size_t kStillPastBackdrop = 16;
 }  // namespace
@@ -35,25 +37,99 @@ void Presenter::keepBackdropIn(draw::KeptLayer* layer) {
 
 void Presenter::keepStillIn(draw::KeptLayer* layer) {
   stillLayer_ = layer;
-  stillCommands_ = 0;
+  stillKept_ = false;
 }
 
-bool Presenter::stillInLayer(std::size_t sameStart) {
-  if (stillLayer_ == nullptr) return false;
-  const bool held = stillCommands_ > 0 && next_.sameFirst(still_, stillCommands_);
-  const bool worth = steadyRepaints_ >= kSteadyRepaints &&
-                     sameStart >= next_.backdropCommands() + kStillPastBackdrop &&
-                     sameStart > stillCommands_;
-  if (held && !(worth && sameStart >= stillCommands_ + kStillPastBackdrop)) return true;
-  if (!worth) return false;
-  draw::Canvas* layer = stillLayer_->begin(next_.width(), next_.height());
-  if (layer == nullptr) return false;
-  next_.replayFirst(*layer, sameStart);
-  stillLayer_->end();
-  still_ = next_;
-  stillCommands_ = sameStart;
-  ++stillsDrawn_;
+bool Presenter::overStill() {
+  // Each command of the frame is paired with the one it draws alike in the layer's frame. The
+  // layer can stand for all it holds when the frame draws each of those alike, within the same
+  // clips; the rest is drawn over it, which leaves the same pixels as long as nothing the
+  // layer holds was drawn above it where it reaches.
+  if (!stillKept_ || next_.width() != still_.width() || next_.height() != still_.height())
+    return false;
+  next_.alikeIn(still_, match_);
+  next_.clipsAround(around_);
+  const std::size_t n = next_.commandCount();
+  skip_.assign(n, 0);
+  used_.assign(still_.commandCount(), 0);
+  stillLeftOver_ = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int j = match_[i];
+    if (!next_.draws(i) && !next_.clears(i)) continue;  // a clip: always replayed
+    if (j >= 0 && inStill_[std::size_t(j)]) {
+      if (!next_.sameClipsAt(i, around_, still_, std::size_t(j), stillAround_)) return false;
+      skip_[i] = 1;
+      used_[std::size_t(j)] = 1;
+    } else if (next_.clears(i)) {
+      return false;  // a clear drawn over the layer would wipe it
+    } else if (j >= 0) {
+      ++stillLeftOver_;
+    }
+  }
+  for (std::size_t j = 0; j < used_.size(); ++j)
+    if (inStill_[j] && !used_[j]) return false;  // drawn in the layer, not in this frame
+  // From the top down: what moved must not lie below anything the layer holds above it.
+  above_.clear();
+  for (std::size_t i = n; i-- > 0;) {
+    if (skip_[i]) {
+      if (next_.draws(i) || next_.clears(i)) above_.push_back(stillReach_[std::size_t(match_[i])]);
+      continue;
+    }
+    if (!next_.draws(i)) continue;
+    const draw::RectPx r = next_.reach(i);
+    for (const draw::RectPx& k : above_)
+      if (draw::overlap(r, k)) return false;
+  }
   return true;
+}
+
+void Presenter::drawStill() {
+  // What this frame draws as the last few repaints did goes into the layer, unless something
+  // that moved lies below it where it reaches: that is drawn over the layer with what moved.
+  // What showed a moment ago (a preview under a held tile) stays out: it may go again soon.
+  const std::size_t n = next_.commandCount();
+  std::vector<char> in(n, 0);
+  std::vector<draw::RectPx> reach(n);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!next_.draws(i) && !next_.clears(i)) continue;
+    reach[i] = next_.reach(i);
+    if (ages_[i] >= kSteadyRepaints) in[i] = 1;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (in[i] || !next_.draws(i)) continue;
+    for (std::size_t k = i + 1; k < n; ++k)
+      if (in[k] && draw::overlap(reach[i], reach[k])) in[k] = 0;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (next_.clears(i) && !in[i]) return;  // what moved is cleared away: nothing to keep
+    kept += in[i] && next_.draws(i);
+  }
+  if (kept < next_.backdropCommands() + kStillPastBackdrop) return;
+  draw::Canvas* layer = stillLayer_->begin(next_.width(), next_.height());
+  stillKept_ = false;  // what the layer held is gone
+  if (layer == nullptr) return;
+  std::vector<char> leftOut(n);
+  for (std::size_t i = 0; i < n; ++i) leftOut[i] = !in[i];
+  next_.replayUnless(*layer, leftOut);
+  stillLayer_->end();
+  inStill_ = std::move(in);
+  stillReach_ = std::move(reach);
+  still_ = next_;
+  still_.clipsAround(stillAround_);
+  stillKept_ = true;
+  ++stillsDrawn_;
+}
+
+bool Presenter::stillInLayer() {
+  if (stillLayer_ == nullptr) return false;
+  const bool held = overStill();
+  const bool fits = held && stillLeftOver_ < kStillPastBackdrop;
+  unfitRepaints_ = fits ? 0 : unfitRepaints_ + 1;
+  if (fits || unfitRepaints_ < kSteadyRepaints) return held;
+  drawStill();
+  unfitRepaints_ = 0;
+  return overStill();
 }
 
 void Presenter::copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
@@ -66,6 +142,19 @@ void Presenter::copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, dra
     target.pushClip(repaint.area);
     layer.copy(repaint.area);
     next_.replayFrom(target, first, repaint.area);
+    target.popClip();
+  }
+}
+
+void Presenter::copyStillAndReplay(draw::Canvas& target, const Repaint& repaint) {
+  ++keptCopies_;
+  if (repaint.whole) {
+    stillLayer_->copy(draw::RectPx{0, 0, float(next_.width()), float(next_.height())});
+    next_.replayUnless(target, skip_);
+  } else {
+    target.pushClip(repaint.area);
+    stillLayer_->copy(repaint.area);
+    next_.replayUnless(target, skip_, repaint.area);
     target.popClip();
   }
 }
@@ -86,12 +175,20 @@ bool Presenter::backdropInLayer() {
   return true;
 }
 
+void Presenter::ageCommands() {
+  // How many repaints each command has been drawn alike, from the pairing with the frame shown.
+  next_.alikeIn(shown_, match_);
+  nextAges_.assign(next_.commandCount(), 0);
+  for (std::size_t i = 0; i < nextAges_.size(); ++i)
+    if (match_[i] >= 0 && std::size_t(match_[i]) < ages_.size())
+      nextAges_[i] = std::min(ages_[std::size_t(match_[i])], kSteadyRepaints) + 1;
+  std::swap(ages_, nextAges_);
+}
+
 void Presenter::repaint(draw::Canvas& target, const Repaint& repaint) {
-  const std::size_t sameStart = next_.sameStart(shown_);
-  steadyRepaints_ = sameStart == lastSameStart_ ? steadyRepaints_ + 1 : 0;
-  lastSameStart_ = sameStart;
-  if (stillInLayer(sameStart)) {
-    copyAndReplayFrom(*stillLayer_, stillCommands_, target, repaint);
+  if (stillLayer_ != nullptr) ageCommands();
+  if (stillInLayer()) {
+    copyStillAndReplay(target, repaint);
   } else if (backdropInLayer()) {
     copyAndReplayFrom(*layer_, next_.backdropCommands(), target, repaint);
   } else if (repaint.whole) {

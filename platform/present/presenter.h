@@ -12,6 +12,7 @@
 //   }
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "platform/draw/draw_list.h"
 #include "platform/draw/kept_layer.h"
@@ -44,12 +45,14 @@ class Presenter {
   // The backdrop is drawn into `layer` (null: none) once it stayed the same over two frames,
   // and copied from there for every repaint while it stays so.
   void keepBackdropIn(draw::KeptLayer* layer);
-  // A second layer (null: none) for the longest part of the frame, from the bottom, that
-  // stayed the same over several repaints: all but a carried tile, say. It is drawn anew once
-  // another part stays the same for as long, and copied while the frame starts with it.
+  // A second layer (null: none) for all of the frame that stays the same: all but a carried
+  // tile, its shadow and the preview under it, say, the tray and the buttons above them
+  // included. What moved is drawn over it, as long as nothing it holds lies above that where it
+  // reaches. It is drawn anew when it could not be used, or left much unchanged to draw, for
+  // several repaints in a row.
   void keepStillIn(draw::KeptLayer* layer);
   // The kept layers lost their pictures (lost textures): they are drawn again when needed.
-  void forgetBackdrop() { backdropKept_ = false, stillCommands_ = 0; }
+  void forgetBackdrop() { backdropKept_ = false, stillKept_ = false; }
 
   // Draws the engine's scene at `width` x `height` pixels and says what differs from the
   // picture shown; nothing when the frame looks exactly like it.
@@ -73,18 +76,35 @@ class Presenter {
  private:
   // Whether this frame's backdrop is in the kept layer, drawing it there when it is worth it.
   bool backdropInLayer();
-  // Whether the frame starts with the still layer's commands, drawing it anew when worth it.
-  bool stillInLayer(std::size_t sameStart);
+  // Whether the frame can be drawn over the still layer, drawing it anew when worth it.
+  bool stillInLayer();
+  // Whether the still layer stands for part of this frame: skip_ then marks that part.
+  bool overStill();
+  void drawStill();
+  void ageCommands();
   void copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
                          const Repaint& repaint);
+  void copyStillAndReplay(draw::Canvas& target, const Repaint& repaint);
 
   draw::DrawList next_, shown_, kept_, still_;
   draw::KeptLayer* layer_ = nullptr;
   draw::KeptLayer* stillLayer_ = nullptr;
-  bool backdropKept_ = false;      // the layer holds kept_'s backdrop
-  std::size_t stillCommands_ = 0;  // the still layer holds still_'s first ones; 0: nothing
-  std::size_t lastSameStart_ = 0;  // what the frame before had in common with the one before it
-  int steadyRepaints_ = 0;         // repaints in a row with that in common
+  bool backdropKept_ = false;  // the layer holds kept_'s backdrop
+  bool stillKept_ = false;     // the still layer holds still_'s commands that inStill_ marks
+  std::vector<char> inStill_;  // per command of still_
+  std::vector<draw::RectPx> stillReach_;  // per command of still_: what it may touch
+  // For the frame being drawn: its commands' counterparts in still_ (or shown_), and which of
+  // its commands the still layer stands for; which of still_'s it draws.
+  std::vector<int> match_;
+  std::vector<char> skip_, used_;
+  std::vector<draw::RectPx> above_;  // what the layer holds above the command looked at
+  // The clip around each command (draw::DrawList::clipsAround) of the frame and of still_.
+  std::vector<int> around_, stillAround_;
+  std::size_t stillLeftOver_ = 0;  // commands drawn over the layer that are as in it
+  // Per command of the frame being drawn: repaints in a row it was drawn alike (at most a few
+  // more than needed); the same for the frame shown until the repaint.
+  std::vector<int> ages_, nextAges_;
+  int unfitRepaints_ = 0;  // repaints in a row the still layer did not fit
   bool trusted_ = false;
   bool keeps_ = true;
   long whole_ = 0, partial_ = 0, backdropsDrawn_ = 0, stillsDrawn_ = 0, keptCopies_ = 0;

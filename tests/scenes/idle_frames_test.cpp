@@ -63,9 +63,9 @@ TEST_F(IdleFrames, WhileTheStartControlPulsesOnlyItsPartOfTheMenuIsRepainted) {
 // The host's kept picture, repainted only where frames changed, against the same frame drawn
 // whole on a fresh picture. Cairo steps a path's edges from the top of what it draws, so an
 // anti-aliased edge cut by repainted areas may come out a level or two of 255 apart; a command
-// left out or drawn twice, or a stale part of the picture, differs by far more.
-bool keptPictureIsWhole(HeadlessHost& host) {
-  constexpr int kEdgeRounding = 2;
+// left out or drawn twice, or a stale part of the picture, differs by far more. Where
+// translucent shapes stack over such an edge the levels add up, and a caller may allow more.
+bool keptPictureIsWhole(HeadlessHost& host, int edgeRounding = 2) {
   host.present();
   draw::CairoCanvas& kept = *host.picture();
   const draw::DrawList& frame = host.presenter().shown();
@@ -74,7 +74,7 @@ bool keptPictureIsWhole(HeadlessHost& host) {
   const std::size_t bytes = std::size_t(kept.stride()) * std::size_t(kept.height());
   return std::equal(
       kept.data(), kept.data() + bytes, whole.data(),
-      [](unsigned char a, unsigned char b) { return std::abs(int(a) - int(b)) <= kEdgeRounding; });
+      [&](unsigned char a, unsigned char b) { return std::abs(int(a) - int(b)) <= edgeRounding; });
 }
 
 TEST_F(IdleFrames, PartlyRepaintedPicturesAreThoseOfWholeRepaints) {
@@ -119,6 +119,19 @@ TEST_F(IdleFrames, ACarriedTileLeavesThePictureOfAWholeRepaint) {
   // All but the carried tile stayed the same: it is kept in a layer and copied.
   EXPECT_GE(host.presenter().stillsDrawn(), 1);
   EXPECT_TRUE(keptPictureIsWhole(host)) << "a tile held over the board";
+  // Carried under a button drawn above it, it must not come out over the button.
+  const Vec2 button = camera.canvasToScreen(get("Canvas/Game/BackgroundButton").position().xy());
+  for (int i = 1; i <= 12; ++i) {
+    host.move(to + (button - to) * (float(i) / 12));
+    host.frames(1);
+    host.present();
+  }
+  // The button's translucent shadow, cut by repainted areas, comes out up to 6 levels apart;
+  // a tile drawn over the button differs by far more.
+  EXPECT_TRUE(keptPictureIsWhole(host, 8)) << "a tile held under a button";
+  host.move(to);
+  host.frames(1);
+  host.present();
   host.release(to);
   for (int i = 0; i < 30; ++i) {
     host.frames(1);
