@@ -7,13 +7,14 @@ namespace trigon {
 using TypeKey = const void*;
 
 namespace detail {
+// Not const: no optimiser may fold two of them into one address.
 template <class T>
-inline constexpr char kTypeKeyOf = 0;
+inline char typeKeyOf = 0;
 }  // namespace detail
 
 template <class T>
 constexpr TypeKey typeKey() {
-  return &detail::kTypeKeyOf<T>;
+  return &detail::typeKeyOf<T>;
 }
 
 }  // namespace trigon
