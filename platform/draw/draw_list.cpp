@@ -235,19 +235,22 @@ bool overlap(const RectPx& a, const RectPx& b) {
 }
 
 void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
-  // How far ahead a run of commands added to either list is looked for.
-  constexpr std::size_t kLookAhead = 64;
+  // How far ahead a run of commands added to either list is looked for, and how many such
+  // steps one pairing may take in all: a frame where everything moved (a screen sliding in) is
+  // paired in place once they are spent.
+  constexpr std::size_t kLookAhead = 64, kSteps = 4096;
   const std::size_t n = commands_.size(), m = o.commands_.size();
   match.assign(n, -1);
   if (width_ != o.width_ || height_ != o.height_) return;
-  std::size_t i = 0, j = 0;
+  std::size_t i = 0, j = 0, steps = 0;
   while (i < n && j < m) {
     if (drawsAlike(i, o, j)) {
       match[i++] = int(j++);
       continue;
     }
     std::size_t d = 1;
-    for (; d <= kLookAhead; ++d) {
+    const std::size_t ahead = steps < kSteps ? kLookAhead : 0;
+    for (; d <= ahead; ++d, ++steps) {
       if (j + d < m && drawsAlike(i, o, j + d)) {
         j += d;  // `o` has a run more here
         break;
@@ -257,7 +260,7 @@ void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
         break;
       }
     }
-    if (d > kLookAhead) ++i, ++j;  // a command drawn differently
+    if (d > ahead) ++i, ++j;  // a command drawn differently
   }
 }
 
