@@ -16,6 +16,7 @@ constexpr float kAscent = 0.928f;
 constexpr float kDescent = 0.236f;
 // More distinct strings than a few screens show, few enough to keep the table small.
 constexpr std::size_t kMaxMeasuredTexts = 512;
+constexpr float kMeasureSteps = 8;  // sizes measured per pixel
 
 // clang-format off
 EM_JS(void, js_canvas_size, (int w, int h), {
@@ -205,17 +206,22 @@ Vec2 Canvas2D::measureText(std::string_view utf8, const TextStyle& style) {
 
 float Canvas2D::advance(std::string_view utf8, float size, bool bold) {
   if (utf8.empty()) return 0;
+  // Measured at the nearest eighth of a pixel and scaled from there (a few ten-thousandths of
+  // a pixel off): a pulsing caption takes another size in every frame, and measuring it anew
+  // (the font set, parsed and the text shaped) would cost more than drawing it.
+  const long eighths = std::max(1L, std::lround(size * kMeasureSteps));
   std::string key(utf8);
   key += '\x1f';
-  key += std::to_string(std::lround(size * 100));
+  key += std::to_string(eighths);
   key += bold ? 'b' : 'r';
+  const float scale = size * kMeasureSteps / float(eighths);
   auto& advances = measuredAdvances();
-  if (auto it = advances.find(key); it != advances.end()) return it->second;
-  js_font(size, bold ? 1 : 0);
+  if (auto it = advances.find(key); it != advances.end()) return it->second * scale;
+  js_font(float(eighths) / kMeasureSteps, bold ? 1 : 0);
   const float width = js_measure(utf8.data(), int(utf8.size()));
   if (advances.size() >= kMaxMeasuredTexts) advances.clear();
   advances.emplace(std::move(key), width);
-  return width;
+  return width * scale;
 }
 
 void Canvas2D::pushClip(RectPx r) {
