@@ -68,11 +68,24 @@ bool Presenter::overStill() {
   }
   for (std::size_t j = 0; j < used_.size(); ++j)
     if (inStill_[j] && !used_[j]) return false;  // drawn in the layer, not in this frame
-  // From the top down: what moved must not lie below anything the layer holds above it.
+  // From the top down: what moved must not lie below anything the layer holds above it. Only
+  // what the layer holds within reach of all that moved needs to be looked at.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (skip_[i] || !next_.draws(i)) continue;
+    const draw::RectPx r = next_.reach(i);
+    if (r.w <= 0 || r.h <= 0) continue;
+    x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
+    x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
+    any = true;
+  }
+  const draw::RectPx moved{x0, y0, x1 - x0, y1 - y0};
   above_.clear();
   for (std::size_t i = n; i-- > 0;) {
     if (skip_[i]) {
-      if (next_.draws(i) || next_.clears(i)) above_.push_back(stillReach_[std::size_t(match_[i])]);
+      const draw::RectPx& r = stillReach_[std::size_t(match_[i])];
+      if ((next_.draws(i) || next_.clears(i)) && draw::overlap(r, moved)) above_.push_back(r);
       continue;
     }
     if (!next_.draws(i)) continue;
