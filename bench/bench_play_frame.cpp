@@ -137,9 +137,9 @@ BENCHMARK(BM_PlayFrameOffscreenDrawing)
     ->ReportAggregatesOnly(true);
 
 // Each such frame repainted whole by the presenter, as the headless host's picture would be
-// after a new start: the kept layers are copied (the backdrop's, then that of all below the
-// carried tile, once it stayed the same for a few frames) and the rest drawn over them. The
-// frame's step and recording are not timed.
+// after a new start: a kept layer is copied (the backdrop's, then that of all but the carried
+// tile, its shadow and the board's preview, once the rest stayed the same for a few frames) and
+// what moved drawn over it. The frame's step and recording are not timed.
 void BM_PlayFrameWholeRepaint(benchmark::State& state) {
   DraggingGame& g = game();
   draw::CairoCanvas canvas(kWidth, kHeight);
