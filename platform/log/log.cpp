@@ -24,6 +24,24 @@ Capture::~Capture() {
   gCapture = previous_;
 }
 
+std::string Capture::text() const {
+  std::lock_guard lock(gMutex);
+  return text_;
+}
+int Capture::errorCount() const {
+  std::lock_guard lock(gMutex);
+  return errors_;
+}
+bool Capture::contains(std::string_view s) const {
+  std::lock_guard lock(gMutex);
+  return text_.find(s) != std::string::npos;
+}
+void Capture::clear() {
+  std::lock_guard lock(gMutex);
+  text_.clear();
+  errors_ = 0;
+}
+
 void setFileSink(std::function<void(std::string_view line)> sink) {
   std::lock_guard lock(gMutex);
   gFileSink = std::move(sink);

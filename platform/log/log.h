@@ -25,13 +25,11 @@ class Capture {
   ~Capture();
   Capture(const Capture&) = delete;
   Capture& operator=(const Capture&) = delete;
-  const std::string& text() const { return text_; }
-  int errorCount() const { return errors_; }
-  bool contains(std::string_view s) const { return text_.find(s) != std::string::npos; }
-  void clear() {
-    text_.clear();
-    errors_ = 0;
-  }
+  // Each takes the log's lock: a client's thread may write a line at any moment.
+  std::string text() const;
+  int errorCount() const;
+  bool contains(std::string_view s) const;
+  void clear();
 
  private:
   friend void write(Level, std::string_view);
