@@ -142,8 +142,9 @@ TEST(DamagedPreferenceStore, IsMovedAsideByteForByteWithOneErrorAndTheStoreStart
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(readBytes(copies[0]) == damagedBytes);
     EXPECT_EQ(cap.errorCount(), 1) << cap.text();
-    EXPECT_EQ(std::count(cap.text().begin(), cap.text().end(), '\n'), 1)
-        << "the message runs over several lines: " << cap.text();
+    const std::string said = cap.text();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1)
+        << "the message runs over several lines: " << said;
     EXPECT_TRUE(cap.contains(copies[0])) << cap.text();
 
     // The fresh store is a working one, and reopening it is not mistaken for damage.
