@@ -1,5 +1,6 @@
 // The small drawing interface that every host implements. Coordinates are pixels, y down.
 #pragma once
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -18,7 +19,28 @@ struct TextStyle {
 
 struct RectPx {
   float x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
 };
+
+// Whether two rectangles share pixels (an empty one shares none).
+inline bool overlap(const RectPx& a, const RectPx& b) {
+  return !a.empty() && !b.empty() && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+         b.y < a.y + a.h;
+}
+// The smallest rectangle holding both (an empty one adds nothing).
+inline RectPx unite(const RectPx& a, const RectPx& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+// What both hold (empty where they share nothing).
+inline RectPx intersection(const RectPx& a, const RectPx& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 class Canvas {
  public:

@@ -106,14 +106,6 @@ void DrawList::replayBackdrop(Canvas& target) const {
   replayRange(target, 0, backdropEnd_);
 }
 
-void DrawList::replayAboveBackdrop(Canvas& target) const {
-  replayRange(target, backdropEnd_, commands_.size());
-}
-
-void DrawList::replayAboveBackdrop(Canvas& target, RectPx area) const {
-  replayRange(target, backdropEnd_, commands_.size(), area, nullptr);
-}
-
 void DrawList::replayFrom(Canvas& target, std::size_t first) const {
   replayRange(target, std::min(first, commands_.size()), commands_.size());
 }
@@ -131,24 +123,6 @@ bool DrawList::sameBackdrop(const DrawList& o) const {
                     o.points_.begin());
 }
 
-namespace {
-bool overlaps(const RectPx& a, const RectPx& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-RectPx intersection(const RectPx& a, const RectPx& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-RectPx unite(const RectPx& a, const RectPx& b) {
-  if (a.w <= 0 || a.h <= 0) return b;
-  if (b.w <= 0 || b.h <= 0) return a;
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-}  // namespace
-
 void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area,
                            const std::vector<char>* skip) const {
   // What a command may still draw on: the area within the clips open so far. A command outside
@@ -164,7 +138,7 @@ void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, Rec
       case Kind::Fill:
       case Kind::Stroke:
       case Kind::Text:
-        if ((!skip || !(*skip)[i]) && overlaps(bounds(c), within[depth])) replayCommand(target, c);
+        if ((!skip || !(*skip)[i]) && overlap(bounds(c), within[depth])) replayCommand(target, c);
         break;
       case Kind::PushClip:
         if (opened++ < kDeepest) {
@@ -228,10 +202,6 @@ bool DrawList::sameClipsAt(std::size_t i, const std::vector<int>& around, const 
     if (r.x != q.x || r.y != q.y || r.w != q.w || r.h != q.h) return false;
   }
   return a < 0 && b < 0;
-}
-
-bool overlap(const RectPx& a, const RectPx& b) {
-  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && overlaps(a, b);
 }
 
 void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
@@ -318,9 +288,6 @@ constexpr std::size_t kMostAdded = 64;
 
 std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawList& longer,
                                             bool& changed) {
-  auto drawsOnly = [](const Command& c) {
-    return c.kind == Kind::Fill || c.kind == Kind::Stroke || c.kind == Kind::Text;
-  };
   const std::size_t n = shorter.commands_.size(), m = longer.commands_.size();
   std::size_t budget = m - n;
   if (budget > kMostAdded) return std::nullopt;
@@ -340,7 +307,7 @@ std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawL
   changed = false;
   auto add = [&](std::size_t j, std::size_t count) {
     for (std::size_t k = j; k < j + count; ++k)
-      if (drawsOnly(longer.commands_[k])) area = unite(area, longer.bounds(longer.commands_[k]));
+      if (longer.draws(k)) area = unite(area, longer.bounds(longer.commands_[k]));
     changed = true;
   };
   std::size_t i = 0, j = 0;
@@ -362,7 +329,7 @@ std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawL
     // Otherwise the two commands are one drawn differently (a tile moved).
     const Command& a = shorter.commands_[i];
     const Command& b = longer.commands_[j];
-    if (!drawsOnly(a) || !drawsOnly(b)) return std::nullopt;
+    if (!shorter.draws(i) || !longer.draws(j)) return std::nullopt;
     area = unite(area, unite(shorter.bounds(a), longer.bounds(b)));
     changed = true;
     ++i, ++j;

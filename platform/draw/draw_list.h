@@ -39,13 +39,10 @@ class DrawList : public Canvas {
   // Whether both lists are of one size and draw the same backdrop.
   bool sameBackdrop(const DrawList& o) const;
   void replayBackdrop(Canvas& target) const;
-  // Replays what is drawn over the backdrop: all of it, or what may touch `area` (the caller
-  // clips), as `replay` does.
-  void replayAboveBackdrop(Canvas& target) const;
-  void replayAboveBackdrop(Canvas& target, RectPx area) const;
   std::size_t backdropCommands() const { return backdropEnd_; }
 
-  // Replays the commands from `first` on (what may touch `area`).
+  // Replays the commands from `first` on (the backdrop's end, say): all of them, or what may
+  // touch `area` (the caller clips), as `replay` does.
   void replayFrom(Canvas& target, std::size_t first) const;
   void replayFrom(Canvas& target, std::size_t first, RectPx area) const;
   bool operator==(const DrawList& o) const;
@@ -114,8 +111,5 @@ class DrawList : public Canvas {
 // when they draw the same. Commands added or left out count where they draw. Lists of
 // another size, or whose clips or clears differ, differ everywhere.
 std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
-
-// Whether two rectangles share pixels (an empty one shares none).
-bool overlap(const RectPx& a, const RectPx& b);
 
 }  // namespace trigon::draw

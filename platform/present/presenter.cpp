@@ -70,17 +70,9 @@ bool Presenter::overStill() {
     if (inStill_[j] && !used_[j]) return false;  // drawn in the layer, not in this frame
   // From the top down: what moved must not lie below anything the layer holds above it. Only
   // what the layer holds within reach of all that moved needs to be looked at.
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (skip_[i] || !next_.draws(i)) continue;
-    const draw::RectPx r = next_.reach(i);
-    if (r.w <= 0 || r.h <= 0) continue;
-    x0 = any ? std::min(x0, r.x) : r.x, y0 = any ? std::min(y0, r.y) : r.y;
-    x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w, y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
-    any = true;
-  }
-  const draw::RectPx moved{x0, y0, x1 - x0, y1 - y0};
+  draw::RectPx moved{};
+  for (std::size_t i = 0; i < n; ++i)
+    if (!skip_[i] && next_.draws(i)) moved = draw::unite(moved, next_.reach(i));
   above_.clear();
   for (std::size_t i = n; i-- > 0;) {
     if (skip_[i]) {
@@ -145,29 +137,17 @@ bool Presenter::stillInLayer() {
   return overStill();
 }
 
-void Presenter::copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
-                                  const Repaint& repaint) {
+template <class ReplayOver>
+void Presenter::copyAndReplay(draw::KeptLayer& layer, draw::Canvas& target, const Repaint& repaint,
+                              ReplayOver replayOver) {
   ++keptCopies_;
   if (repaint.whole) {
     layer.copy(draw::RectPx{0, 0, float(next_.width()), float(next_.height())});
-    next_.replayFrom(target, first);
+    replayOver(nullptr);
   } else {
     target.pushClip(repaint.area);
     layer.copy(repaint.area);
-    next_.replayFrom(target, first, repaint.area);
-    target.popClip();
-  }
-}
-
-void Presenter::copyStillAndReplay(draw::Canvas& target, const Repaint& repaint) {
-  ++keptCopies_;
-  if (repaint.whole) {
-    stillLayer_->copy(draw::RectPx{0, 0, float(next_.width()), float(next_.height())});
-    next_.replayUnless(target, skip_);
-  } else {
-    target.pushClip(repaint.area);
-    stillLayer_->copy(repaint.area);
-    next_.replayUnless(target, skip_, repaint.area);
+    replayOver(&repaint.area);
     target.popClip();
   }
 }
@@ -201,9 +181,14 @@ void Presenter::ageCommands() {
 void Presenter::repaint(draw::Canvas& target, const Repaint& repaint) {
   if (stillLayer_ != nullptr) ageCommands();
   if (stillInLayer()) {
-    copyStillAndReplay(target, repaint);
+    copyAndReplay(*stillLayer_, target, repaint, [&](const draw::RectPx* area) {
+      area ? next_.replayUnless(target, skip_, *area) : next_.replayUnless(target, skip_);
+    });
   } else if (backdropInLayer()) {
-    copyAndReplayFrom(*layer_, next_.backdropCommands(), target, repaint);
+    const std::size_t first = next_.backdropCommands();
+    copyAndReplay(*layer_, target, repaint, [&](const draw::RectPx* area) {
+      area ? next_.replayFrom(target, first, *area) : next_.replayFrom(target, first);
+    });
   } else if (repaint.whole) {
     next_.replay(target);
   } else {

@@ -82,9 +82,11 @@ class Presenter {
   bool overStill();
   void drawStill();
   void ageCommands();
-  void copyAndReplayFrom(draw::KeptLayer& layer, std::size_t first, draw::Canvas& target,
-                         const Repaint& repaint);
-  void copyStillAndReplay(draw::Canvas& target, const Repaint& repaint);
+  // Copies the repaint's area from `layer` onto `target` and replays over it what the layer
+  // does not hold: `replayOver(area)`, the area null for a whole repaint.
+  template <class ReplayOver>
+  void copyAndReplay(draw::KeptLayer& layer, draw::Canvas& target, const Repaint& repaint,
+                     ReplayOver replayOver);
 
   draw::DrawList next_, shown_, kept_, still_;
   draw::KeptLayer* layer_ = nullptr;

@@ -73,12 +73,6 @@ bool inside(RectPx a, RectPx b) {
 
 }  // namespace
 
-RectPx unite(RectPx a, RectPx b) {
-  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Chromium lays the overlay's picture on the screen at whole CSS pixels: an edge between two
 // moves it by a fraction of one, and it no longer shows the page's pixels where they are. Its
 // edges go at multiples of the fewest device pixels that make whole CSS pixels (3 at a ratio of

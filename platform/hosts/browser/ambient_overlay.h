@@ -50,7 +50,4 @@ class AmbientOverlay {
   bool shown_ = false;
 };
 
-// The smallest rectangle holding both.
-RectPx unite(RectPx a, RectPx b);
-
 }  // namespace trigon::draw
