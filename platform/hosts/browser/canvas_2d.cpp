@@ -16,7 +16,6 @@ constexpr float kAscent = 0.928f;
 constexpr float kDescent = 0.236f;
 // More distinct strings than a few screens show, few enough to keep the table small.
 constexpr std::size_t kMaxMeasuredTexts = 512;
-constexpr float kMeasureSteps = 8;  // sizes measured per pixel
 
 // clang-format off
 EM_JS(void, js_canvas_size, (int w, int h), {
@@ -113,12 +112,21 @@ EM_JS(void, js_font, (float size, int bold), {
   }
 });
 
-EM_JS(void, js_text, (const char* text, int length, float x, float y, float r, float g, float b, float a), {
+// The text is drawn in the font last set, scaled by `scale` about its start.
+EM_JS(void, js_text, (const char* text, int length, float x, float y, float scale, float r, float g, float b, float a), {
   const c = Module.g2d;
   c.fillStyle = "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + "," + a + ")";
   c.textBaseline = "alphabetic";
   c.textAlign = "left";
-  c.fillText(UTF8ToString(text, length), x, y);
+  if (scale === 1) {
+    c.fillText(UTF8ToString(text, length), x, y);
+    return;
+  }
+  c.save();
+  c.translate(x, y);
+  c.scale(scale, scale);
+  c.fillText(UTF8ToString(text, length), 0, 0);
+  c.restore();
 });
 
 EM_JS(float, js_measure, (const char* text, int length), {
@@ -186,17 +194,25 @@ void Canvas2D::strokePolygon(std::span<const Vec2> points, Color c, float widthP
   js_stroke(c.r, c.g, c.b, c.a, widthPx);
 }
 
+// Texts are set in fonts of whole pixels and scaled to their size. A font of a size the page has
+// not used yet costs Chromium more than a whole frame's drawing (a pulsing caption takes another
+// size in every frame), while a few whole sizes are looked up again.
+float Canvas2D::fontSizeFor(float sizePx) {
+  return std::max(1.0f, std::round(sizePx));
+}
+
 void Canvas2D::drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
   if (utf8.empty() || style.color.a <= 0) return;
   const float size = std::max(style.sizePx, 0.01f);
   const float advance = this->advance(utf8, size, style.bold);
-  js_font(size, style.bold ? 1 : 0);
+  const float font = fontSizeFor(size);
+  js_font(font, style.bold ? 1 : 0);
   float x = anchor.x;
   if (style.align == HAlign::Center) x -= advance / 2;
   if (style.align == HAlign::Right) x -= advance;
   const float baseline = anchor.y + (kAscent - kDescent) * size / 2;
   const Color& c = style.color;
-  js_text(utf8.data(), int(utf8.size()), x, baseline, c.r, c.g, c.b, c.a);
+  js_text(utf8.data(), int(utf8.size()), x, baseline, size / font, c.r, c.g, c.b, c.a);
 }
 
 Vec2 Canvas2D::measureText(std::string_view utf8, const TextStyle& style) {
@@ -206,18 +222,17 @@ Vec2 Canvas2D::measureText(std::string_view utf8, const TextStyle& style) {
 
 float Canvas2D::advance(std::string_view utf8, float size, bool bold) {
   if (utf8.empty()) return 0;
-  // Measured at the nearest eighth of a pixel and scaled from there (a few ten-thousandths of
-  // a pixel off): a pulsing caption takes another size in every frame, and measuring it anew
-  // (the font set, parsed and the text shaped) would cost more than drawing it.
-  const long eighths = std::max(1L, std::lround(size * kMeasureSteps));
+  // Measured in the whole-pixel font the text is drawn in and scaled as it is drawn, so the
+  // measure is the drawn width, and a pulsing caption is measured a few times, not every frame.
+  const float font = fontSizeFor(size);
   std::string key(utf8);
   key += '\x1f';
-  key += std::to_string(eighths);
+  key += std::to_string(int(font));
   key += bold ? 'b' : 'r';
-  const float scale = size * kMeasureSteps / float(eighths);
+  const float scale = size / font;
   auto& advances = measuredAdvances();
   if (auto it = advances.find(key); it != advances.end()) return it->second * scale;
-  js_font(float(eighths) / kMeasureSteps, bold ? 1 : 0);
+  js_font(font, bold ? 1 : 0);
   const float width = js_measure(utf8.data(), int(utf8.size()));
   if (advances.size() >= kMaxMeasuredTexts) advances.clear();
   advances.emplace(std::move(key), width);

@@ -31,6 +31,7 @@ class Canvas2D final : public Canvas {
 
  private:
   float advance(std::string_view utf8, float size, bool bold);
+  static float fontSizeFor(float sizePx);
 
   Surface surface_;
   int width_ = 1, height_ = 1;
