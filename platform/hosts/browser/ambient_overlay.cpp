@@ -25,8 +25,11 @@ constexpr int kSettleFrames = 40;
 // - It is desynchronized: Chromium hands its frames to the compositor by themselves, while a
 //   change of a canvas drawn the usual way makes it hand over every canvas of the page anew,
 //   copying the large one too.
-// - A desynchronized canvas may show a picture half drawn, so each frame is drawn on a canvas
-//   off the page and laid onto the overlay in one copy.
+// - It is drawn on directly. Chromium records a canvas's drawing and rasterises it when the
+//   canvas is flushed, at the end of the task: a frame's few commands never fill the recording
+//   to an earlier flush, so a frame shows whole. (A canvas off the page and a copy onto the
+//   overlay cost a fifth more of the menu's CPU.) Browsers that ignore the hint show it at the
+//   task's end as any canvas.
 // - A new place gets a new canvas: a resized one could show its old picture stretched until
 //   the new one arrives, while a new one shows the page below until then.
 EM_JS(int, js_overlay_place, (int x, int y, int w, int h), {
@@ -43,22 +46,19 @@ EM_JS(int, js_overlay_place, (int x, int y, int w, int h), {
   e.style.height = h * sy + "px";
   e.width = w;
   e.height = h;
-  const front = e.getContext("2d", {alpha: false, desynchronized: true});
-  if (!front) return 0;
-  const back = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(w, h).getContext("2d", {alpha: false}) : null;
-  const g = back || front;
+  const g = e.getContext("2d", {alpha: false, desynchronized: true});
+  if (!g) return 0;
   g.setTransform(1, 0, 0, 1, -x, -y);
   g.lineJoin = "round";
   g.lineCap = "round";
   page.insertAdjacentElement("afterend", e);
-  Module.overlay = {element: e, g2d: g, front: front, back: back};
+  Module.overlay = {element: e, g2d: g};
   return 1;
 });
 
 EM_JS(void, js_overlay_aim, (int onOverlay), {
   const o = Module.overlay;
   Module.g2d = Module.targetG2d = onOverlay ? o.g2d : Module.pageG2d;
-  if (!onOverlay && o.back) o.front.drawImage(o.back.canvas, 0, 0);
 });
 
 EM_JS(void, js_overlay_hide, (), {
