@@ -128,20 +128,29 @@ void TutorialHand::draw(DrawContext& ctx) {
   const float scale = trayScale + (boardScale - trayScale) * move;
 
   if (l->levelNumber() == 1) {
-    // The one line of what to do, on a dark pill above the tray.
+    // The one line of what to do, on a dark pill between the board and the tiles: above the
+    // tray in portrait; under the tiles in the landscape column, clear of the top bar. It is
+    // sized as the bars are (the column's width is 1080 reference units).
+    const GameFraming* f = framing ? framing->framing() : nullptr;
+    const float unit = f ? f->bars.width() / 1080.0f : px;
     draw::TextStyle style;
-    style.sizePx = 52 * px;
+    style.sizePx = 52 * unit;
     style.color = {1, 1, 1, 1};
     style.bold = true;
-    // Just above the tray's lane, between the board and the tiles.
-    const GameFraming* f = framing ? framing->framing() : nullptr;
-    const float y = (f ? f->trayLane.top : camera.worldToScreen(from).y - 200 * px) - 70 * px;
-    const Vec2 anchor{float(camera.screenWidth()) / 2, y};
     const Vec2 size = ctx.canvas.measureText(kLine, style);
-    ctx.canvas.fillPolygon(
-        draw::roundedRect(anchor.x - size.x / 2 - 36 * px, y - size.y / 2 - 18 * px,
-                          size.x + 72 * px, size.y + 36 * px, 30 * px),
-        {0.1f, 0.1f, 0.18f, 0.85f});
+    const float padX = 36 * unit, padY = 18 * unit;
+    float y = f ? f->trayLane.top - 70 * unit : camera.worldToScreen(from).y - 200 * px - 70 * px;
+    float x = float(camera.screenWidth()) / 2;
+    if (f && f->landscape) {
+      y = f->trayLane.bottom - size.y / 2 - padY - 10 * unit;
+      x = f->bars.centre().x;
+    }
+    const Vec2 anchor{x, y};
+    lineBox_ = {x - size.x / 2 - padX, y - size.y / 2 - padY, x + size.x / 2 + padX,
+                y + size.y / 2 + padY};
+    ctx.canvas.fillPolygon(draw::roundedRect(lineBox_.left, lineBox_.top, lineBox_.width(),
+                                             lineBox_.height(), 30 * unit),
+                           {0.1f, 0.1f, 0.18f, 0.85f});
     ctx.canvas.drawText(kLine, anchor, style);
   }
 

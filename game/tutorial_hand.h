@@ -4,6 +4,7 @@
 // level's showing is stored once the player has touched or placed a tile there, so it never
 // comes back; daily and shared levels never show it.
 #pragma once
+#include "game/framing.h"
 #include "platform/draw/picture.h"
 #include "platform/facilities/engine_facilities.h"
 #include "platform/facilities/uses.h"
@@ -33,6 +34,8 @@ class TutorialHand : public ComponentOf<TutorialHand, Drawable> {
   void draw(DrawContext& ctx) override;
   // The hand is on show now.
   bool showing() const { return showing_; }
+  // Where level 1's line of what to do was last drawn, on screen (empty before).
+  const ScreenBox& lineBox() const { return lineBox_; }
 
  private:
   // The level in play may show the hand: level 1 or 2, not yet stored as shown, on the board.
@@ -44,6 +47,7 @@ class TutorialHand : public ComponentOf<TutorialHand, Drawable> {
   double idleFrom_ = 0;   // game time of the last touch or level start
   double shownFrom_ = 0;  // game time the hand came
   bool showing_ = false;
+  ScreenBox lineBox_{};
 };
 
 }  // namespace trigon

@@ -9,6 +9,7 @@
 #include "game/celebration.h"
 #include "game/daily_play.h"
 #include "game/screen_framing.h"
+#include "game/tutorial_hand.h"
 #include "interaction/tray_scroller.h"
 #include "level/puzzle/geometry.h"
 #include "platform/draw/picture.h"
@@ -131,6 +132,11 @@ class Framing : public GameFixture, public ::testing::WithParamInterface<Screen>
     EXPECT_TRUE(panel.inside(screen)) << at << ": panel " << describe(panel);
     for (const Box& c : boxes)
       EXPECT_FALSE(panel.overlaps(c.box)) << at << ": the panel covers " << c.what;
+    // So does the line that says a tap skips the celebration.
+    const ScreenBox prompt = uiBox(*find("SkipPrompt"), {540, 70});
+    EXPECT_TRUE(prompt.inside(screen)) << at << ": prompt " << describe(prompt);
+    for (const Box& c : boxes)
+      EXPECT_FALSE(prompt.overlaps(c.box)) << at << ": the skip prompt covers " << c.what;
     boxes.push_back({"the board", drawn});
     // The tray draws nothing past its lane's ends (plus the lane's margin), so tiles scrolled
     // away never show over the board.
@@ -173,6 +179,28 @@ TEST_P(Framing, EveryShippedLevelFillsItsPlayAreaAndNothingOverlaps) {
   ASSERT_TRUE(gm().daily->PlayDaily());
   host.frames(2);
   checkLevel(0);
+}
+
+// Level 1's line of what to do, shown with the ghost hand of a first visit, stands on the
+// screen and clear of every control, the board and the tiles.
+TEST_P(Framing, TheFirstLevelsLineCoversNothing) {
+  bootIntoLevel({}, 1);
+  host.run(TutorialHand::kIdleSeconds + 0.5);
+  const TutorialHand& hand = *get("GameSystems").getComponent<TutorialHand>();
+  ASSERT_TRUE(hand.showing());
+  host.present();
+  const ScreenBox line = hand.lineBox();
+  ASSERT_GT(line.width(), 0) << "drawn";
+  EXPECT_TRUE(line.inside({0, 0, float(GetParam().width), float(GetParam().height)}))
+      << describe(line);
+  std::vector<Box> boxes = controls();
+  boxes.push_back({"the board", cellsBox(board(), 1)});
+  const float scale = tray().localScale().x;
+  for (const SceneObject* tile : tray().children())
+    boxes.push_back({"tray tile " + std::to_string(tile->siblingIndex()), cellsBox(*tile, scale)});
+  for (const Box& c : boxes)
+    EXPECT_FALSE(line.overlaps(c.box))
+        << "the line " << describe(line) << " covers " << c.what << " " << describe(c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Framing,
