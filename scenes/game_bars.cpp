@@ -1,6 +1,8 @@
 // Placing the bars from the framing.
 #include "scenes/game_bars.h"
 
+#include <algorithm>
+
 #include "game/framing.h"
 #include "game/screen_framing.h"
 #include "platform/input/camera.h"
@@ -14,6 +16,10 @@ void GameBars::add(SceneObject& control, bool top) {
 
 void GameBars::setPanels(SceneObject& panels) {
   panels_ = ObjectRef(panels);
+}
+
+void GameBars::setPrompt(SceneObject& prompt) {
+  prompt_ = ObjectRef(prompt);
 }
 
 void GameBars::update() {
@@ -38,6 +44,13 @@ void GameBars::update() {
   }
   if (SceneObject* o = panels_.get()) {
     o->setLocalPosition({panelsCentre_.x, panelsCentre_.y, o->localPosition().z});
+    o->setLocalScale({scale_, scale_, 1});
+  }
+  if (SceneObject* o = prompt_.get()) {
+    // Its line's height and a little more stays between it and the screen's bottom edge.
+    constexpr float kBelow = 600, kEdgeRoom = 70;
+    const float below = std::min(kBelow, halfHeight_ - kEdgeRoom);
+    o->setLocalPosition({panelsCentre_.x, panelsCentre_.y - below * scale_, o->localPosition().z});
     o->setLocalScale({scale_, scale_, 1});
   }
   use<FrameClock>().requestFrame();

@@ -282,6 +282,7 @@ void buildGameScreen(Scene& scene, MainSceneParts& parts) {
   SceneObject& prompt = ui::object(scene, &screen, "SkipPrompt", {0, -600});
   ui::label(prompt, "Tap to continue", 56, ui::colours::kText, true, 25);
   prompt.setActive(false);
+  bars.setPrompt(prompt);
   buildBackgroundSelector(scene, screen, *parts.backgrounds);
   SceneObject& panels = ui::object(scene, &screen, "Panels");
   buildCompletedPanel(scene, panels, gm);

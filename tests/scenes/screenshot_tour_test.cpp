@@ -94,6 +94,9 @@ TEST_P(ScreenshotTour, VisitsEveryScreenAndPanel) {
   host.run(1.2);
 
   playToTheEnd();
+  ASSERT_TRUE(runUntil([&] { return shown("SkipPrompt"); }, 6));
+  host.run(0.5);
+  stop("celebration");
   ASSERT_TRUE(runUntil(
       [&] { return std::abs(get("Canvas/Game/Panels/CompletedPanel").localPosition().x) < 1; },
       12));
