@@ -74,6 +74,39 @@ async function cpuShare(page, cdp, seconds) {
   return [(100 * (chromiumTicks() - a)) / hz / seconds, (100 * ((await busy()) - b)) / seconds];
 }
 
+// The page's main thread busy while `during` runs, in ms, from a trace of it: the time of the
+// outermost events on the renderer's main thread. TaskDuration counts only the scheduler's tasks;
+// a desynchronized canvas rasters and hands over its frame on the same thread after the task
+// that drew it, which TaskDuration leaves out.
+async function tracedMainThreadMs(browser, during) {
+  await browser.startTracing(undefined, {categories: ["toplevel", "blink", "cc"]});
+  await during();
+  const {traceEvents} = JSON.parse(await browser.stopTracing());
+  const mains = new Set(traceEvents.filter((e) => e.ph === "M" && e.name === "thread_name" &&
+                                                  e.args.name === "CrRendererMain")
+                                   .map((e) => `${e.pid}/${e.tid}`));
+  const spans = new Map();
+  for (const e of traceEvents) {
+    const thread = `${e.pid}/${e.tid}`;
+    if (e.ph !== "X" || !(e.dur > 0) || !mains.has(thread)) continue;
+    if (!spans.has(thread)) spans.set(thread, []);
+    spans.get(thread).push([e.ts, e.ts + e.dur]);
+  }
+  // The page's own main thread is the busiest one (a closed page's may linger in the trace).
+  let most = 0;
+  for (const list of spans.values()) {
+    list.sort((a, b) => a[0] - b[0]);
+    let sum = 0, end = -Infinity;
+    for (const [from, to] of list) {
+      if (to <= end) continue;
+      sum += to - Math.max(from, end);
+      end = to;
+    }
+    most = Math.max(most, sum);
+  }
+  return most / 1000;
+}
+
 const code96 = execFileSync(trigon, ["--level-code", "96"], {encoding: "utf8"}).trim();
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -115,19 +148,20 @@ async function oneLoad(browser, url, rate) {
   await page.waitForTimeout(1000);
   const plan = await player.query("plan");
   const from = css(plan[0].from), to = css(plan[0].fingerTo);
-  const metric = async (name) =>
-    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === name).value;
   await player.touch("touchStart", [from]);
   await page.waitForTimeout(200);
-  const busy0 = await metric("TaskDuration"), frames0 = (await player.state()).frames;
-  for (let i = 1; i <= 60; i++) {
-    const t = (i % 20) / 20;
-    await player.touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
-    await page.waitForTimeout(16);
-  }
-  const busy1 = await metric("TaskDuration"), frames1 = (await player.state()).frames;
+  let frames0 = 0, frames1 = 0;
+  const busy = await tracedMainThreadMs(browser, async () => {
+    frames0 = (await player.state()).frames;
+    for (let i = 1; i <= 60; i++) {
+      const t = (i % 20) / 20;
+      await player.touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+      await page.waitForTimeout(16);
+    }
+    frames1 = (await player.state()).frames;
+  });
   await player.touch("touchEnd", []);
-  out.dragFrame = (1000 * (busy1 - busy0)) / Math.max(1, frames1 - frames0);
+  out.dragFrame = busy / Math.max(1, frames1 - frames0);
 
   // A tap that opens a screen: Home to the menu, timed from the input to the next paint.
   await page.waitForTimeout(800);
