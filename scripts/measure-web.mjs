@@ -2,9 +2,11 @@
 // 390 x 844 CSS pixels and DPR 3: the total download of a first visit, then at 1x and at 4x CPU
 // throttling (a phone-class CPU) the medians of several cold loads of
 //   first frame          navigation to the first drawn frame
-//   menu idle            CPU of every Chromium process while the menu shows (its start control pulses)
+//   menu idle            CPU of every Chromium process while the menu shows (its start control
+//                        pulses), and the page's main thread busy share
 //   muted idle           the same on the stage after the first touch muted the sound
 //   drag frame           the page's main-thread time per frame while a tile of level 96 is dragged
+// The main thread's figures come from traces (see tracedMainThreadMs).
 //   touch to paint       the longest Event Timing duration of the tap that opens level 96's link
 //                        screen from the stage (input to the next paint)
 //   scripts/measure-web.mjs [SITE] [RUNS]      (needs build/trigon for the level's link)
@@ -64,16 +66,6 @@ function chromiumTicks() {
   return sum;
 }
 const hz = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
-// Every Chromium process's CPU, and the page's main thread busy share (the throttler itself
-// burns CPU at 4x, which only the first figure shows).
-async function cpuShare(page, cdp, seconds) {
-  const busy = async () =>
-    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-  const a = chromiumTicks(), b = await busy();
-  await page.waitForTimeout(seconds * 1000);
-  return [(100 * (chromiumTicks() - a)) / hz / seconds, (100 * ((await busy()) - b)) / seconds];
-}
-
 // The page's main thread busy while `during` runs, in ms, from a trace of it: the time of the
 // outermost events on the renderer's main thread. TaskDuration counts only the scheduler's tasks;
 // a desynchronized canvas rasters and hands over its frame on the same thread after the task
@@ -107,6 +99,17 @@ async function tracedMainThreadMs(browser, during) {
   return most / 1000;
 }
 
+// Every Chromium process's CPU over `seconds`, then the page's main thread busy share over as
+// long again, traced (the trace is kept out of the first figure; the throttler itself burns CPU
+// at 4x, which only the first figure shows).
+async function cpuShare(browser, page, seconds) {
+  const a = chromiumTicks();
+  await page.waitForTimeout(seconds * 1000);
+  const all = (100 * (chromiumTicks() - a)) / hz / seconds;
+  const busy = await tracedMainThreadMs(browser, () => page.waitForTimeout(seconds * 1000));
+  return [all, busy / (10 * seconds)];
+}
+
 const code96 = execFileSync(trigon, ["--level-code", "96"], {encoding: "utf8"}).trim();
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -118,7 +121,6 @@ async function oneLoad(browser, url, rate) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send("Emulation.setCPUThrottlingRate", {rate});
-  await cdp.send("Performance.enable");
   const player = new PhonePlayer(page, cdp);
   const out = {};
   await page.goto(url);
@@ -126,14 +128,14 @@ async function oneLoad(browser, url, rate) {
                                                      null, {timeout: 60000})).jsonValue();
   await player.until("the menu", (s) => s.screen === "Menu", 30);
   await page.waitForTimeout(1000);
-  [out.menuIdle, out.menuMainIdle] = await cpuShare(page, cdp, idleSeconds);
+  [out.menuIdle, out.menuMainIdle] = await cpuShare(browser, page, idleSeconds);
 
   // The first touch mutes; the stage then rests.
   await player.tapControl("SoundButton");
   await player.tapControl("StartButton");
   await player.until("the stage", (s) => s.screen === "Stage", 30);
   await page.waitForTimeout(1500);
-  [out.mutedIdle, out.mutedMainIdle] = await cpuShare(page, cdp, idleSeconds);
+  [out.mutedIdle, out.mutedMainIdle] = await cpuShare(browser, page, idleSeconds);
 
   // Level 96 through its link, and one of its tiles dragged about.
   await page.evaluate(() => {
