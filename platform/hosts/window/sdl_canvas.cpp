@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/draw/triangulate.h"
+#include "platform/hosts/window/strip_triangles.h"
 #include "platform/native/cairo_text.h"
 
 namespace trigon::draw {
@@ -45,7 +47,10 @@ std::vector<Vec2> withoutRepeats(std::span<const Vec2> points, bool closed) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, bool quickFills) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  fillsBoundingBoxes_ = quickFills && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                        info.name != nullptr && std::string_view(info.name) == "software";
   beginFrame();
 }
 
@@ -100,12 +105,16 @@ void SdlCanvas::addVertex(Vec2 p, Color c) {
                                  SDL_FPoint{0, 0}});
 }
 
-void SdlCanvas::submit() {
+void SdlCanvas::render(std::span<const int> indices) {
   const bool hidden = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
-  if (!hidden && !indices_.empty()) {
+  if (!hidden && !indices.empty()) {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+                       indices.data(), static_cast<int>(indices.size()));
   }
+}
+
+void SdlCanvas::submit() {
+  render(indices_);
   vertices_.clear();
   indices_.clear();
 }
@@ -114,7 +123,7 @@ void SdlCanvas::fillPolygon(std::span<const Vec2> input, Color c) {
   const std::vector<Vec2> points = withoutRepeats(input, true);
   const int n = static_cast<int>(points.size());
   if (n < 3 || c.a <= 0) return;
-  const std::vector<Triangle> triangles = triangulate(points);
+  std::vector<Triangle> triangles = triangulate(points);
   if (triangles.empty()) return;
   // The edge is smoothed by a band one pixel wide centred on it, fading to transparent: the
   // solid part is the polygon pulled in by half a pixel, which keeps shapes their true size.
@@ -129,8 +138,29 @@ void SdlCanvas::fillPolygon(std::span<const Vec2> input, Color c) {
     addVertex(points[i] - m, c);      // vertex 2i: inner
     addVertex(points[i] + m, clear);  // vertex 2i+1: outer
   }
+  if (fillsBoundingBoxes_) {
+    // The inner corners as handed to SDL, for a cut it fills faster to the same pixels.
+    std::vector<Vec2> inner(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      inner[std::size_t(i)] = {vertices_[std::size_t(2 * i)].position.x,
+                               vertices_[std::size_t(2 * i)].position.y};
+    }
+    Vec2 scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    triangles = stripAcross(inner, scale, std::move(triangles));
+  }
   for (const Triangle& t : triangles) {
     for (int k : t) indices_.push_back(2 * k);
+  }
+  if (fillsBoundingBoxes_ && byte(c.a) == 255) {
+    // An opaque inside replaces what lies below it: SDL then writes it straight to the
+    // target, where blending fills and blends a scratch surface for every triangle. The
+    // colours are the same (only a kept layer's alpha, which the window never shows, may
+    // differ); the fringe, drawn after it as before, still blends.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    render(indices_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    indices_.clear();
   }
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,9 @@ namespace trigon::draw {
 
 class SdlCanvas : public Canvas {
  public:
-  explicit SdlCanvas(SDL_Renderer* renderer);
+  // With `quickFills`, fills on SDL's software renderer are cut and drawn the quicker way to
+  // the same pixels; without, they are drawn as on every other renderer.
+  explicit SdlCanvas(SDL_Renderer* renderer, bool quickFills = true);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -53,9 +56,15 @@ class SdlCanvas : public Canvas {
   void evictOldestText();
   void applyClip();
   void addVertex(Vec2 p, Color c);
+  // Draws the collected vertices through `indices`; submit draws all and empties the lists.
+  void render(std::span<const int> indices);
   void submit();
 
   SDL_Renderer* renderer_;
+  // SDL's software renderer visits each triangle's whole bounding box, and blends through a
+  // scratch surface of that size: its fills are cut into triangles that keep those small, and
+  // opaque insides are written without blending.
+  bool fillsBoundingBoxes_ = false;
   int width_ = 0, height_ = 0;
   std::vector<SDL_Rect> clips_;
   std::unordered_map<std::string, CachedText> texts_;
