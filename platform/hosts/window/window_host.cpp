@@ -120,6 +120,7 @@ struct WindowHost::Impl {
   bool open();
   int run(Engine& engine);
   void paint(present::Presenter& presenter, present::Repaint repaint, int w, int h);
+  void present(const present::Repaint& repaint, int w, int h);
   SDL_Texture* picture = nullptr;  // the last frame drawn, which a change repaints in part
   int pictureW = 0, pictureH = 0;
   double seconds(Uint64 from, Uint64 to) const {
@@ -207,6 +208,24 @@ void WindowHost::Impl::paint(present::Presenter& presenter, present::Repaint rep
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+}
+
+// A present hands the whole window to the display; where SDL's software renderer drew into
+// the window's own pixels, only the repainted part is handed over (a pulse frame: the start
+// control's rectangle, not the window's two megabytes).
+void WindowHost::Impl::present(const present::Repaint& repaint, int w, int h) {
+  if (screenKeepsPicture && !repaint.whole) {
+    const draw::RectPx& a = repaint.area;
+    const int x0 = std::max(0, int(std::floor(a.x))), y0 = std::max(0, int(std::floor(a.y)));
+    const int x1 = std::min(w, int(std::ceil(a.x + a.w))),
+              y1 = std::min(h, int(std::ceil(a.y + a.h)));
+    const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+    if (SDL_RenderFlush(renderer) == 0 &&
+        (area.w <= 0 || area.h <= 0 || SDL_UpdateWindowSurfaceRects(window, &area, 1) == 0)) {
+      return;
+    }
+  }
+  SDL_RenderPresent(renderer);
 }
 
 int WindowHost::Impl::run(Engine& engine) {
@@ -333,7 +352,7 @@ int WindowHost::Impl::run(Engine& engine) {
     if (!minimised && screenW > 0) {
       if (const auto repaint = presenter.draw(engine, screenW, screenH)) {
         paint(presenter, *repaint, screenW, screenH);
-        SDL_RenderPresent(renderer);
+        present(*repaint, screenW, screenH);
         if (!firstShown) {
           firstShown = true;
           log::info("window: first frame " +
