@@ -34,3 +34,66 @@ target_link_options(trigon_web PRIVATE
   # use by name: like code lies together and compresses better (1.1 KB of gzip). scripts/web
   # strips the names.
   --profiling-funcs)
+
+# The check that a fault raised where no clean-ups run still reaches the scene's boundary,
+# built as the game is (tests/web/unwind_test.mjs runs it in Node).
+add_executable(trigon_unwind_check ${PROJECT_SOURCE_DIR}/tests/web/unwind_check.cpp)
+target_include_directories(trigon_unwind_check PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(trigon_unwind_check PRIVATE trigon_engine trigon_engine_hub)
+set_target_properties(trigon_unwind_check PROPERTIES OUTPUT_NAME unwind_check SUFFIX ".cjs")
+target_link_options(trigon_unwind_check PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
+                    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+# Unwinding clean-ups only where something catches (9.6 KB of the gzipped wasm). An error
+# still unwinds through every file, but a file compiled with -fignore-exceptions runs no
+# destructors on its way: what its frames held is leaked, nothing more. The game's destructors
+# free memory and do nothing else (no lock, flag or stored value is put back by one, and the
+# browser's mutexes are no-ops), and a leaked object stays valid, so nothing dangles either.
+# A catch in a file compiled so is never reached, and a routine's body must unwind into its
+# promise: the files that keep their clean-ups are found by what they hold, not listed by hand.
+# That is a catch, a routine, or a library call that catches inside (make_exception_ptr, a
+# promise, async, a stream). The scene's call boundary has a file of its own for this
+# (scene_guard.cpp). A header may hold none of them, as it is compiled into any file.
+set(trigon_unwinds_here "catch *\\( *(const |\\.\\.\\.|[A-Za-z_:]+( const)? *&)|co_await|co_yield|co_return|make_exception_ptr|set_exception|promise<|std::async|packaged_task")
+function(trigon_unwind_lines out file)
+  # A source file that uses a stream keeps its clean-ups too: a stream catches inside.
+  set(pattern "${trigon_unwinds_here}")
+  if(file MATCHES "\\.cpp$")
+    string(APPEND pattern "|<[a-z]*stream>|std::[a-z]*stream")
+  endif()
+  file(STRINGS ${file} lines REGEX "${pattern}")
+  list(FILTER lines EXCLUDE REGEX "^ *//")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+file(GLOB_RECURSE trigon_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.h
+     ${PROJECT_SOURCE_DIR}/analytics/*.h ${PROJECT_SOURCE_DIR}/app/*.h
+     ${PROJECT_SOURCE_DIR}/artwork/*.h ${PROJECT_SOURCE_DIR}/audio/*.h ${PROJECT_SOURCE_DIR}/game/*.h
+     ${PROJECT_SOURCE_DIR}/interaction/*.h ${PROJECT_SOURCE_DIR}/level/*.h
+     ${PROJECT_SOURCE_DIR}/levelselect/*.h ${PROJECT_SOURCE_DIR}/scenes/*.h
+     ${PROJECT_SOURCE_DIR}/tools/*.h)
+list(FILTER trigon_headers EXCLUDE REGEX "/platform/(native|hosts/window|hosts/headless)/")
+foreach(header ${trigon_headers})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  trigon_unwind_lines(found ${header})
+  if(found)
+    message(FATAL_ERROR "${header} catches or holds a routine (${found}): the browser build "
+                        "needs such code in a .cpp file (cmake/Browser.cmake)")
+  endif()
+endforeach()
+get_property(trigon_targets DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+foreach(target ${trigon_targets})
+  get_target_property(sources ${target} SOURCES)
+  if(NOT sources)
+    continue()
+  endif()
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$" OR source MATCHES "^${PROJECT_BINARY_DIR}/")
+      continue()  # the embedded files are data
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    trigon_unwind_lines(found ${source})
+    if(NOT found)
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fignore-exceptions)
+    endif()
+  endforeach()
+endforeach()
