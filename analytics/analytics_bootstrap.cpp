@@ -14,14 +14,12 @@ using messaging::Parameter;
 
 void AnalyticsBootstrap::start() {
   if (!client) client = messaging::defaultClient(use<Keepsakes>());
-  std::future<DependencyStatus> status = client->checkAndFixDependenciesAsync();
-  // The main loop never waits for the check; its result is handled by the host's task runner
-  // (a worker thread natively, the main loop between frames in the browser) and touches only
-  // the client and `app`, never the scene.
-  auto pending = std::make_shared<std::future<DependencyStatus>>(std::move(status));
-  check_ = use<TaskRunner>().run([this, pending] {
+  // The main loop never waits for the check: it runs with its outcome as a task of the host's
+  // runner (a worker thread natively, the main loop between frames in the browser) and touches
+  // only the client and `app`, never the scene.
+  check_ = use<TaskRunner>().run([this] {
     try {
-      onCheckDone(pending->get());
+      onCheckDone(client->checkAndFixDependencies());
     } catch (const std::exception& e) {
       log::error(std::string("analytics: dependency check failed: ") + e.what());
     }

@@ -27,7 +27,7 @@ class AnalyticsBootstrap : public ComponentOf<AnalyticsBootstrap> {
   // read it only after waitForCheck().
   std::shared_ptr<messaging::App> app;
 
-  // Starts the check and returns at once; the continuation runs on the host's task runner.
+  // Starts the check as a task of the host's runner and returns at once.
   void start() override;
   // Blocks until the check and its continuation are done (tests; removal waits the same way).
   void waitForCheck();

@@ -1,11 +1,14 @@
 // The attribution client's in-memory record and its append-only outbox file.
 #include "analytics/attribution_client.h"
 
-#include <random>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "analytics/outbox_compaction.h"
 #include "platform/log/log.h"
 #include "platform/services/append_files.h"
+#include "platform/services/device_clocks.h"
 #include "platform/services/json_text.h"
 #include "platform/services/utc_text.h"
 
@@ -21,10 +24,16 @@ std::string sentText(WallTime t) {
 // run is known to supersede an earlier one.
 const std::string& runId() {
   static const std::string id = [] {
-    std::random_device device;
+    // The system's entropy (the page's crypto in the browser); the clocks where it has none.
+    std::uint32_t bits[2];
+    if (getentropy(bits, sizeof bits) != 0) {
+      const auto now = wallClockNow().time_since_epoch().count();
+      bits[0] = std::uint32_t(now);
+      bits[1] = std::uint32_t(steadySeconds() * 1e6);
+    }
     std::string text;
-    appendHex(text, device(), 8);
-    appendHex(text, device(), 8);
+    appendHex(text, bits[0], 8);
+    appendHex(text, bits[1], 8);
     return text;
   }();
   return id;

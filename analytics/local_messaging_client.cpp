@@ -15,16 +15,11 @@ std::string describe(const std::string& name, const std::vector<Parameter>& para
 
 }  // namespace
 
-std::future<DependencyStatus> LocalClient::checkAndFixDependenciesAsync() {
-  {
-    std::lock_guard lock(mutex_);
-    ++checks_;
-  }
-  // Nothing to repair here: the answer is ready at once (the bootstrap still handles it off the
-  // frame, as it would a real SDK's).
-  std::promise<DependencyStatus> answer;
-  answer.set_value(status_);
-  return answer.get_future();
+DependencyStatus LocalClient::checkAndFixDependencies() {
+  // Nothing to repair here: the answer is ready at once.
+  std::lock_guard lock(mutex_);
+  ++checks_;
+  return status_;
 }
 
 std::shared_ptr<App> LocalClient::defaultApp() {

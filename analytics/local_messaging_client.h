@@ -1,12 +1,12 @@
 // The stand-in for the analytics and push-messaging SDK on hosts without one: the check
 // reports a fixed status, events go to the developer log, and nothing leaves the machine.
 #pragma once
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analytics/messaging_client.h"
+#include "platform/services/mutex.h"
 
 namespace trigon::messaging {
 
@@ -23,7 +23,7 @@ class LocalClient final : public Client {
 
   explicit LocalClient(DependencyStatus status = DependencyStatus::Available) : status_(status) {}
 
-  std::future<DependencyStatus> checkAndFixDependenciesAsync() override;
+  DependencyStatus checkAndFixDependencies() override;
   std::shared_ptr<App> defaultApp() override;
   void setAnalyticsCollectionEnabled(bool enabled) override;
 
@@ -47,7 +47,7 @@ class LocalClient final : public Client {
  private:
   void record(LoggedEvent event);
 
-  mutable std::mutex mutex_;
+  mutable Mutex mutex_;
   const DependencyStatus status_;
   std::shared_ptr<App> app_;
   bool collection_ = false;

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,9 +68,9 @@ class Client {
  public:
   virtual ~Client() = default;
 
-  // Checks (and where it can, repairs) the system libraries the client needs; the result comes
-  // from a worker thread.
-  virtual std::future<DependencyStatus> checkAndFixDependenciesAsync() = 0;
+  // Checks (and where it can, repairs) the system libraries the client needs and returns the
+  // outcome. It may take long: the bootstrap calls it from a task, away from the frame.
+  virtual DependencyStatus checkAndFixDependencies() = 0;
   virtual std::shared_ptr<App> defaultApp() = 0;
   virtual void setAnalyticsCollectionEnabled(bool enabled) = 0;
 

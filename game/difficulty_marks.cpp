@@ -2,7 +2,6 @@
 #include "game/difficulty_marks.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "level/puzzle/board.h"
 #include "level/puzzle/difficulty.h"
 #include "level/solution_generator.h"
+#include "platform/services/mutex.h"
 
 namespace trigon {
 
@@ -40,9 +40,9 @@ int levelMarks(int level) {
 
 int dailyMarks(const CalendarDate& date) {
   // The puzzle is a function of the date alone, so one kept answer serves every engine.
-  static std::mutex lock;
+  static Mutex lock;
   static std::optional<std::pair<CalendarDate, int>> kept;
-  const std::lock_guard<std::mutex> hold(lock);
+  const std::lock_guard<Mutex> hold(lock);
   if (kept && kept->first == date) return kept->second;
   const auto made = date.valid() ? levelgen::makeDailyLevel(date) : std::nullopt;
   // A daily always asks for some thought, so it shows at least one mark.

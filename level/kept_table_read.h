@@ -2,10 +2,11 @@
 // it read before (the menu shown again after a level) takes the table read then rather than
 // parsing the text again. A changed text is read anew; a read that raises keeps nothing.
 #pragma once
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/services/mutex.h"
 
 namespace trigon {
 
@@ -17,7 +18,7 @@ class KeptTableRead {
   template <class Read>
   std::optional<Table> get(const std::optional<std::string>& text, std::string* skipped,
                            Read&& read) {
-    const std::lock_guard<std::mutex> hold(lock_);
+    const std::lock_guard<Mutex> hold(lock_);
     if (!text || !text_ || *text_ != *text) {
       std::string left;
       std::optional<Table> table = read(&left);
@@ -30,7 +31,7 @@ class KeptTableRead {
   }
 
  private:
-  std::mutex lock_;
+  Mutex lock_;
   std::optional<std::string> text_;
   std::optional<Table> table_;
   std::string skipped_;

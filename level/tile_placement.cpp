@@ -1,16 +1,23 @@
 // Board cells and tiles on the triangular lattice.
 #include "level/tile_placement.h"
 
+#include <cmath>
 #include <string>
 
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/lattice.h"
 #include "platform/log/log.h"
+#include "platform/math/shortest_number.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
 namespace {
 constexpr const char* kTileName = "Tile";
+
+// A lattice length to a millionth (printf's %f has as many digits), without trailing zeros.
+std::string lengthText(float length) {
+  return shortestText(std::round(double(length) * 1e6) / 1e6);
+}
 }  // namespace
 
 void TilePlacement::checkDropLattice() const {
@@ -18,10 +25,10 @@ void TilePlacement::checkDropLattice() const {
   // drop needs every cell within 0.05 of a board cell: with any reduction no tile of two cells
   // could be placed. The snap distance is derived from the game's own steps.
   if (xmin != 0 || ymin != 0)
-    log::error("tile spacing reductions xmin " + std::to_string(xmin) + " and ymin " +
-               std::to_string(ymin) + " are not 0: placed tiles would not cover their cells");
+    log::error("tile spacing reductions xmin " + lengthText(xmin) + " and ymin " +
+               lengthText(ymin) + " are not 0: placed tiles would not cover their cells");
   if (xOffset != geometry::kXOffset || yOffset != geometry::kYOffset)
-    log::error("lattice steps " + std::to_string(xOffset) + " by " + std::to_string(yOffset) +
+    log::error("lattice steps " + lengthText(xOffset) + " by " + lengthText(yOffset) +
                " differ from the game's, which the snap distance is made for");
 }
 

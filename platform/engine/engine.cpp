@@ -10,6 +10,7 @@
 #include "platform/draw/stacking.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_system.h"
+#include "platform/services/device_clocks.h"
 #include "platform/services/task_runner.h"
 #include "platform/sound/audio_sink.h"
 #include "platform/store/preference_store.h"
@@ -31,26 +32,13 @@ class SilentSink : public sound::AudioSink {
   bool playing_[2] = {false, false};
 };
 
-class ImmediateTasks final : public TaskRunner {
- public:
-  TaskHandle run(std::function<void()> task) override {
-    std::promise<void> done;
-    try {
-      task();
-      done.set_value();
-    } catch (...) {
-      done.set_exception(std::current_exception());
-    }
-    return done.get_future().share();
-  }
-};
 }  // namespace
 
 struct Engine::Fallbacks {
   MemoryPreferenceStore prefs;
   SilentSink audio;
   PlainCultureFormats culture;
-  ImmediateTasks tasks;
+  ImmediateTaskRunner tasks;
 };
 
 Engine::Engine(Services services)
@@ -62,10 +50,8 @@ Engine::Engine(Services services)
   if (!services_.prefs) services_.prefs = &fallbacks_->prefs;
   if (!services_.audio) services_.audio = &fallbacks_->audio;
   scene_->lend({&tweens_, physics_.get(), &services_.audio});
-  const auto start = std::chrono::steady_clock::now();
-  realtime_ = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
+  const double start = steadySeconds();
+  realtime_ = [start] { return steadySeconds() - start; };
 }
 
 Engine::~Engine() {
@@ -89,7 +75,7 @@ TaskRunner& Engine::tasks() {
 }
 
 WallTime Engine::wallTime() const {
-  return services_.wallClock ? services_.wallClock() : std::chrono::system_clock::now();
+  return services_.wallClock ? services_.wallClock() : wallClockNow();
 }
 
 ShareResult Engine::shareLink(const std::string& title, const std::string& url) {

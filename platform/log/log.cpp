@@ -2,8 +2,9 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
-#include <mutex>
 #include <string>
+
+#include "platform/services/mutex.h"
 
 namespace trigon::log {
 namespace {
@@ -11,7 +12,7 @@ Capture* gCapture = nullptr;
 std::function<void(std::string_view)> gFileSink;
 bool gVerbose = false;
 // Some platform clients report from their own threads (the analytics dependency check).
-std::mutex gMutex;
+Mutex gMutex;
 }  // namespace
 
 Capture::Capture() {

@@ -1,5 +1,7 @@
 // Each task on a worker thread of its own; the handle joins it.
 #pragma once
+#include <future>
+
 #include "platform/services/task_runner.h"
 
 namespace trigon {
@@ -7,7 +9,8 @@ namespace trigon {
 class ThreadTaskRunner final : public TaskRunner {
  public:
   TaskHandle run(std::function<void()> task) override {
-    return std::async(std::launch::async, std::move(task)).share();
+    std::shared_future<void> done = std::async(std::launch::async, std::move(task)).share();
+    return TaskHandle([done] { done.wait(); });
   }
 };
 

@@ -1,4 +1,4 @@
-// The main-loop task queue.
+// The task runners without threads: at once, and the main-loop queue.
 #include "platform/services/task_runner.h"
 
 #include <exception>
@@ -7,6 +7,23 @@
 #include "platform/log/log.h"
 
 namespace trigon {
+namespace {
+// A task's error goes to the log: nobody reads a result from its handle.
+void runLogged(const std::function<void()>& task) {
+  try {
+    task();
+  } catch (const std::exception& e) {
+    log::error(std::string("a background task failed: ") + e.what());
+  } catch (...) {
+    log::error("a background task failed: unknown error");
+  }
+}
+}  // namespace
+
+TaskHandle ImmediateTaskRunner::run(std::function<void()> task) {
+  runLogged(task);
+  return TaskHandle([] {});
+}
 
 struct MainLoopTaskRunner::Job {
   std::function<void()> task;
@@ -14,8 +31,8 @@ struct MainLoopTaskRunner::Job {
   void runOnce() {
     if (done) return;
     done = true;
-    auto work = std::move(task);
-    work();
+    const std::function<void()> work = std::move(task);  // its captures go when it has run
+    runLogged(work);
   }
 };
 
@@ -23,20 +40,14 @@ TaskHandle MainLoopTaskRunner::run(std::function<void()> task) {
   auto job = std::make_shared<Job>();
   job->task = std::move(task);
   queue_.push_back(job);
-  // A deferred future runs its function on the waiting thread the first time it is waited on.
-  return std::async(std::launch::deferred, [job] { job->runOnce(); }).share();
+  // Waiting runs the task on the waiting thread, the first time.
+  return TaskHandle([job] { job->runOnce(); });
 }
 
 void MainLoopTaskRunner::runPending() {
   std::vector<std::shared_ptr<Job>> due;
   due.swap(queue_);
-  for (auto& job : due) {
-    try {
-      job->runOnce();
-    } catch (const std::exception& e) {
-      log::error(std::string("a background task failed: ") + e.what());
-    }
-  }
+  for (auto& job : due) job->runOnce();
 }
 
 }  // namespace trigon

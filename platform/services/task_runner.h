@@ -2,18 +2,37 @@
 // in the browser. Whoever started a task can wait for it through its handle.
 #pragma once
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
 namespace trigon {
 
-using TaskHandle = std::shared_future<void>;
+// A started task. Waiting returns once it has run; nothing of its outcome comes back through it.
+class TaskHandle {
+ public:
+  TaskHandle() = default;
+  explicit TaskHandle(std::function<void()> wait) : wait_(std::move(wait)) {}
+  bool valid() const { return bool(wait_); }
+  // May be called again: a task runs only once.
+  void wait() const {
+    if (wait_) wait_();
+  }
+
+ private:
+  std::function<void()> wait_;
+};
 
 class TaskRunner {
  public:
   virtual ~TaskRunner() = default;
   virtual TaskHandle run(std::function<void()> task) = 0;
+};
+
+// Each task at once, on the thread that starts it (the engine's stand-in where a host lends no
+// runner).
+class ImmediateTaskRunner final : public TaskRunner {
+ public:
+  TaskHandle run(std::function<void()> task) override;
 };
 
 // Tasks wait in a queue until the host's main loop calls runPending (after a frame). Waiting on

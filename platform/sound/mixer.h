@@ -4,9 +4,9 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+#include "platform/services/mutex.h"
 #include "platform/sound/audio_sink.h"
 #include "platform/sound/clip.h"
 
@@ -77,7 +77,7 @@ class Mixer {
   void send(Request request, uint64_t started);
 
   // Under the lock: requests not yet taken, voices not yet freed.
-  mutable std::mutex mutex_;
+  mutable Mutex mutex_;
   std::vector<Request> requests_;
   std::vector<Voice> done_;
   // The renderer's own, touched without the lock.

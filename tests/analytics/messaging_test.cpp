@@ -1,6 +1,7 @@
 // The analytics client's start-up after its dependency check, and the push-message log lines.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "analytics/analytics_bootstrap.h"
@@ -20,9 +21,7 @@ using Form = LocalClient::Form;
 // the thread that logs events.
 class GatedClient final : public messaging::Client {
  public:
-  std::future<DependencyStatus> checkAndFixDependenciesAsync() override {
-    return std::async(std::launch::async, [this] { return gate.get_future().get(); });
-  }
+  DependencyStatus checkAndFixDependencies() override { return gate.get_future().get(); }
   std::shared_ptr<messaging::App> defaultApp() override { return inner.defaultApp(); }
   void setAnalyticsCollectionEnabled(bool on) override { inner.setAnalyticsCollectionEnabled(on); }
   void logEvent(const std::string& name) override {

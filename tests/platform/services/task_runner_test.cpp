@@ -39,16 +39,34 @@ TEST(MainLoopTasks, WaitingRunsTheTaskAtOnceAndTheLoopDoesNotRunItAgain) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST(MainLoopTasks, AFailingTaskIsLoggedAndTheOthersStillRun) {
-  MainLoopTaskRunner runner;
+TEST(MainLoopTasks, AFailingTaskIsLoggedOnceAndTheOthersStillRun) {
+  // Run by the loop, or at once by whoever waits for it first.
+  for (bool waited : {false, true}) {
+    MainLoopTaskRunner runner;
+    log::Capture logged;
+    bool after = false;
+    TaskHandle failing = runner.run([] { throw std::runtime_error("no network"); });
+    runner.run([&] { after = true; });
+    if (waited) failing.wait();
+    runner.runPending();
+    failing.wait();
+    EXPECT_TRUE(after) << waited;
+    EXPECT_EQ(logged.errorCount(), 1) << waited;
+    EXPECT_TRUE(logged.contains("no network")) << waited;
+  }
+}
+
+TEST(ImmediateTasks, RunAtOnceAndAFailureIsLogged) {
+  ImmediateTaskRunner runner;
   log::Capture logged;
-  bool after = false;
-  runner.run([] { throw std::runtime_error("no network"); });
-  runner.run([&] { after = true; });
-  runner.runPending();
-  EXPECT_TRUE(after);
+  int runs = 0;
+  TaskHandle handle = runner.run([&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  handle.wait();
+  EXPECT_EQ(runs, 1);
+  runner.run([] { throw std::runtime_error("no disk"); }).wait();
   EXPECT_EQ(logged.errorCount(), 1);
-  EXPECT_TRUE(logged.contains("no network"));
+  EXPECT_TRUE(logged.contains("no disk"));
 }
 
 }  // namespace
