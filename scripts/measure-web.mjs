@@ -6,7 +6,7 @@
 //                        pulses), and the page's main thread busy share
 //   muted idle           the same on the stage after the first touch muted the sound
 //   drag frame           the page's main-thread time per frame while a tile of level 96 is dragged
-// The main thread's figures come from traces (see tracedMainThreadMs).
+// The main thread's figures come from traces (see tracedMainThread).
 //   touch to paint       the longest Event Timing duration of the tap that opens level 96's link
 //                        screen from the stage (input to the next paint)
 //   scripts/measure-web.mjs [SITE] [RUNS]      (needs build/trigon for the level's link)
@@ -66,37 +66,59 @@ function chromiumTicks() {
   return sum;
 }
 const hz = Number(execFileSync("getconf", ["CLK_TCK"], {encoding: "utf8"}));
-// The page's main thread busy while `during` runs, in ms, from a trace of it: the time of the
-// outermost events on the renderer's main thread. TaskDuration counts only the scheduler's tasks;
-// a desynchronized canvas rasters and hands over its frame on the same thread after the task
-// that drew it, which TaskDuration leaves out.
-async function tracedMainThreadMs(browser, during) {
+// The page's main thread while `during` runs, from a trace of it: `busy`, the time of the
+// outermost events on the renderer's main thread, in ms; `repaintMs`, the median of that time
+// over the frames that handed a new picture of a canvas over (from one begin-frame to the next).
+// TaskDuration counts only the scheduler's tasks; a desynchronized canvas rasters and hands over
+// its frame on the same thread after the task that drew it, which TaskDuration leaves out.
+async function tracedMainThread(browser, during) {
   await browser.startTracing(undefined, {categories: ["toplevel", "blink", "cc"]});
   await during();
   const {traceEvents} = JSON.parse(await browser.stopTracing());
   const mains = new Set(traceEvents.filter((e) => e.ph === "M" && e.name === "thread_name" &&
                                                   e.args.name === "CrRendererMain")
                                    .map((e) => `${e.pid}/${e.tid}`));
-  const spans = new Map();
+  const threads = new Map();
   for (const e of traceEvents) {
     const thread = `${e.pid}/${e.tid}`;
     if (e.ph !== "X" || !(e.dur > 0) || !mains.has(thread)) continue;
-    if (!spans.has(thread)) spans.set(thread, []);
-    spans.get(thread).push([e.ts, e.ts + e.dur]);
+    if (!threads.has(thread)) threads.set(thread, []);
+    threads.get(thread).push(e);
   }
   // The page's own main thread is the busiest one (a closed page's may linger in the trace).
-  let most = 0;
-  for (const list of spans.values()) {
-    list.sort((a, b) => a[0] - b[0]);
-    let sum = 0, end = -Infinity;
-    for (const [from, to] of list) {
-      if (to <= end) continue;
-      sum += to - Math.max(from, end);
-      end = to;
+  let best = {busy: 0, repaintMs: 0};
+  for (const events of threads.values()) {
+    events.sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    // The outermost events, each marked when it holds a begin-frame or a canvas's hand-over.
+    const outer = [];
+    for (const e of events) {
+      const last = outer[outer.length - 1];
+      if (last && e.ts < last.end) {
+        last.end = Math.max(last.end, e.ts + e.dur);
+        last.begins ||= e.name === "ProxyMain::BeginMainFrame";
+        last.draws ||= e.name === "Canvas2DResourceProvider::ProduceCanvasResource";
+        continue;
+      }
+      outer.push({start: e.ts, end: e.ts + e.dur, begins: e.name === "ProxyMain::BeginMainFrame",
+                  draws: e.name === "Canvas2DResourceProvider::ProduceCanvasResource"});
     }
-    most = Math.max(most, sum);
+    let busy = 0, frame = null;
+    const repainted = [];
+    for (const o of outer) {
+      if (o.begins) {
+        if (frame?.draws) repainted.push(frame.busy);
+        frame = {busy: 0, draws: false};
+      }
+      busy += o.end - o.start;
+      if (frame) {
+        frame.busy += o.end - o.start;
+        frame.draws ||= o.draws;
+      }
+    }
+    if (busy / 1000 > best.busy)
+      best = {busy: busy / 1000, repaintMs: repainted.length ? median(repainted) / 1000 : 0};
   }
-  return most / 1000;
+  return best;
 }
 
 // Every Chromium process's CPU over `seconds`, then the page's main thread busy share over as
@@ -106,7 +128,7 @@ async function cpuShare(browser, page, seconds) {
   const a = chromiumTicks();
   await page.waitForTimeout(seconds * 1000);
   const all = (100 * (chromiumTicks() - a)) / hz / seconds;
-  const busy = await tracedMainThreadMs(browser, () => page.waitForTimeout(seconds * 1000));
+  const {busy} = await tracedMainThread(browser, () => page.waitForTimeout(seconds * 1000));
   return [all, busy / (10 * seconds)];
 }
 
@@ -153,7 +175,7 @@ async function oneLoad(browser, url, rate) {
   await player.touch("touchStart", [from]);
   await page.waitForTimeout(200);
   let frames0 = 0, frames1 = 0;
-  const busy = await tracedMainThreadMs(browser, async () => {
+  const {busy, repaintMs} = await tracedMainThread(browser, async () => {
     frames0 = (await player.state()).frames;
     for (let i = 1; i <= 60; i++) {
       const t = (i % 20) / 20;
@@ -164,6 +186,9 @@ async function oneLoad(browser, url, rate) {
   });
   await player.touch("touchEnd", []);
   out.dragFrame = busy / Math.max(1, frames1 - frames0);
+  // A finger at rest between two moves still gets frames, which draw nothing new; a phone's
+  // touch screen sends a move every frame, so each of its frames costs what a repainted one does.
+  out.dragRepaint = repaintMs;
 
   // A tap that opens a screen: Home to the menu, timed from the input to the next paint.
   await page.waitForTimeout(800);
@@ -189,6 +214,7 @@ const figures = [
   ["mutedIdle", "stage idle after the first touch, muted", "% of a core"],
   ["mutedMainIdle", "  the same, the page's main thread busy", "%"],
   ["dragFrame", "drag on level 96, main thread per frame", "ms"],
+  ["dragRepaint", "  a frame of it that repainted (median)", "ms"],
   ["touchToPaint", "touch to next paint (Home to the menu)", "ms"],
 ];
 try {
