@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t kMaxCachedTexts = 256;
 // About five seconds at 60 frames per second.
 constexpr std::uint64_t kTextIdleFrames = 300;
+// The cache is looked over for idle text once a second or so, not every frame: a pulsing
+// caption fills it with a texture for every size it passes through.
+constexpr std::uint64_t kTextSweepFrames = 60;
 
 Vec2 normalised(Vec2 v) {
   const float l = std::sqrt(lengthSquared(v));
@@ -64,6 +67,7 @@ void SdlCanvas::beginFrame() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % kTextSweepFrames != 0) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsedFrame > kTextIdleFrames) {
       SDL_DestroyTexture(it->second.texture);

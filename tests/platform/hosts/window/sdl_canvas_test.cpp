@@ -105,5 +105,24 @@ TEST(SdlCanvas, QuickFillsDrawThePixelsOfPlainOnes) {
   }
 }
 
+TEST(SdlCanvas, TextUnusedForAWhileIsLetGoAndTextInUseIsKept) {
+  SoftwarePicture picture(SDL_PIXELFORMAT_RGB888);
+  SdlCanvas canvas(picture.renderer());
+  TextStyle style;
+  // A pulsing caption: a texture for every size it passes through.
+  for (int i = 0; i < 40; ++i) {
+    canvas.beginFrame();
+    style.sizePx = 40 + 0.1f * float(i);
+    canvas.drawText("Play", {100, 60}, style);
+  }
+  ASSERT_EQ(canvas.cachedTextCount(), 40u);
+  style.sizePx = 20;
+  for (int i = 0; i < 400; ++i) {
+    canvas.beginFrame();
+    canvas.drawText("Daily", {100, 60}, style);
+  }
+  EXPECT_EQ(canvas.cachedTextCount(), 1u);
+}
+
 }  // namespace
 }  // namespace trigon::draw
