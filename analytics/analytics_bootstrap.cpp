@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/scene/catching.h"
 #include "platform/services/task_runner.h"
 
 namespace trigon {
@@ -18,11 +19,9 @@ void AnalyticsBootstrap::start() {
   // runner (a worker thread natively, the main loop between frames in the browser) and touches
   // only the client and `app`, never the scene.
   check_ = use<TaskRunner>().run([this] {
-    try {
-      onCheckDone(client->checkAndFixDependencies());
-    } catch (const std::exception& e) {
-      log::error(std::string("analytics: dependency check failed: ") + e.what());
-    }
+    if (const std::optional<std::string> what =
+            failureOf([this] { onCheckDone(client->checkAndFixDependencies()); }))
+      log::error("analytics: dependency check failed: " + *what);
   });
 }
 

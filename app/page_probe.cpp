@@ -7,6 +7,7 @@
 #include "level/tile_placement.h"
 #include "levelselect/level_button.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/catching.h"
 #include "platform/services/json_text.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/button.h"
@@ -88,40 +89,44 @@ std::string plan(Engine& engine) {
   return moves + "]";
 }
 
+// The answer to one query: "null" where there is nothing to say.
+std::string answerTo(Engine& engine, std::string_view query) {
+  std::string answer = "null";
+  if (query == "state") {
+    answer = state(engine);
+  } else if (query == "plan") {
+    answer = plan(engine);
+  } else if (query == "layout") {
+    // The rows of board cells of the level on the game screen.
+    const LevelInPlay* level = GameManager::Instance.get();
+    if (level && shown(engine, "Game")) {
+      answer = "[";
+      for (const std::vector<int>& row : level->layout()) {
+        if (answer.size() > 1) answer += ",";
+        answer += "[";
+        for (size_t i = 0; i < row.size(); ++i) answer += (i ? "," : "") + std::to_string(row[i]);
+        answer += "]";
+      }
+      answer += "]";
+    }
+  } else if (query.substr(0, 8) == "control ") {
+    if (SceneObject* o = shown(engine, std::string(query.substr(8))))
+      answer = point(engine.camera().canvasToScreen(o->position().xy()));
+  } else if (query.substr(0, 13) == "level-button ") {
+    const int level = std::atoi(std::string(query.substr(13)).c_str());
+    if (SceneObject* b = levelButton(engine, level))
+      answer = object({{"at", point(engine.camera().canvasToScreen(b->position().xy()))},
+                       {"locked", boolean(b->childCount() > 1 && b->child(1).shown())}});
+  }
+  return answer;
+}
+
 }  // namespace
 
 std::string probeGame(Engine& engine, std::string_view query) {
-  std::string answer = "null";
-  try {
-    if (query == "state") {
-      answer = state(engine);
-    } else if (query == "plan") {
-      answer = plan(engine);
-    } else if (query == "layout") {
-      // The rows of board cells of the level on the game screen.
-      const LevelInPlay* level = GameManager::Instance.get();
-      if (level && shown(engine, "Game")) {
-        answer = "[";
-        for (const std::vector<int>& row : level->layout()) {
-          if (answer.size() > 1) answer += ",";
-          answer += "[";
-          for (size_t i = 0; i < row.size(); ++i) answer += (i ? "," : "") + std::to_string(row[i]);
-          answer += "]";
-        }
-        answer += "]";
-      }
-    } else if (query.substr(0, 8) == "control ") {
-      if (SceneObject* o = shown(engine, std::string(query.substr(8))))
-        answer = point(engine.camera().canvasToScreen(o->position().xy()));
-    } else if (query.substr(0, 13) == "level-button ") {
-      const int level = std::atoi(std::string(query.substr(13)).c_str());
-      if (SceneObject* b = levelButton(engine, level))
-        answer = object({{"at", point(engine.camera().canvasToScreen(b->position().xy()))},
-                         {"locked", boolean(b->childCount() > 1 && b->child(1).shown())}});
-    }
-  } catch (const std::exception& e) {
-    answer = object({{"error", quoted(e.what())}});
-  }
+  std::string answer;
+  if (const std::optional<std::string> what = failureOf([&] { answer = answerTo(engine, query); }))
+    return object({{"error", quoted(*what)}});
   return answer;
 }
 

@@ -44,7 +44,7 @@ set_target_properties(trigon_unwind_check PROPERTIES OUTPUT_NAME unwind_check SU
 target_link_options(trigon_unwind_check PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
                     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
-# Unwinding clean-ups only where something catches (9.6 KB of the gzipped wasm). An error
+# Unwinding clean-ups only where something catches (12 KB of the gzipped wasm). An error
 # still unwinds through every file, but a file compiled with -fignore-exceptions runs no
 # destructors on its way: what its frames held is leaked, nothing more. The game's destructors
 # free memory and do nothing else (no lock, flag or stored value is put back by one, and the
@@ -52,8 +52,9 @@ target_link_options(trigon_unwind_check PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_
 # A catch in a file compiled so is never reached, and a routine's body must unwind into its
 # promise: the files that keep their clean-ups are found by what they hold, not listed by hand.
 # That is a catch, a routine, or a library call that catches inside (make_exception_ptr, a
-# promise, async, a stream). The scene's call boundary has a file of its own for this
-# (scene_guard.cpp). A header may hold none of them, as it is compiled into any file.
+# promise, async, a stream). A file that only needs to know whether a call failed asks
+# platform/scene/catching.h, whose file catches for it: the scene's call boundary does so.
+# A header may hold none of them, as it is compiled into any file.
 set(trigon_unwinds_here "catch *\\( *(const |\\.\\.\\.|[A-Za-z_:]+( const)? *&)|co_await|co_yield|co_return|make_exception_ptr|set_exception|promise<|std::async|packaged_task")
 function(trigon_unwind_lines out file)
   # A source file that uses a stream keeps its clean-ups too: a stream catches inside.

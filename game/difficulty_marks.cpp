@@ -11,6 +11,7 @@
 #include "level/puzzle/board.h"
 #include "level/puzzle/difficulty.h"
 #include "level/solution_generator.h"
+#include "platform/scene/catching.h"
 #include "platform/services/mutex.h"
 
 namespace trigon {
@@ -22,7 +23,8 @@ std::string difficultyMarksText(int marks) {
 }
 
 int levelMarks(int level) {
-  try {
+  int marks = -1;  // also for a level the tables in use do not have
+  failureOf([&] {
     GameManager& gm = *GameManager::Instance;
     const std::vector<puzzle::TileRecord> tiles = puzzleTilesOf(gm.solution->recordOf(level));
     std::vector<puzzle::TileShape> shapes;
@@ -32,10 +34,9 @@ int levelMarks(int level) {
     constexpr std::int64_t kBudget = 2000;
     const puzzle::PlayerFigure figure =
         puzzle::measurePlayer(puzzle::Board(gm.levelGen->layoutOf(level)), shapes, true, kBudget);
-    return figure.known && figure.solvable ? puzzle::difficultyMarks(figure.expectedTakeBacks) : -1;
-  } catch (const std::exception&) {
-    return -1;  // a level the tables in use do not have
-  }
+    if (figure.known && figure.solvable) marks = puzzle::difficultyMarks(figure.expectedTakeBacks);
+  });
+  return marks;
 }
 
 int dailyMarks(const CalendarDate& date) {

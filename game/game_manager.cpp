@@ -14,6 +14,7 @@
 #include "level/solution_generator.h"
 #include "level/tile_placement.h"
 #include "platform/draw/picture.h"
+#include "platform/scene/catching.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -88,12 +89,8 @@ void GameManager::LoadLevel() {
   Ref<PickAndDrop> counter = PickAndDrop::Instance;
   Utils::Invoke(0.5f, [counter] { counter->PopulateGridSlots(); });
   // The tiles spawned before a broken record stops the spawn are laid out all the same.
-  try {
-    solution->ShowNextLevel(currentlevel);
-  } catch (...) {
-    returnTilesToTray(*TileBackground);
-    throw;
-  }
+  undoOnFailure([&] { solution->ShowNextLevel(currentlevel); },
+                [&] { returnTilesToTray(*TileBackground); });
   returnTilesToTray(*TileBackground);
   // The tiles just spawned, in the order of the level's tile list; the old ones are on their
   // way out until the end of the frame.

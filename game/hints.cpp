@@ -6,6 +6,7 @@
 #include "level/solution_generator.h"
 #include "platform/draw/picture.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/catching.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
@@ -26,13 +27,12 @@ void GameManager::HintClicked() {
     HintText->text = std::to_string(prefs.getInt("HintCount"));
     return;
   }
-  try {
-    UseHint();
-  } catch (...) {
-    prefs.addInt("HintCount", 1);  // a level whose hint cannot be shown costs no point
-    HintText->text = std::to_string(prefs.getInt("HintCount"));
-    throw;
-  }
+  undoOnFailure([&] { UseHint(); },
+                [&] {
+                  prefs.addInt("HintCount",
+                               1);  // a level whose hint cannot be shown costs no point
+                  HintText->text = std::to_string(prefs.getInt("HintCount"));
+                });
   HintText->text = std::to_string(prefs.getInt("HintCount"));
   HintBtn->interactable = false;
   UsedHint = true;

@@ -10,6 +10,7 @@
 #include "platform/draw/shapes.h"
 #include "platform/input/camera.h"
 #include "platform/input/pointer.h"
+#include "platform/scene/catching.h"
 #include "platform/scene/scene_object.h"
 #include "platform/store/preference_store.h"
 
@@ -44,13 +45,12 @@ bool TutorialHand::wanted() {
 SceneObject* TutorialHand::trayTile() const {
   const LevelInPlay* l = inPlay.get();
   if (!l) return nullptr;
-  try {
+  SceneObject* tile = nullptr;
+  failureOf([&] {
     const TilesPerLevel& record = l->record();
-    if (record.Tiles.empty()) return nullptr;
-    return l->trayTileOfColour(record.Tiles[0].color);
-  } catch (...) {
-  }
-  return nullptr;
+    if (!record.Tiles.empty()) tile = l->trayTileOfColour(record.Tiles[0].color);
+  });
+  return tile;
 }
 
 void TutorialHand::finish() {
@@ -115,11 +115,7 @@ void TutorialHand::draw(DrawContext& ctx) {
                                  : 1.0f;
 
   Vec2 to = tile->position().xy();
-  try {
-    to = l->hintCentre();
-  } catch (...) {
-    return;
-  }
+  if (failureOf([&] { to = l->hintCentre(); })) return;
   const Vec2 from = tile->position().xy();
   const Vec2 at = from + (to - from) * move;
   const float trayScale = tile->lossyScale().x;

@@ -10,6 +10,7 @@
 #include "platform/input/camera.h"
 #include "platform/log/log.h"
 #include "platform/math/stable_sort_by_key.h"
+#include "platform/scene/catching.h"
 #include "platform/scene/scene.h"
 
 namespace trigon::draw {
@@ -108,11 +109,8 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color
     const Affine2& m = e.toPixels;
     float scale = (std::sqrt(m.a * m.a + m.b * m.b) + std::sqrt(m.c * m.c + m.d * m.d)) / 2;
     DrawContext ctx{canvas, camera, m, scale};
-    try {
-      e.drawable->draw(ctx);
-    } catch (const std::exception& ex) {
-      log::error(e.drawable->object().path() + ": draw: " + ex.what());
-    }
+    if (const std::optional<std::string> what = failureOf([&] { e.drawable->draw(ctx); }))
+      log::error(e.drawable->object().path() + ": draw: " + *what);
   }
   if (current) canvas.popClip();
   current.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/draw/picture.h"
 #include "platform/log/log.h"
+#include "platform/scene/catching.h"
 #include "platform/scene/scene.h"
 
 namespace trigon {
@@ -59,13 +60,8 @@ TweenHandle& TweenHandle::setOnComplete(std::function<void()> action) {
       SceneObject* o = registry::object(serial);
       if (!o) {
         // The target went away in the very frame it finished; still honour the action.
-        try {
-          action();
-        } catch (const std::exception& e) {
-          log::error(std::string("tween completion of a removed object: ") + e.what());
-        } catch (...) {
-          log::error("tween completion of a removed object: unknown error");
-        }
+        if (const std::optional<std::string> what = failureOf(action))
+          log::error("tween completion of a removed object: " + *what);
         return;
       }
       o->scene().guard(o, "tween completion", action);

@@ -3,12 +3,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/catching.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_object.h"
@@ -99,29 +100,27 @@ class Scene {
   // and the frame goes on. Returns false when it failed.
   template <class F>
   bool guard(const SceneObject* object, std::string_view operation, F&& fn) {
-    return guarded(object, operation, nullptr, &callThrough<F>, erased(fn));
+    makeCurrent();
+    if (const std::optional<std::string> what = failureOf(fn)) {
+      reportFailure(object, operation, {}, *what);
+      return false;
+    }
+    return true;
   }
   // The same for a call of component `c` ("update", "start" …): its type name joins the
   // operation only when the call fails, as these run for every component in every frame.
   template <class F>
   bool guardCall(const Component& c, std::string_view verb, F&& fn) {
-    return guarded(c.object_, verb, &c, &callThrough<F>, erased(fn));
+    makeCurrent();
+    if (const std::optional<std::string> what = failureOf(fn)) {
+      reportFailure(c.object_, verb, c.typeName(), *what);
+      return false;
+    }
+    return true;
   }
 
  private:
   friend class SceneObject;
-  // The boundary itself, out of line in a file of its own (scene_guard.cpp): the browser build
-  // leaves out the unwinding clean-ups of the files without a catch, and this file keeps its own.
-  template <class F>
-  static void* erased(F& fn) {
-    return const_cast<void*>(static_cast<const void*>(std::addressof(fn)));
-  }
-  template <class F>
-  static void callThrough(void* fn) {
-    (*static_cast<std::remove_reference_t<F>*>(fn))();
-  }
-  bool guarded(const SceneObject* object, std::string_view operation, const Component* component,
-               void (*call)(void*), void* fn);
   // One error line: "<object>: <operation>[ <type>]: <what>".
   static void reportFailure(const SceneObject* object, std::string_view operation,
                             std::string_view type, std::string_view what);

@@ -1,22 +1,18 @@
 // The task runners without threads: at once, and the main-loop queue.
 #include "platform/services/task_runner.h"
 
-#include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/scene/catching.h"
 
 namespace trigon {
 namespace {
 // A task's error goes to the log: nobody reads a result from its handle.
 void runLogged(const std::function<void()>& task) {
-  try {
-    task();
-  } catch (const std::exception& e) {
-    log::error(std::string("a background task failed: ") + e.what());
-  } catch (...) {
-    log::error("a background task failed: unknown error");
-  }
+  if (const std::optional<std::string> what = failureOf(task))
+    log::error("a background task failed: " + *what);
 }
 }  // namespace
 
