@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/puzzle/geometry.h"
+#include "platform/math/flags.h"
 #include "platform/math/vec.h"
 #include "platform/scene/ref.h"
 
@@ -48,7 +49,7 @@ struct Landing {
 struct LandingCheck {
   std::optional<Landing> place;  // the nearest candidate, whether or not the tile fits there
   Vec2 shift{};                  // from where the tile is to that place
-  std::vector<bool> fits;        // one per cell; empty when there is no candidate
+  Flags fits;                    // one per cell; empty when there is no candidate
   bool allFit() const;
 };
 LandingCheck checkLanding(const SceneObject& tile, const SceneObject& board,

@@ -7,16 +7,17 @@
 
 #include "level/puzzle/geometry.h"
 #include "level/puzzle/palette.h"
+#include "platform/math/flags.h"
 #include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::levelgen {
 namespace {
 
 struct ColourSearch {
-  const std::vector<std::vector<bool>>& touches;
+  const std::vector<Flags>& touches;
   std::vector<int> order;  // colours in the order they are tried
   std::vector<int> current;
-  std::vector<bool> used = std::vector<bool>(geometry::kColourCount + 1, false);
+  Flags used = Flags(geometry::kColourCount + 1, false);
   std::vector<int> best;
   float bestLeast = -1;
 
@@ -62,7 +63,7 @@ std::vector<puzzle::Cell> shapeKey(const Piece& piece) {
 std::vector<std::size_t> trayOrder(const std::vector<int>& colours) {
   const std::size_t n = colours.size();
   std::vector<std::size_t> order;
-  std::vector<bool> used(n, false);
+  Flags used(n, false);
   // Depth first in the given order, so that the order given is kept when it already fits.
   auto extend = [&](auto& self) -> bool {
     if (order.size() == n) return true;
@@ -96,7 +97,7 @@ bool touching(const Piece& a, const Piece& b) {
 std::optional<std::vector<int>> chooseColours(const std::vector<Piece>& pieces, Random& random) {
   if (pieces.size() > std::size_t(geometry::kColourCount)) return std::nullopt;
   const std::size_t n = pieces.size();
-  std::vector<std::vector<bool>> touches(n, std::vector<bool>(n));
+  std::vector<Flags> touches(n, Flags(n));
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < i; ++j)
       touches[i][j] = touches[j][i] = touching(pieces[i], pieces[j]);

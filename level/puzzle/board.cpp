@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/math/flags.h"
 #include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::puzzle {
@@ -51,7 +52,7 @@ std::optional<int> Board::indexInMap(Cell cell) const {
 
 bool Board::isConnected() const {
   if (cells_.empty()) return true;
-  std::vector<bool> seen(cells_.size(), false);
+  Flags seen(cells_.size(), false);
   std::vector<int> stack{0};
   seen[0] = true;
   int reached = 1;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "level/puzzle/solver.h"
+#include "platform/math/flags.h"
 
 namespace trigon::puzzle {
 namespace {
@@ -189,7 +190,7 @@ class Player {
       if (p.left[k] == 0) continue;
       const std::size_t before = moves.size();
       Sums sums;
-      std::vector<bool> fits;
+      Flags fits;
       if (areaRule_) {
         sums = sumsOf(p, k);
         for (Bits r : regions) fits.push_back(sums[r.count()]);

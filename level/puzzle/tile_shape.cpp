@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/math/flags.h"
 #include "platform/math/stable_sort_by_key.h"
 
 namespace trigon::puzzle {
@@ -36,7 +37,7 @@ int TileShape::reach() const {
 
 bool TileShape::isConnected() const {
   if (cells_.empty()) return true;
-  std::vector<bool> seen(cells_.size(), false);
+  Flags seen(cells_.size(), false);
   std::vector<std::size_t> stack{0};
   seen[0] = true;
   std::size_t reached = 1;
