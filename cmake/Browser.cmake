@@ -52,15 +52,16 @@ target_link_options(trigon_unwind_check PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_
 # A catch in a file compiled so is never reached, and a routine's body must unwind into its
 # promise: the files that keep their clean-ups are found by what they hold, not listed by hand.
 # That is a catch, a routine, or a library call that catches inside (make_exception_ptr, a
-# promise, async, a stream). A file that only needs to know whether a call failed asks
+# promise, async, a stream, and JSON's header, whose at() turns one error into another). A
+# file that only needs to know whether a call failed asks
 # platform/scene/catching.h, whose file catches for it: the scene's call boundary does so.
 # A header may hold none of them, as it is compiled into any file.
 set(trigon_unwinds_here "catch *\\( *(const |\\.\\.\\.|[A-Za-z_:]+( const)? *&)|co_await|co_yield|co_return|make_exception_ptr|set_exception|promise<|std::async|packaged_task")
 function(trigon_unwind_lines out file)
-  # A source file that uses a stream keeps its clean-ups too: a stream catches inside.
+  # A source file that uses a stream or JSON keeps its clean-ups too: both catch inside.
   set(pattern "${trigon_unwinds_here}")
   if(file MATCHES "\\.cpp$")
-    string(APPEND pattern "|<[a-z]*stream>|std::[a-z]*stream")
+    string(APPEND pattern "|<[a-z]*stream>|std::[a-z]*stream|${trigon_json_includes}")
   endif()
   file(STRINGS ${file} lines REGEX "${pattern}")
   list(FILTER lines EXCLUDE REGEX "^ *//")
@@ -73,6 +74,25 @@ file(GLOB_RECURSE trigon_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platfor
      ${PROJECT_SOURCE_DIR}/levelselect/*.h ${PROJECT_SOURCE_DIR}/scenes/*.h
      ${PROJECT_SOURCE_DIR}/tools/*.h)
 list(FILTER trigon_headers EXCLUDE REGEX "/platform/(native|hosts/window|hosts/headless)/")
+# JSON's header, and every header of ours that includes it, however deep.
+set(trigon_json_includes "nlohmann/json\\.hpp")
+set(trigon_json_headers)
+set(grown TRUE)
+while(grown)
+  set(grown FALSE)
+  foreach(header ${trigon_headers})
+    if(NOT header IN_LIST trigon_json_headers)
+      file(STRINGS ${header} includes REGEX "#include [<\"](${trigon_json_includes})[>\"]")
+      if(includes)
+        list(APPEND trigon_json_headers ${header})
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+        string(REPLACE "." "\\." name ${name})
+        string(APPEND trigon_json_includes "|${name}")
+        set(grown TRUE)
+      endif()
+    endif()
+  endforeach()
+endwhile()
 foreach(header ${trigon_headers})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
   trigon_unwind_lines(found ${header})
