@@ -138,12 +138,14 @@ void gameMark(SceneObject& o, float side, float edgeWidth, int order) {
 
 void backdrop(SceneObject& o, Color top, Color bottom, Color shapes, unsigned seed) {
   // Bands from the bottom up; the picture reaches far past the reference canvas so that wide
-  // and tall windows are filled too.
+  // and tall windows are filled too. Each band reaches under the next by more than a pixel of
+  // the smallest window: where two smoothed edges met, the darker clear colour showed through
+  // both in a thin line.
   constexpr int kBands = 24;
-  constexpr float kHeight = 1920, kWidth = 6000;
+  constexpr float kHeight = 1920, kWidth = 6000, kOverlap = 8;
   for (int i = 0; i < kBands; ++i) {
     const float y0 = -kHeight / 2 + kHeight * float(i) / kBands;
-    const float h = kHeight / kBands + 1;
+    const float h = kHeight / kBands + kOverlap;
     std::vector<Vec2> band = {
         {-kWidth / 2, y0}, {kWidth / 2, y0}, {kWidth / 2, y0 + h}, {-kWidth / 2, y0 + h}};
     if (i == 0) band[0].y = band[1].y = -4000;
