@@ -10,10 +10,13 @@
 //   touch to paint       the longest Event Timing duration of the tap that opens level 96's link
 //                        screen from the stage (input to the next paint)
 //   scripts/measure-web.mjs [SITE] [RUNS]      (needs build/trigon for the level's link)
+// With TRIGON_CHROMIUM_GPU=swiftshader, Chromium has a GPU (emulated), as a phone does: the
+// main thread's figures are then a phone's, the all-processes ones are not (the emulation burns
+// CPU of its own).
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import {css, launchChromium, phone, PhonePlayer, serve} from "../tests/web/browser_support.mjs";
+import {chromiumGpu, css, launchChromium, phone, PhonePlayer, serve} from "../tests/web/browser_support.mjs";
 
 const site = process.argv[2] || "build-web/site";
 const runs = Number(process.argv[3] || process.env.RUNS || 5);
@@ -221,7 +224,8 @@ try {
   for (const rate of [1, 4]) {
     const loads = [];
     for (let i = 0; i < runs; i++) loads.push(await oneLoad(browser, url, rate));
-    console.log(`at ${rate}x CPU throttling, medians of ${runs} cold loads:`);
+    console.log(`at ${rate}x CPU throttling, medians of ${runs} cold loads` +
+                `${chromiumGpu ? " (GPU emulated by SwiftShader)" : ""}:`);
     for (const [key, name, unit] of figures) {
       const values = loads.map((l) => l[key]);
       console.log(`  ${name.padEnd(44)} ${median(values).toFixed(key.endsWith("Idle") ? 2 : 0).padStart(8)} ${unit}` +

@@ -10,13 +10,20 @@ export const phone = {
   hasTouch: true,
 };
 
+// Chromium draws a page's canvases with a GPU where it has one, as phones do. With
+// TRIGON_CHROMIUM_GPU=swiftshader it gets one emulated on the CPU (the emulation's own CPU then
+// counts among Chromium's processes); else it composites in software, and copies the page's
+// canvas at each frame that changes it.
+export const chromiumGpu = process.env.TRIGON_CHROMIUM_GPU === "swiftshader";
+
 // The system's Chromium; no browser is downloaded. Playwright itself decides on Chromium's
 // sandbox (it turns it off for the headless runs of tests).
 export function launchChromium() {
+  const gpu = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--enable-gpu-rasterization"];
   return chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--autoplay-policy=user-gesture-required"],
+    args: ["--autoplay-policy=user-gesture-required", ...(chromiumGpu ? gpu : [])],
   });
 }
 
