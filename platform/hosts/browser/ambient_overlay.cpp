@@ -97,7 +97,11 @@ std::optional<RectPx> AmbientOverlay::take(RectPx changed, int width, int height
       const RectPx tight = placeOver(held_, width, height);
       if (2 * tight.w * tight.h < area_.w * area_.h) return std::nullopt;
     }
-    return changed;
+    // The whole overlay, not just what changed: Chromium hands the compositor only the part of
+    // a canvas drawn on since its last frame, and where two of the overlay's frames came between
+    // two of the compositor's (a busy machine), the part only the earlier one changed was left
+    // showing its older picture.
+    return area_;
   }
   const RectPx area = placeOver(changed, width, height);
   if (area.w <= 0 || area.h <= 0 || area.w * area.h > kMaxShare * float(width) * float(height))

@@ -21,7 +21,7 @@ namespace trigon::draw {
 class AmbientOverlay {
  public:
   // Where to repaint on the overlay for a frame that changed `changed` (whole pixels) of a page
-  // of `width` x `height` pixels: `changed` itself while the overlay covers it. A hidden
+  // of `width` x `height` pixels: the whole overlay while it covers `changed`. A hidden
   // overlay is placed over it, a little larger, and repainted whole. None when a shown overlay
   // does not cover it or it is too large for one: the page's canvas is then repainted (the
   // overlay's area with it) and the overlay hidden; so too once a tighter overlay would hold all
