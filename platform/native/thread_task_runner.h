@@ -9,7 +9,8 @@ namespace trigon {
 class ThreadTaskRunner final : public TaskRunner {
  public:
   TaskHandle run(std::function<void()> task) override {
-    std::shared_future<void> done = std::async(std::launch::async, std::move(task)).share();
+    std::shared_future<void> done =
+        std::async(std::launch::async, [task = std::move(task)] { runLogged(task); }).share();
     return TaskHandle([done] { done.wait(); });
   }
 };

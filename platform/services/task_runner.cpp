@@ -8,13 +8,11 @@
 #include "platform/scene/catching.h"
 
 namespace trigon {
-namespace {
-// A task's error goes to the log: nobody reads a result from its handle.
+
 void runLogged(const std::function<void()>& task) {
   if (const std::optional<std::string> what = failureOf(task))
     log::error("a background task failed: " + *what);
 }
-}  // namespace
 
 TaskHandle ImmediateTaskRunner::run(std::function<void()> task) {
   runLogged(task);

@@ -28,6 +28,10 @@ class TaskRunner {
   virtual TaskHandle run(std::function<void()> task) = 0;
 };
 
+// Runs `task`; its error goes to the log, as nobody reads an outcome from a handle. Every runner
+// runs its tasks through this.
+void runLogged(const std::function<void()>& task);
+
 // Each task at once, on the thread that starts it (the engine's stand-in where a host lends no
 // runner).
 class ImmediateTaskRunner final : public TaskRunner {
