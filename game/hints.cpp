@@ -27,10 +27,10 @@ void GameManager::HintClicked() {
     HintText->text = std::to_string(prefs.getInt("HintCount"));
     return;
   }
+  // A level whose hint cannot be shown costs no point.
   undoOnFailure([&] { UseHint(); },
                 [&] {
-                  prefs.addInt("HintCount",
-                               1);  // a level whose hint cannot be shown costs no point
+                  prefs.addInt("HintCount", 1);
                   HintText->text = std::to_string(prefs.getInt("HintCount"));
                 });
   HintText->text = std::to_string(prefs.getInt("HintCount"));

@@ -20,6 +20,7 @@ void GameBars::setPanels(SceneObject& panels) {
 
 void GameBars::setPrompt(SceneObject& prompt) {
   prompt_ = ObjectRef(prompt);
+  promptBelow_ = -prompt.localPosition().y;
 }
 
 void GameBars::update() {
@@ -48,8 +49,8 @@ void GameBars::update() {
   }
   if (SceneObject* o = prompt_.get()) {
     // Its line's height and a little more stays between it and the screen's bottom edge.
-    constexpr float kBelow = 600, kEdgeRoom = 70;
-    const float below = std::min(kBelow, halfHeight_ - kEdgeRoom);
+    constexpr float kEdgeRoom = 70;
+    const float below = std::min(promptBelow_, halfHeight_ - kEdgeRoom);
     o->setLocalPosition({panelsCentre_.x, panelsCentre_.y - below * scale_, o->localPosition().z});
     o->setLocalScale({scale_, scale_, 1});
   }

@@ -25,8 +25,8 @@ class GameBars : public ComponentOf<GameBars> {
   // The object holding the panels shown over the board (the level-complete, daily and rate
   // panels): it scales with the bars and stands where the framing rests the panels.
   void setPanels(SceneObject& panels);
-  // The line said under the panels' resting place (built 600 reference units below it): it
-  // scales with the bars and stays that far below, or as far as the screen's height allows.
+  // The line said under the panels' resting place, as far below it as it was built: it scales
+  // with the bars and stays that far below, or as far as the screen's height allows.
   void setPrompt(SceneObject& prompt);
 
   void update() override;
@@ -41,6 +41,7 @@ class GameBars : public ComponentOf<GameBars> {
   };
   std::vector<Item> items_;
   ObjectRef panels_, prompt_;
+  float promptBelow_ = 0;  // reference units
   Vec2 centre_{}, panelsCentre_{};
   float scale_ = 0, halfHeight_ = 0;
 };

@@ -89,29 +89,28 @@ void AmbientOverlay::setPixelRatio(float ratio) {
   }
 }
 
-std::optional<RectPx> AmbientOverlay::take(RectPx changed, int width, int height) {
+bool AmbientOverlay::take(RectPx changed, int width, int height) {
   if (shown_) {
-    if (!inside(changed, area_)) return std::nullopt;
+    if (!inside(changed, area_)) return false;
     held_ = heldFrames_ == 0 ? changed : unite(held_, changed);
     if (++heldFrames_ == kSettleFrames) {
       const RectPx tight = placeOver(held_, width, height);
-      if (2 * tight.w * tight.h < area_.w * area_.h) return std::nullopt;
+      if (2 * tight.w * tight.h < area_.w * area_.h) return false;
     }
-    // The whole overlay, not just what changed: Chromium hands the compositor only the part of
-    // a canvas drawn on since its last frame, and where two of the overlay's frames came between
-    // two of the compositor's (a busy machine), the part only the earlier one changed was left
-    // showing its older picture.
-    return area_;
+    // The whole overlay is repainted, not just what changed: Chromium hands the compositor only
+    // the part of a canvas drawn on since its last frame, and where two of the overlay's frames
+    // came between two of the compositor's (a busy machine), the part only the earlier one
+    // changed was left showing its older picture.
+    return true;
   }
   const RectPx area = placeOver(changed, width, height);
   if (area.w <= 0 || area.h <= 0 || area.w * area.h > kMaxShare * float(width) * float(height))
-    return std::nullopt;
-  if (js_overlay_place(int(area.x), int(area.y), int(area.w), int(area.h)) != 1)
-    return std::nullopt;
+    return false;
+  if (js_overlay_place(int(area.x), int(area.y), int(area.w), int(area.h)) != 1) return false;
   area_ = area;
   heldFrames_ = 0;
   shown_ = true;
-  return area;
+  return true;
 }
 
 RectPx AmbientOverlay::placeOver(RectPx changed, int width, int height) const {

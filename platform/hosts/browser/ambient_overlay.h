@@ -6,13 +6,11 @@
 // canvas under it keeps the older picture, so the next repaint of the page also repaints the
 // overlay's area, and the overlay is hidden in the same task (no frame shows the two apart).
 //
-//   if (auto area = overlay.take(changed, width, height)) {
-//     presenter.repaint(overlay.begin(), {*area});  // drawn in page pixels, as on the page
+//   if (overlay.take(changed, width, height)) {
+//     presenter.repaint(overlay.begin(), {overlay.area()});  // in page pixels, as on the page
 //     overlay.end();
 //   }
 #pragma once
-#include <optional>
-
 #include "platform/draw/canvas.h"
 #include "platform/hosts/browser/canvas_2d.h"
 
@@ -20,13 +18,13 @@ namespace trigon::draw {
 
 class AmbientOverlay {
  public:
-  // Where to repaint on the overlay for a frame that changed `changed` (whole pixels) of a page
-  // of `width` x `height` pixels: the whole overlay while it covers `changed`. A hidden
-  // overlay is placed over it, a little larger, and repainted whole. None when a shown overlay
-  // does not cover it or it is too large for one: the page's canvas is then repainted (the
-  // overlay's area with it) and the overlay hidden; so too once a tighter overlay would hold all
-  // that changed on it over a while (the frame it was placed for changed more than the pulse).
-  std::optional<RectPx> take(RectPx changed, int width, int height);
+  // Whether a frame that changed `changed` (whole pixels) of a page of `width` x `height`
+  // pixels is repainted on the overlay, whole (`area`): while the overlay covers `changed`; a
+  // hidden overlay is placed over it, a little larger. Not when a shown overlay does not cover
+  // it or it is too large for one: the page's canvas is then repainted (the overlay's area with
+  // it) and the overlay hidden; so too once a tighter overlay would hold all that changed on it
+  // over a while (the frame it was placed for changed more than the pulse).
+  bool take(RectPx changed, int width, int height);
   // The page's device pixels per CSS pixel: the overlay's edges are kept where both meet.
   void setPixelRatio(float ratio);
   // Aims the drawing at the overlay (in the page's pixels), until `end`.

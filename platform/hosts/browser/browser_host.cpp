@@ -325,8 +325,8 @@ void BrowserHost::redraw() {
 
 void BrowserHost::present(const present::Repaint& repaint, bool ambient) {
   if (ambient && !repaint.whole) {
-    if (const auto area = overlay_.take(repaint.area, canvas_.width(), canvas_.height())) {
-      presenter_.repaint(overlay_.begin(), present::Repaint{*area, false});
+    if (overlay_.take(repaint.area, canvas_.width(), canvas_.height())) {
+      presenter_.repaint(overlay_.begin(), present::Repaint{overlay_.area(), false});
       overlay_.end();
       ++overlayRepaints_;
       return;
