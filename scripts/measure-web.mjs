@@ -3,7 +3,8 @@
 // throttling (a phone-class CPU) the medians of several cold loads of
 //   first frame          navigation to the first drawn frame
 //   menu idle            CPU of every Chromium process while the menu shows (its start control
-//                        pulses), and the page's main thread busy share
+//                        pulses), read once it has rested a few seconds, and the page's main
+//                        thread busy share
 //   muted idle           the same on the stage after the first touch muted the sound
 //   drag frame           the page's main-thread time per frame while a tile of level 96 is dragged
 // The main thread's figures come from traces (see tracedMainThread).
@@ -22,6 +23,10 @@ const site = process.argv[2] || "build-web/site";
 const runs = Number(process.argv[3] || process.env.RUNS || 5);
 const trigon = process.env.TRIGON || "build/trigon";
 const idleSeconds = 3;
+// The menu is read once it has rested this long: in the seconds after a load, V8 still compiles
+// the game's code in the background (a read 1 s after the menu shows is 2-3 points above one
+// 6 s after), which is the load's cost, not the resting menu's.
+const menuRestSeconds = 6;
 
 function sentBytes(file, accept) {
   for (const ext of accept) {
@@ -152,7 +157,7 @@ async function oneLoad(browser, url, rate) {
   out.firstFrame = await (await page.waitForFunction(() => window.Module && Module.firstFrameMs,
                                                      null, {timeout: 60000})).jsonValue();
   await player.until("the menu", (s) => s.screen === "Menu", 30);
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(menuRestSeconds * 1000);
   [out.menuIdle, out.menuMainIdle] = await cpuShare(browser, page, idleSeconds);
 
   // The first touch mutes; the stage then rests.
@@ -212,7 +217,7 @@ const {url, stop} = await serve(site);
 const browser = await launchChromium();
 const figures = [
   ["firstFrame", "first frame, cold", "ms"],
-  ["menuIdle", "menu idle, all Chromium processes", "% of a core"],
+  ["menuIdle", `menu idle after ${menuRestSeconds} s, all Chromium processes`, "% of a core"],
   ["menuMainIdle", "menu idle, the page's main thread busy", "%"],
   ["mutedIdle", "stage idle after the first touch, muted", "% of a core"],
   ["mutedMainIdle", "  the same, the page's main thread busy", "%"],
