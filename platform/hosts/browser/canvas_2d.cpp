@@ -55,38 +55,29 @@ EM_JS(int, js_layer_size, (int id, int w, int h), {
 EM_JS(void, js_layer_end, (int id), {
   const layer = Module.keptLayers[id];
   if (layer.image && layer.image.close) layer.image.close();
-  if (layer.cut && layer.cut.image) layer.cut.image.close();
-  layer.cut = null;
   layer.image = layer.canvas.transferToImageBitmap ? layer.canvas.transferToImageBitmap() : layer.canvas;
   Module.g2d = Module.targetG2d || Module.pageG2d;
 });
 
 // A plain copy: a kept layer starts with the opaque backdrop, so laying it over leaves exactly
-// its pixels. The same area asked for twice running (the ambient overlay's, in every frame of a
-// pulse) is cut out of the layer once and then laid down whole: Chromium draws a small picture
-// of its own in half the time it takes to draw that part of the page-sized one.
+// its pixels. Where the area lies on whole pixels, the layer is laid down whole under a clip to
+// it: Chromium draws a part of a picture by its own slower way (a tenth of a millisecond for the
+// menu pulse's overlay, about one for a carried tile's area, against a fiftieth for the whole
+// picture clipped), with the same pixels when nothing is scaled.
 EM_JS(void, js_layer_copy, (int id, float x, float y, float w, float h), {
   const layer = Module.keptLayers && Module.keptLayers[id];
   if (!layer || !layer.image) return;
-  const cut = layer.cut;
-  if (cut && cut.x === x && cut.y === y && cut.w === w && cut.h === h) {
-    if (!cut.image && typeof OffscreenCanvas === "function" && [x, y, w, h].every(Number.isInteger)) {
-      const c = new OffscreenCanvas(w, h);
-      const g = c.getContext("2d", {alpha: false});
-      if (g) {
-        g.drawImage(layer.image, x, y, w, h, 0, 0, w, h);
-        cut.image = c.transferToImageBitmap();
-      }
-    }
-    if (cut.image) {
-      Module.g2d.drawImage(cut.image, x, y);
-      return;
-    }
-  } else {
-    if (cut && cut.image) cut.image.close();
-    layer.cut = {x: x, y: y, w: w, h: h, image: null};
+  const g = Module.g2d;
+  if (![x, y, w, h].every(Number.isInteger)) {
+    g.drawImage(layer.image, x, y, w, h, x, y, w, h);
+    return;
   }
-  Module.g2d.drawImage(layer.image, x, y, w, h, x, y, w, h);
+  g.save();
+  g.beginPath();
+  g.rect(x, y, w, h);
+  g.clip();
+  g.drawImage(layer.image, 0, 0);
+  g.restore();
 });
 
 // An opaque colour is laid over (the same pixels on this opaque canvas as a copy): Chromium may
