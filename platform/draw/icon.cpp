@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/draw/point_scratch.h"
+
 namespace trigon::draw {
 
 Color tinted(Color base, float tint) {
@@ -15,7 +17,7 @@ Color tinted(Color base, float tint) {
 void drawIcon(Canvas& canvas, const Icon& icon, RectPx rect, Color color) {
   const float size = std::min(rect.w, rect.h);
   const Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
-  std::vector<Vec2> px;
+  std::vector<Vec2>& px = pointScratch(0);
   for (const IconPart& part : icon) {
     px.clear();
     for (const Vec2& p : part.points) px.push_back(centre + p * size);
