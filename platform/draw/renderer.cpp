@@ -50,14 +50,17 @@ void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> cl
              std::vector<Entry>& out, int& tree) {
   if (!o.shown()) return;
   const Affine2 world = o.worldMatrix();
+  // One look at each component: its drawables, and its first clip (which clips only while on).
+  const ClipRect* cr = nullptr;
+  bool clipSeen = false;
   for (auto& c : o.components()) {
-    if (auto* d = c->as<Drawable>(); d && d->enabled()) {
-      out.push_back({d, cam.of(d->layer) * world, clip, tree++});
+    if (auto* d = c->as<Drawable>()) {
+      if (d->enabled()) out.push_back({d, cam.of(d->layer) * world, clip, tree++});
+    } else if (!clipSeen) {
+      if (const ClipRect* k = c->as<ClipRect>()) clipSeen = true, cr = k->enabled() ? k : nullptr;
     }
   }
   std::optional<RectPx> inner = clip;
-  const ClipRect* cr = o.getComponent<ClipRect>();
-  if (cr && !cr->enabled()) cr = nullptr;
   if (cr) {
     Affine2 m = cam.of(cr->layer) * world;
     Vec2 a = m.apply({cr->center.x - cr->width / 2, cr->center.y - cr->height / 2});
@@ -75,7 +78,11 @@ void collect(const SceneObject& o, const ToPixels& cam, std::optional<RectPx> cl
 }  // namespace
 
 void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color clearColour) {
-  std::vector<Entry> entries;
+  // The entries' room is kept from frame to frame (taken, so a scene drawn from within a draw
+  // gets room of its own).
+  static thread_local std::vector<Entry> room;
+  std::vector<Entry> entries = std::move(room);
+  entries.clear();
   int tree = 0;
   const ToPixels toPixels(camera);
   for (SceneObject* r : scene.roots()) collect(*r, toPixels, std::nullopt, entries, tree);
@@ -115,6 +122,7 @@ void renderScene(const Scene& scene, const Camera& camera, Canvas& canvas, Color
   if (current) canvas.popClip();
   current.reset();
   endBackdrop();
+  room = std::move(entries);
 }
 
 }  // namespace trigon::draw
