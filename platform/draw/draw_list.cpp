@@ -7,15 +7,17 @@
 
 namespace trigon::draw {
 
-bool DrawList::Command::operator==(const Command& o) const {
-  return firstPoint == o.firstPoint && looksLike(o);
-}
-
 bool DrawList::Command::looksLike(const Command& o) const {
   return kind == o.kind && color == o.color && pointCount == o.pointCount && width == o.width &&
          closed == o.closed && style.sizePx == o.style.sizePx && style.color == o.style.color &&
-         style.align == o.style.align && style.bold == o.style.bold && text == o.text &&
+         style.align == o.style.align && style.bold == o.style.bold && charCount == o.charCount &&
          rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
+}
+
+bool DrawList::drawsAlike(const Command& a, const DrawList& o, const Command& b) const {
+  return a.looksLike(b) && textOf(a) == o.textOf(b) &&
+         std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
+                    o.points_.begin() + b.firstPoint);
 }
 
 void DrawList::reset(int width, int height) {
@@ -23,6 +25,7 @@ void DrawList::reset(int width, int height) {
   height_ = height;
   commands_.clear();
   points_.clear();
+  texts_.clear();
   backdropEnd_ = backdropPoints_ = 0;
 }
 
@@ -33,21 +36,23 @@ void DrawList::clear(Color c) {
 void DrawList::fillPolygon(std::span<const Vec2> points, Color c) {
   Command cmd{Kind::Fill, c, uint32_t(points_.size()), uint32_t(points.size())};
   points_.insert(points_.end(), points.begin(), points.end());
-  commands_.push_back(std::move(cmd));
+  commands_.push_back(cmd);
 }
 
 void DrawList::strokePolygon(std::span<const Vec2> points, Color c, float widthPx, bool closed) {
   Command cmd{Kind::Stroke, c, uint32_t(points_.size()), uint32_t(points.size()), widthPx, closed};
   points_.insert(points_.end(), points.begin(), points.end());
-  commands_.push_back(std::move(cmd));
+  commands_.push_back(cmd);
 }
 
 void DrawList::drawText(std::string_view utf8, Vec2 anchor, const TextStyle& style) {
   Command cmd{Kind::Text, style.color};
   cmd.style = style;
-  cmd.text = std::string(utf8);
+  cmd.firstChar = uint32_t(texts_.size());
+  cmd.charCount = uint32_t(utf8.size());
+  texts_.append(utf8);
   cmd.rect = {anchor.x, anchor.y, 0, 0};
-  commands_.push_back(std::move(cmd));
+  commands_.push_back(cmd);
 }
 
 Vec2 DrawList::measureText(std::string_view utf8, const TextStyle& style) {
@@ -58,7 +63,7 @@ Vec2 DrawList::measureText(std::string_view utf8, const TextStyle& style) {
 void DrawList::pushClip(RectPx r) {
   Command cmd{Kind::PushClip};
   cmd.rect = r;
-  commands_.push_back(std::move(cmd));
+  commands_.push_back(cmd);
 }
 
 void DrawList::popClip() {
@@ -83,7 +88,7 @@ void DrawList::replayCommand(Canvas& target, const Command& c) const {
       target.strokePolygon(pts, c.color, c.width, c.closed);
       break;
     case Kind::Text:
-      target.drawText(c.text, {c.rect.x, c.rect.y}, c.style);
+      target.drawText(textOf(c), {c.rect.x, c.rect.y}, c.style);
       break;
     case Kind::PushClip:
       target.pushClip(c.rect);
@@ -118,7 +123,11 @@ bool DrawList::sameBackdrop(const DrawList& o) const {
   return hasBackdrop() && width_ == o.width_ && height_ == o.height_ &&
          backdropEnd_ == o.backdropEnd_ && backdropPoints_ == o.backdropPoints_ &&
          std::equal(commands_.begin(), commands_.begin() + std::ptrdiff_t(backdropEnd_),
-                    o.commands_.begin()) &&
+                    o.commands_.begin(),
+                    [&](const Command& a, const Command& b) {
+                      return a.firstPoint == b.firstPoint && a.looksLike(b) &&
+                             textOf(a) == o.textOf(b);
+                    }) &&
          std::equal(points_.begin(), points_.begin() + std::ptrdiff_t(backdropPoints_),
                     o.points_.begin());
 }
@@ -256,7 +265,7 @@ RectPx DrawList::bounds(const Command& c) const {
       return {lo.x - m, lo.y - m, hi.x - lo.x + 2 * m, hi.y - lo.y + 2 * m};
     }
     case Kind::Text: {
-      const Vec2 size = const_cast<DrawList*>(this)->measureText(c.text, c.style);
+      const Vec2 size = const_cast<DrawList*>(this)->measureText(textOf(c), c.style);
       const float x = c.style.align == HAlign::Left    ? c.rect.x
                       : c.style.align == HAlign::Right ? c.rect.x - size.x
                                                        : c.rect.x - size.x / 2;
@@ -274,11 +283,7 @@ RectPx DrawList::bounds(const Command& c) const {
 }
 
 bool DrawList::drawsAlike(std::size_t i, const DrawList& o, std::size_t j) const {
-  const Command& a = commands_[i];
-  const Command& b = o.commands_[j];
-  return a.looksLike(b) &&
-         std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
-                    o.points_.begin() + b.firstPoint);
+  return drawsAlike(commands_[i], o, o.commands_[j]);
 }
 
 namespace {
@@ -362,8 +367,13 @@ std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after)
 }
 
 bool DrawList::operator==(const DrawList& o) const {
-  return width_ == o.width_ && height_ == o.height_ && commands_ == o.commands_ &&
-         points_ == o.points_;
+  auto same = [](const Command& a, const Command& b) {
+    return a.firstPoint == b.firstPoint && a.firstChar == b.firstChar && a.looksLike(b);
+  };
+  return width_ == o.width_ && height_ == o.height_ &&
+         std::equal(commands_.begin(), commands_.end(), o.commands_.begin(), o.commands_.end(),
+                    same) &&
+         points_ == o.points_ && texts_ == o.texts_;
 }
 
 }  // namespace trigon::draw

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/draw/canvas.h"
@@ -77,12 +78,19 @@ class DrawList : public Canvas {
     float width = 0;
     bool closed = false;
     TextStyle style{};
-    std::string text;
+    uint32_t firstChar = 0, charCount = 0;  // a text's bytes in texts_
     RectPx rect{};
-    bool operator==(const Command& o) const;
-    // Draws what `o` draws, wherever the points of each are stored.
+    // Draws what `o` draws but for the points and the text, which each list stores itself.
     bool looksLike(const Command& o) const;
   };
+  // A frame's commands are cleared, copied and compared by the hundred in each frame: none
+  // owns anything (its points and text lie in the list's buffers).
+  static_assert(std::is_trivially_copyable_v<Command>);
+  std::string_view textOf(const Command& c) const {
+    return {texts_.data() + c.firstChar, c.charCount};
+  }
+  // Whether `a` of this list draws what `b` of `o` does, wherever each stores its points.
+  bool drawsAlike(const Command& a, const DrawList& o, const Command& b) const;
   friend std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
   // The pixels a command may touch (anti-aliased edges and glyph overhangs included).
   RectPx bounds(const Command& c) const;
@@ -104,6 +112,7 @@ class DrawList : public Canvas {
   Canvas* measurer_;
   std::vector<Command> commands_;
   std::vector<Vec2> points_;
+  std::string texts_;  // the texts' bytes, one after another: a command holds no string
   std::size_t backdropEnd_ = 0, backdropPoints_ = 0;  // commands and points of the backdrop
 };
 

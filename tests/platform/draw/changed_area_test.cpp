@@ -21,7 +21,9 @@ struct Frame {
   // A held tile's preview: a cell below the button, and its outline in a clip of its own over
   // the button.
   bool preview = false;
-  bool wipe = false;  // a clear in the middle of the frame
+  bool wipe = false;   // a clear in the middle of the frame
+  bool badge = false;  // a small text shown before all the others
+  const char* word = "Play";
 };
 
 // A small menu: a background, a tilted shape, a caption, a pulsing button with its text, and
@@ -35,12 +37,13 @@ void draw(DrawList& list, const Frame& f) {
   const std::array<Vec2, 3> cell{{{60, 280}, {75, 250}, {90, 280}}};
   if (f.preview) list.fillPolygon(cell, Color::rgb(0xffffff).withAlpha(0.3f));
   if (f.wipe) list.clear(Color::rgb(0x1b2440));
+  if (f.badge) list.drawText("New", {170, 250}, TextStyle{12, Color::rgb(0xffffff)});
   list.drawText("Trigon", {100, 120}, TextStyle{28, Color::rgb(0xffffff), HAlign::Center, true});
   const float hw = 60 * f.buttonScale, hh = 20 * f.buttonScale;
   const std::array<Vec2, 4> button{
       {{100 - hw, 220 - hh}, {100 + hw, 220 - hh}, {100 + hw, 220 + hh}, {100 - hw, 220 + hh}}};
   list.fillPolygon(button, Color::rgb(0xf0b030));
-  list.drawText("Play", {100, 220}, TextStyle{22 * f.buttonScale, Color::rgb(0x202030)});
+  list.drawText(f.word, {100, 220}, TextStyle{22 * f.buttonScale, Color::rgb(0x202030)});
   if (f.preview) {
     list.pushClip({0, 200, kW, 40});
     const std::array<Vec2, 3> outline{{{60, 235}, {80, 195}, {100, 235}}};
@@ -90,6 +93,9 @@ TEST_F(ChangedArea, OnlyWhatMovedShowedOrWentIsRepaintedAndTheResultIsThatOfAWho
        {1.0f},
        {1.06f, hint, false, true}},
       {"the preview goes as the button shrinks", {1.0f, hint, true, true}, {0.97f, hint, true}},
+      // The texts after a new one are stored further on, and still draw as before.
+      {"a badge shows before the other texts", {}, {1.0f, hint, false, false, false, true}},
+      {"the button's word changes", {}, {1.0f, hint, false, false, false, false, "Stop"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
