@@ -82,6 +82,7 @@ void Scene::adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
 
 void Scene::linkParent(SceneObject& object, SceneObject* parent) {
   object.parent_ = parent;
+  object.transformChanged(false);
   if (parent)
     parent->children_.push_back(&object);
   else
@@ -92,14 +93,15 @@ void Scene::unlinkParent(SceneObject& object) {
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   list.erase(std::remove(list.begin(), list.end(), &object), list.end());
   object.parent_ = nullptr;
+  object.transformChanged(false);
 }
 
 std::unique_ptr<SceneObject> Scene::copyTree(const SceneObject& original,
                                              std::vector<Component*>& made) {
   auto copy = std::make_unique<SceneObject>(*this, original.name_);
-  copy->localPosition_ = original.localPosition_;
-  copy->localRotation_ = original.localRotation_;
-  copy->localScale_ = original.localScale_;
+  copy->setLocalPosition(original.localPosition_);
+  copy->setLocalRotation(original.localRotation_);
+  copy->setLocalScale(original.localScale_);
   copy->active_ = original.active_;
   for (auto& c : original.components_) {
     std::unique_ptr<Component> cc = c->clone();

@@ -74,6 +74,10 @@ class Scene {
   // Keeps `object` (a root) through later scene loads.
   void surviveLoads(SceneObject& object);
   int objectCount() const { return int(objects_.size()); }
+  // Moves on at every change of an object's local transform or parent: what the objects'
+  // kept matrices and the contact shapes' synced transforms are dated by.
+  uint64_t transformClock() const { return transformClock_; }
+  uint64_t tickTransforms() { return ++transformClock_; }
 
   // Engine-side lifecycle, in frame order. beginFrame sets the clock that routines and
   // delayed calls started during this frame count from.
@@ -159,6 +163,7 @@ class Scene {
   std::vector<uint64_t> pendingComponents_;
   std::vector<RoutineEntry> routines_;
   bool building_ = false;
+  uint64_t transformClock_ = 1;
   double now_ = 0;
   uint64_t frame_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/registry.h"
 #include "platform/scene/scene.h"
@@ -9,7 +10,42 @@
 namespace trigon {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), serial_(scene.registry().add(this)) {}
+    : scene_(&scene),
+      name_(std::move(name)),
+      serial_(scene.registry().add(this)),
+      changedAt_(scene.tickTransforms()) {}
+
+namespace {
+// Bit for bit, so that a value written again leaves the kept matrices alone while a -0 for a 0
+// still counts as a change.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void SceneObject::transformChanged(bool localToo) {
+  if (localToo) localKnown_ = false;
+  changedAt_ = scene_->tickTransforms();
+}
+
+void SceneObject::setLocalPosition(Vec3 p) {
+  if (sameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  transformChanged();
+}
+
+void SceneObject::setLocalRotation(float degrees) {
+  if (sameBits(degrees, localRotation_)) return;
+  localRotation_ = degrees;
+  transformChanged();
+}
+
+void SceneObject::setLocalScale(Vec3 s) {
+  if (sameBits(s, localScale_)) return;
+  localScale_ = s;
+  transformChanged();
+}
 
 SceneObject::~SceneObject() {
   Registry& ids = scene_->registry();
@@ -52,10 +88,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
   if (keepWorld) {
     // Rotation and scale are carried additively and by ratio, so that a tile moved between
     // unrotated containers keeps its angles exactly.
-    localRotation_ = worldRot - (parent ? parent->rotation() : 0.0f);
+    setLocalRotation(worldRot - (parent ? parent->rotation() : 0.0f));
     Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                   localScale_.z};
+    setLocalScale(
+        {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0, localScale_.z});
     setPosition(worldPos);
   }
   refreshShown(true);
@@ -71,12 +107,27 @@ Vec2 SceneObject::lossyScale() const {
 }
 
 Affine2 SceneObject::localMatrix() const {
-  return Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+  if (!localKnown_) {
+    local_ = Affine2::trs(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    localKnown_ = true;
+  }
+  return local_;
+}
+
+bool SceneObject::movedSince(uint64_t clock) const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->changedAt_ > clock) return true;
+  return false;
 }
 
 Affine2 SceneObject::worldMatrix() const {
+  if (worldAt_ != 0 && !movedSince(worldAt_)) return world_;
+  // Multiplied from the object up, as always: a kept parent's world matrix times this local
+  // one would round differently.
   Affine2 m = localMatrix();
   for (const SceneObject* o = parent_; o; o = o->parent_) m = o->localMatrix() * m;
+  world_ = m;
+  worldAt_ = scene_->transformClock();
   return m;
 }
 
@@ -89,11 +140,11 @@ Vec3 SceneObject::position() const {
 
 void SceneObject::setPosition(Vec3 world) {
   if (!parent_) {
-    localPosition_ = world;
+    setLocalPosition(world);
     return;
   }
   Vec2 local = parent_->worldMatrix().inverse().apply(world.xy());
-  localPosition_ = {local.x, local.y, world.z - parent_->position().z};
+  setLocalPosition({local.x, local.y, world.z - parent_->position().z});
 }
 
 float SceneObject::rotation() const {

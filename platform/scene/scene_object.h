@@ -39,13 +39,18 @@ class SceneObject {
 
   // Local transform: position, rotation about the view axis in degrees, scale.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
+  // Both are kept once worked out, until the object's own transform or that of an ancestor
+  // (or the chain of parents itself) changes: every such change goes through a setter here or
+  // through the scene's parent links, and moves the scene's transform clock on.
   Affine2 localMatrix() const;
   Affine2 worldMatrix() const;
+  // Whether the world transform may differ from what it was at transform clock `clock`.
+  bool movedSince(uint64_t clock) const;
   Vec3 position() const;
   void setPosition(Vec3 world);
   float rotation() const;   // world rotation in degrees
@@ -113,6 +118,8 @@ class SceneObject {
   void attach(std::unique_ptr<Component> c);
   void refreshShown(bool notify);
   void markTemplate();
+  // The local transform (or, with localToo false, only the chain of parents) changed.
+  void transformChanged(bool localToo = true);
 
   Scene* scene_;
   std::string name_;
@@ -123,6 +130,13 @@ class SceneObject {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  // The scene's transform clock at the last change of the local transform or the parent.
+  uint64_t changedAt_;
+  // The matrices as last worked out: the world one at clock worldAt_ (0: never).
+  mutable Affine2 local_{};
+  mutable Affine2 world_{};
+  mutable uint64_t worldAt_ = 0;
+  mutable bool localKnown_ = false;
   bool active_ = true;
   bool shown_ = true;
   bool template_ = false;

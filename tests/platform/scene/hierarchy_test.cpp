@@ -1,6 +1,9 @@
 // Scene object hierarchy: transforms, re-parenting, copies of templates and component lookup.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/draw/picture.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
@@ -60,6 +63,79 @@ TEST_F(Hierarchy, ReparentingKeepsTheWorldPlaceOrTheLocalValuesAsAsked) {
   EXPECT_NEAR(tile.localPosition().x, -4, kTol);
   EXPECT_EQ(from.childCount(), 1);
   EXPECT_EQ(to.childCount(), 0);
+}
+
+// The world matrix worked out afresh from every local value up the chain.
+Affine2 fromScratch(const SceneObject& o) {
+  Affine2 m{};
+  for (const SceneObject* x = &o; x; x = x->parent())
+    m = Affine2::trs(x->localPosition().xy(), x->localRotation(),
+                     {x->localScale().x, x->localScale().y}) *
+        m;
+  return m;
+}
+
+void expectSameMatrix(const Affine2& got, const Affine2& want) {
+  EXPECT_EQ(got.a, want.a);
+  EXPECT_EQ(got.b, want.b);
+  EXPECT_EQ(got.c, want.c);
+  EXPECT_EQ(got.d, want.d);
+  EXPECT_EQ(got.tx, want.tx);
+  EXPECT_EQ(got.ty, want.ty);
+}
+
+// Matrices are kept once read: each way a cell's chain can change, made after its matrix was
+// read, must show in the next read, bit for bit what a fresh reckoning gives.
+TEST_F(Hierarchy, AKeptWorldMatrixFollowsEveryChangeUpItsChain) {
+  struct Case {
+    const char* change;
+    std::function<void(SceneObject& board, SceneObject& tile, SceneObject& cell, SceneObject& tray)>
+        apply;
+  };
+  const std::vector<Case> cases = {
+      {"the board moves",
+       [](auto& board, auto&, auto&, auto&) {
+         board.setLocalPosition({3, -1, 0});
+       }},
+      {"the board turns", [](auto& board, auto&, auto&, auto&) { board.setLocalRotation(30); }},
+      {"the board grows",
+       [](auto& board, auto&, auto&, auto&) {
+         board.setLocalScale({1.5f, 0.5f, 1});
+       }},
+      {"the tile is placed in world units",
+       [](auto&, auto& tile, auto&, auto&) {
+         tile.setPosition({0.25f, 4, 0});
+       }},
+      {"the cell turns", [](auto&, auto&, auto& cell, auto&) { cell.setLocalRotation(-60); }},
+      {"the tile goes to the tray, keeping its place",
+       [](auto&, auto& tile, auto&, auto& tray) { tile.setParent(&tray, true); }},
+      {"the tile goes to the tray, keeping its local values",
+       [](auto&, auto& tile, auto&, auto& tray) { tile.setParent(&tray, false); }},
+      {"the tile becomes a root",
+       [](auto&, auto& tile, auto&, auto&) { tile.setParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto& board = scene().create("board");
+    board.setLocalPosition({-1, 2, 0});
+    board.setLocalScale({0.8f, 0.8f, 1});
+    auto& tray = scene().create("tray");
+    tray.setLocalPosition({2, -5, 0});
+    tray.setLocalScale({0.6f, 0.6f, 1});
+    auto& tile = scene().create("tile", &board);
+    tile.setLocalPosition({0.5f, 0.3f, 0});
+    auto& cell = scene().create("cell", &tile);
+    cell.setLocalPosition({0.3f, 0.17f, 0});
+    cell.setLocalRotation(180);
+    expectSameMatrix(cell.worldMatrix(), fromScratch(cell));
+    const uint64_t read = scene().transformClock();
+    EXPECT_FALSE(cell.movedSince(read));
+
+    c.apply(board, tile, cell, tray);
+    EXPECT_TRUE(cell.movedSince(read));
+    expectSameMatrix(cell.worldMatrix(), fromScratch(cell));
+    expectSameMatrix(tile.worldMatrix(), fromScratch(tile));
+  }
 }
 
 TEST_F(Hierarchy, ShownMeansActiveThroughAllParents) {
