@@ -22,6 +22,7 @@ Engine& Component::engine() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && object_) scene().noteMayStart();
   if (!awoken_ || destroying_ || !object_ || !object_->shown()) return;
   scene().guard(object_, on ? "enable" : "disable", [&] {
     if (on)

@@ -139,6 +139,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
     if (c->object_->shown_ && c->enabled_ && !c->destroying_)
       guardCall(*c, "enable", [c] { c->onEnable(); });
   toStart_.insert(toStart_.end(), made.begin(), made.end());
+  mayStart_ = true;
   return ref;
 }
 
@@ -151,6 +152,7 @@ void Scene::onComponentAttached(Component& c) {
   awakeComponent(c);
   if (c.object_->shown_ && c.enabled_) guardCall(c, "enable", [&c] { c.onEnable(); });
   toStart_.push_back(&c);
+  mayStart_ = true;
 }
 
 void Scene::awakeComponent(Component& c) {
@@ -176,6 +178,7 @@ void Scene::endBuild() {
         !c->destroying_)
       guardCall(*c, "enable", [c] { c->onEnable(); });
   toStart_.insert(toStart_.end(), built.begin(), built.end());
+  mayStart_ = true;
 }
 
 void Scene::notifyShown(SceneObject& o, bool shown) {
@@ -194,13 +197,17 @@ void Scene::notifyShown(SceneObject& o, bool shown) {
 }
 
 bool Scene::hasPendingStarts() const {
-  return std::any_of(toStart_.begin(), toStart_.end(), [](const Component* c) {
+  if (!mayStart_) return false;
+  mayStart_ = std::any_of(toStart_.begin(), toStart_.end(), [](const Component* c) {
     return !c->started_ && !c->destroying_ && c->enabled_ && c->object_->shown_;
   });
+  return mayStart_;
 }
 
 void Scene::runStarts() {
-  if (toStart_.empty()) return;
+  if (toStart_.empty() || !mayStart_) return;
+  // Cleared before the calls: a start that shows or adds components sets it again.
+  mayStart_ = false;
   // Filtered in place into a kept buffer: components of hidden objects wait here frame after
   // frame, and that must cost no allocation.
   ready_.clear();

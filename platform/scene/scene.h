@@ -99,6 +99,8 @@ class Scene {
   double nextRoutineWake() const;
   // A shown component waits for its start call (those of hidden objects wait until shown).
   bool hasPendingStarts() const;
+  // A waiting component may be ready to start: its object was shown or it was switched on.
+  void noteMayStart() { mayStart_ = true; }
 
   // Runs `fn` inside the call boundary: an error is logged with the object and the operation,
   // and the frame goes on. Returns false when it failed.
@@ -163,6 +165,10 @@ class Scene {
   std::vector<uint64_t> pendingComponents_;
   std::vector<RoutineEntry> routines_;
   bool building_ = false;
+  // False only while no component waiting in toStart_ is ready to start: every way one becomes
+  // ready (added, shown, switched on) sets it, so the waiting ones are not looked over in every
+  // frame (a game screen keeps a thousand of them in its hidden screens).
+  mutable bool mayStart_ = false;
   uint64_t transformClock_ = 1;
   double now_ = 0;
   uint64_t frame_ = 0;

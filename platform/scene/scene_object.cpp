@@ -165,6 +165,7 @@ void SceneObject::refreshShown(bool notify) {
     return;
   }
   shown_ = now;
+  if (now) scene_->noteMayStart();
   if (notify) scene_->notifyShown(*this, now);
   // A copy: the enable and disable calls may add children here.
   const std::vector<SceneObject*> kids = children_;

@@ -77,6 +77,64 @@ TEST_F(SceneLifecycle, HiddenObjectsNeitherStartNorStepUntilShown) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"awake c", "enable c", "start c", "update c"}));
 }
 
+// Runs `then` from its start call.
+class OnStart : public ComponentOf<OnStart> {
+ public:
+  TRIGON_COMPONENT(OnStart)
+  explicit OnStart(std::function<void()> then = {}) : then(std::move(then)) {}
+  void start() override {
+    if (then) then();
+  }
+  std::function<void()> then;
+};
+
+// The scene looks over its waiting components only after something may have made one ready:
+// each way one becomes ready must bring its start in the next frame, and the engine must hear
+// that a start waits (it asks the host for that frame on it).
+TEST_F(SceneLifecycle, AWaitingComponentStartsOnceAnyChangeMakesItReady) {
+  struct Case {
+    const char* change;
+    bool underHidden, switchedOff;
+    std::function<void(SceneObject& hidden, SceneObject& shown, Recorder& c)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"its parent is shown", true, false,
+       [](auto& hidden, auto&, auto&) { hidden.setActive(true); }},
+      {"it is moved under a shown parent", true, false,
+       [](auto&, auto& shown, auto& c) { c.object().setParent(&shown); }},
+      {"it is switched on", false, true, [](auto&, auto&, auto& c) { c.setEnabled(true); }},
+      // The start that shows it runs after the frame's waiting ones were looked over.
+      {"another's start shows its parent", true, false,
+       [this](auto& hidden, auto& shown, auto&) {
+         shown.template addComponent<OnStart>([&hidden] { hidden.setActive(true); });
+         frames(1);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    ObjectRef hidden, shown;
+    Recorder* c = nullptr;
+    load([&](Scene& s) {
+      hidden = &s.create("hidden");
+      hidden->setActive(false);
+      shown = &s.create("shown");
+      c = &s.create("child", k.underHidden ? hidden.get() : shown.get())
+               .addComponent<Recorder>("c");
+      if (k.switchedOff) c->setEnabled(false);
+    });
+    frames(2);
+    gCalls.clear();
+    EXPECT_FALSE(scene().hasPendingStarts());
+
+    k.apply(*hidden, *shown, *c);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "start c"), 0);
+    EXPECT_TRUE(scene().hasPendingStarts());
+    frames(1);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "start c"), 1);
+    EXPECT_FALSE(scene().hasPendingStarts());
+  }
+}
+
 TEST_F(SceneLifecycle, RemovalTakesEffectAtTheEndOfTheFrame) {
   ObjectRef parent;
   ObjectRef child;
