@@ -36,7 +36,9 @@ class Component {
   virtual void awake() {}
   // Called before the component's first per-frame step, in the first frame its object is shown.
   virtual void start() {}
-  virtual void update() {}
+  // The per-frame step. A component that does not override it is left out of the frame's
+  // pass after its first call (it tells the scene so by reaching this one).
+  virtual void update() { updatesNothing_ = true; }
   // The object became shown (active through all parents) or stopped being shown.
   virtual void onEnable() {}
   virtual void onDisable() {}
@@ -102,6 +104,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroying_ = false;
+  bool updatesNothing_ = false;
 };
 
 // A component type that others derive from (an abstract one): the lookup finds its

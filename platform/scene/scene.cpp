@@ -227,11 +227,16 @@ void Scene::runStarts() {
 
 void Scene::runUpdates() {
   const size_t n = live_.size();
+  bool idle = false;
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
     if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->object_->shown_) continue;
     guardCall(*c, "update", [c] { c->update(); });
+    idle = idle || c->updatesNothing_;
   }
+  // Most components (pictures, labels, contact shapes) have no step of their own: once one is
+  // known for that, later passes skip it, and the others keep their order.
+  if (idle) std::erase_if(live_, [](const Component* c) { return c && c->updatesNothing_; });
 }
 
 void Scene::startRoutine(Component& owner, Routine routine) {

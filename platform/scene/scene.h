@@ -157,6 +157,7 @@ class Scene {
   Registry registry_;
   std::unordered_map<uint64_t, std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
+  // The components whose per-frame step is run, in the order they were made.
   std::vector<Component*> live_;
   std::vector<Component*> toStart_;
   std::vector<Component*> ready_;  // runStarts' buffer
