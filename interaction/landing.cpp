@@ -56,22 +56,35 @@ LandingCheck checkLanding(const SceneObject& tile, const SceneObject& board,
   if (!reference) return check;
   const Vec2 from = reference->position().xy();
 
+  // The board's cells, each looked up and placed once: a carried tile is checked in every
+  // frame, and every cell of it is compared with every board cell.
+  struct BoardCell {
+    const SceneObject* cell;
+    Vec2 at;
+    float orientation;
+  };
+  std::vector<BoardCell> cells;
+  cells.reserve(board.children().size());
+  for (const SceneObject* cell : board.children())
+    if (isBoardCell(*cell))
+      cells.push_back({cell, cell->position().xy(), normalised(cell->localRotation())});
+
   // The nearest board cell of the reference cell's orientation within reach.
-  const SceneObject* nearest = nullptr;
+  const float orientation = normalised(reference->localRotation());
+  const BoardCell* nearest = nullptr;
   float best = snapDistance * snapDistance;
-  for (const SceneObject* cell : board.children()) {
-    if (!isBoardCell(*cell) || !sameOrientation(cell->localRotation(), reference->localRotation()))
-      continue;
-    const float d = distanceSquared(cell->position().xy(), from);
+  for (const BoardCell& b : cells) {
+    if (b.orientation != orientation) continue;
+    const float d = distanceSquared(b.at, from);
     if (d <= best) {
       best = d;
-      nearest = cell;
+      nearest = &b;
     }
   }
   if (!nearest) return check;
-  const Vec2 center = nearest->position().xy();
+  const Vec2 center = nearest->at;
   const Vec2 shift = center - from;
-  check.place = Landing{ObjectRef(nearest), center};
+  check.place = Landing{ObjectRef(nearest->cell), center};
   check.shift = shift;
 
   std::vector<Vec2> covered;
@@ -83,9 +96,9 @@ LandingCheck checkLanding(const SceneObject& tile, const SceneObject& board,
   for (const SceneObject* cell : tile.children()) {
     const Vec2 at = cell->position().xy() + shift;
     bool fits = false;
-    for (const SceneObject* b : board.children()) {
-      if (isBoardCell(*b) && distanceSquared(b->position().xy(), at) < same) {
-        fits = sameOrientation(b->localRotation(), cell->localRotation());
+    for (const BoardCell& b : cells) {
+      if (distanceSquared(b.at, at) < same) {
+        fits = b.orientation == normalised(cell->localRotation());
         break;
       }
     }
