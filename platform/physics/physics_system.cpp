@@ -24,19 +24,29 @@ void forward(Collider& self, Collider& other, const char* what, Fn fn) {
 
 Collider* PhysicsSystem::collider(uint64_t serial) const {
   auto it = colliders_.find(serial);
-  return it == colliders_.end() ? nullptr : it->second;
+  return it == colliders_.end() ? nullptr : it->second.collider;
+}
+
+void PhysicsSystem::handOver(Shape& shape) {
+  const SceneObject& o = shape.collider->object();
+  world_.setTransform(shape.collider->shapeId(), o.worldMatrix());
+  shape.syncedAt = o.scene().transformClock();
 }
 
 collide::ShapeId PhysicsSystem::add(Collider& c) {
-  colliders_[c.serial()] = &c;
+  Shape& shape = colliders_[c.serial()] = {&c, 0};
   collide::ShapeId id = world_.create(c.localGeometry(), c.serial(), c.object().serial());
   world_.setEnabled(id, false, *this);
   world_.setTransform(id, c.object().worldMatrix());
+  shape.syncedAt = c.object().scene().transformClock();
   return id;
 }
 
 void PhysicsSystem::setEnabled(Collider& c, bool on) {
-  if (on) world_.setTransform(c.shapeId(), c.object().worldMatrix());
+  if (on) {
+    auto it = colliders_.find(c.serial());
+    if (it != colliders_.end()) handOver(it->second);
+  }
   world_.setEnabled(c.shapeId(), on, *this);
 }
 
@@ -46,8 +56,12 @@ void PhysicsSystem::remove(Collider& c) {
 }
 
 void PhysicsSystem::syncTransforms() {
-  for (auto& [serial, c] : colliders_)
-    if (world_.enabled(c->shapeId())) world_.setTransform(c->shapeId(), c->object().worldMatrix());
+  // A shape whose object did not move since has the transform the world was given then: most
+  // of a board's shapes stand still while one tile is dragged.
+  for (auto& [serial, shape] : colliders_)
+    if (shape.collider->object().movedSince(shape.syncedAt) &&
+        world_.enabled(shape.collider->shapeId()))
+      handOver(shape);
 }
 
 void PhysicsSystem::step() {

@@ -36,10 +36,18 @@ class PhysicsSystem : public collide::ContactListener {
   void stopped(uint64_t a, uint64_t b) override;
 
  private:
+  // Hands the world the transform of every enabled shape whose object moved since it was last
+  // handed one.
   void syncTransforms();
   Collider* collider(uint64_t serial) const;
+  struct Shape {
+    Collider* collider;
+    // The scene's transform clock when the world was last given this shape's transform.
+    uint64_t syncedAt;
+  };
+  void handOver(Shape& shape);
   collide::World world_;
-  std::unordered_map<uint64_t, Collider*> colliders_;
+  std::unordered_map<uint64_t, Shape> colliders_;
   std::vector<uint64_t> hits_;
   DrawnAbove drawnAbove_;
 };

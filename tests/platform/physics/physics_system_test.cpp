@@ -104,6 +104,70 @@ TEST_F(ColliderReports, AReportThatSwitchesThePartnerOffEndsTheContactForBothSid
   EXPECT_EQ(count("stay b<-a"), 0) << "b heard the contact go on after it ended";
 }
 
+class ShapePlaces : public testing::EngineFixture {};
+
+// The world is handed only the transforms of shapes whose objects moved since it was last
+// given theirs: every way a shape comes to stand elsewhere must reach it, both for queries and
+// for the contacts of the next step.
+TEST_F(ShapePlaces, AShapeFollowsItsObjectHoweverItCameToMove) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& holder, SceneObject& shape, SceneObject& far)> move;
+  };
+  const std::vector<Case> cases = {
+      {"it moves",
+       [](SceneObject&, SceneObject& shape, SceneObject&) {
+         shape.setLocalPosition({5, 0, 0});
+       }},
+      {"its parent moves",
+       [](SceneObject& holder, SceneObject&, SceneObject&) {
+         holder.setLocalPosition({5, 0, 0});
+       }},
+      {"it goes under a parent that stands there",
+       [](SceneObject&, SceneObject& shape, SceneObject& far) { shape.setParent(&far, false); }},
+      {"it moves while switched off, then is switched on",
+       [](SceneObject&, SceneObject& shape, SceneObject&) {
+         Collider& c = *shape.getComponent<Collider>();
+         c.setEnabled(false);
+         shape.setLocalPosition({5, 0, 0});
+         c.setEnabled(true);
+       }},
+      {"its parent moves while hidden, then is shown",
+       [](SceneObject& holder, SceneObject&, SceneObject&) {
+         holder.setActive(false);
+         holder.setLocalPosition({5, 0, 0});
+         holder.setActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject *holder = nullptr, *shape = nullptr, *far = nullptr, *there = nullptr;
+    load([&](Scene& s) {
+      holder = &s.create("holder");
+      shape = &s.create("shape", holder);
+      far = &s.create("far");
+      far->setLocalPosition({5, 0, 0});
+      there = &s.create("there");
+      there->setLocalPosition({5, 0.8f, 0});
+      for (SceneObject* o : {shape, there}) {
+        o->addComponent<CircleCollider>(Vec2{}, 0.5f);
+        o->addComponent<Listener>();
+      }
+    });
+    gReports.clear();  // the last case's shapes leaving with its scene
+    frames(2);
+    ASSERT_EQ(engine.physics().pointQuery({5, -0.2f}), nullptr);
+    ASSERT_TRUE(gReports.empty());
+
+    c.move(*holder, *shape, *far);
+    const Collider* found = engine.physics().pointQuery({5, -0.2f});
+    EXPECT_EQ(found, shape->getComponent<Collider>());
+    EXPECT_EQ(engine.physics().pointQuery({0, -0.2f}), nullptr);
+    frames(1);
+    EXPECT_EQ(std::count(gReports.begin(), gReports.end(), "stay shape<-there"), 1);
+  }
+}
+
 // The press goes to the shape drawn on top, whatever the order the objects were made in.
 TEST(PointQuery, TakesTheShapeDrawnOnTop) {
   struct Case {
