@@ -105,6 +105,8 @@ class Component {
   bool started_ = false;
   bool destroying_ = false;
   bool updatesNothing_ = false;
+  // Its place in the order the scene's components were made: the order of the step pass.
+  uint64_t made_ = 0;
 };
 
 // A component type that others derive from (an abstract one): the lookup finds its

@@ -129,7 +129,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
     for (SceneObject* ch : o.children_) settle(*ch);
   };
   settle(ref);
-  for (Component* c : made) live_.push_back(c);
+  for (Component* c : made) c->made_ = ++madeCount_;
   if (building_) {
     builtDuringBuild_.insert(builtDuringBuild_.end(), made.begin(), made.end());
     return ref;
@@ -144,7 +144,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
 }
 
 void Scene::onComponentAttached(Component& c) {
-  live_.push_back(&c);
+  c.made_ = ++madeCount_;
   if (building_) {
     builtDuringBuild_.push_back(&c);
     return;
@@ -221,6 +221,11 @@ void Scene::runStarts() {
   for (Component* c : ready_) {
     if (c->destroying_ || registry::component(c->serial_) != c) continue;
     c->started_ = true;
+    // Stepped from now on, in the order the components were made.
+    live_.insert(std::upper_bound(
+                     live_.begin(), live_.end(), c,
+                     [](const Component* a, const Component* b) { return a->made_ < b->made_; }),
+                 c);
     guardCall(*c, "start", [c] { c->start(); });
   }
 }
@@ -230,13 +235,13 @@ void Scene::runUpdates() {
   bool idle = false;
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->object_->shown_) continue;
+    if (!c->enabled_ || c->destroying_ || !c->object_->shown_) continue;
     guardCall(*c, "update", [c] { c->update(); });
     idle = idle || c->updatesNothing_;
   }
   // Most components (pictures, labels, contact shapes) have no step of their own: once one is
   // known for that, later passes skip it, and the others keep their order.
-  if (idle) std::erase_if(live_, [](const Component* c) { return c && c->updatesNothing_; });
+  if (idle) std::erase_if(live_, [](const Component* c) { return c->updatesNothing_; });
 }
 
 void Scene::startRoutine(Component& owner, Routine routine) {

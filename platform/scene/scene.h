@@ -157,8 +157,10 @@ class Scene {
   Registry registry_;
   std::unordered_map<uint64_t, std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
-  // The components whose per-frame step is run, in the order they were made.
+  // The started components whose per-frame step is run, in the order they were made (the
+  // hidden screens' components that never started are not looked at in every frame).
   std::vector<Component*> live_;
+  uint64_t madeCount_ = 0;
   std::vector<Component*> toStart_;
   std::vector<Component*> ready_;  // runStarts' buffer
   std::vector<Component*> builtDuringBuild_;
