@@ -105,6 +105,7 @@ class Component {
   bool started_ = false;
   bool destroying_ = false;
   bool updatesNothing_ = false;
+  bool gone_ = false;  // freed with its object at the end of this removal
   // Its place in the order the scene's components were made: the order of the step pass.
   uint64_t made_ = 0;
 };

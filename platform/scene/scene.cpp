@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
 
 #include "platform/log/log.h"
 #include "platform/math/stable_sort_by_key.h"
@@ -124,11 +123,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, SceneObject* parent
   SceneObject& ref = *copy;
   adopt(std::move(copy), parent);
   // Shown flags of the new subtree, computed without calls; the calls follow below.
-  std::function<void(SceneObject&)> settle = [&](SceneObject& o) {
-    o.shown_ = o.active_ && (o.parent_ ? o.parent_->shown_ : true);
-    for (SceneObject* ch : o.children_) settle(*ch);
-  };
-  settle(ref);
+  settleShown(ref);
   for (Component* c : made) c->made_ = ++madeCount_;
   if (building_) {
     builtDuringBuild_.insert(builtDuringBuild_.end(), made.begin(), made.end());
@@ -222,10 +217,9 @@ void Scene::runStarts() {
     if (c->destroying_ || registry::component(c->serial_) != c) continue;
     c->started_ = true;
     // Stepped from now on, in the order the components were made.
-    live_.insert(std::upper_bound(
-                     live_.begin(), live_.end(), c,
-                     [](const Component* a, const Component* b) { return a->made_ < b->made_; }),
-                 c);
+    live_.push_back(c);
+    for (size_t k = live_.size() - 1; k > 0 && live_[k - 1]->made_ > c->made_; --k)
+      std::swap(live_[k - 1], live_[k]);
     guardCall(*c, "start", [c] { c->start(); });
   }
 }
@@ -241,7 +235,11 @@ void Scene::runUpdates() {
   }
   // Most components (pictures, labels, contact shapes) have no step of their own: once one is
   // known for that, later passes skip it, and the others keep their order.
-  if (idle) std::erase_if(live_, [](const Component* c) { return c->updatesNothing_; });
+  if (!idle) return;
+  size_t kept = 0;
+  for (Component* c : live_)
+    if (!c->updatesNothing_) live_[kept++] = c;
+  while (live_.size() > kept) live_.pop_back();
 }
 
 void Scene::startRoutine(Component& owner, Routine routine) {
@@ -295,14 +293,20 @@ void Scene::advanceRoutines() {
   std::erase_if(routines_, [](const RoutineEntry& e) { return e.owner == 0; });
 }
 
+void Scene::settleShown(SceneObject& o) {
+  o.shown_ = o.active_ && (o.parent_ ? o.parent_->shown_ : true);
+  for (SceneObject* ch : o.children_) settleShown(*ch);
+}
+
+void Scene::markDestroying(SceneObject& o) {
+  o.destroying_ = true;
+  for (auto& c : o.components_) c->destroying_ = true;
+  for (SceneObject* ch : o.children_) markDestroying(*ch);
+}
+
 void Scene::destroy(SceneObject& object) {
   if (object.destroying_) return;
-  std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
-    o.destroying_ = true;
-    for (auto& c : o.components_) c->destroying_ = true;
-    for (SceneObject* ch : o.children_) mark(*ch);
-  };
-  mark(object);
+  markDestroying(object);
   pendingObjects_.push_back(object.serial_);
 }
 
@@ -348,37 +352,44 @@ void Scene::retire(Component& c) {
   if (c.awoken_) guardCall(c, "destroy", [&c] { c.onDestroy(); });
 }
 
+void Scene::farewell(SceneObject& x) {
+  x.destroying_ = true;
+  // Copies: the calls may add components or children (those are not part of this removal).
+  std::vector<Component*> comps;
+  for (auto& c : x.components_) comps.push_back(c.get());
+  for (Component* comp : comps) {
+    comp->destroying_ = true;
+    retire(*comp);
+  }
+  const std::vector<SceneObject*> kids = x.children_;
+  for (SceneObject* ch : kids) farewell(*ch);
+}
+
+void Scene::markGone(SceneObject& x) {
+  for (auto& c : x.components_) c->gone_ = true;
+  for (SceneObject* ch : x.children_) markGone(*ch);
+}
+
+void Scene::dropGone(std::vector<Component*>& list) {
+  std::erase_if(list, [](const Component* c) { return c->gone_; });
+}
+
+void Scene::release(SceneObject& x) {
+  std::vector<SceneObject*> kids = x.children_;
+  for (SceneObject* ch : kids) release(*ch);
+  objects_.erase(x.serial_);
+}
+
 void Scene::removeNow(SceneObject& o) {
   // Calls first, for the whole subtree, while every object still exists: contact shapes end
   // their contacts here, so no component keeps a reference to something that is gone.
-  std::function<void(SceneObject&)> farewell = [&](SceneObject& x) {
-    x.destroying_ = true;
-    // Copies: the calls may add components or children (those are not part of this removal).
-    std::vector<Component*> comps;
-    for (auto& c : x.components_) comps.push_back(c.get());
-    for (Component* comp : comps) {
-      comp->destroying_ = true;
-      retire(*comp);
-    }
-    const std::vector<SceneObject*> kids = x.children_;
-    for (SceneObject* ch : kids) farewell(*ch);
-  };
   farewell(o);
   unlinkParent(o);
-  // Out of the lists while every pointer in `gone` is still the component it names.
-  std::unordered_set<Component*> gone;
-  std::function<void(SceneObject&)> collect = [&](SceneObject& x) {
-    for (auto& c : x.components_) gone.insert(c.get());
-    for (SceneObject* ch : x.children_) collect(*ch);
-  };
-  collect(o);
-  std::erase_if(live_, [&](Component* c) { return gone.count(c) != 0; });
-  std::erase_if(toStart_, [&](Component* c) { return gone.count(c) != 0; });
-  std::function<void(SceneObject&)> release = [&](SceneObject& x) {
-    std::vector<SceneObject*> kids = x.children_;
-    for (SceneObject* ch : kids) release(*ch);
-    objects_.erase(x.serial_);
-  };
+  // Out of the lists while every marked component still exists (all of them are freed below,
+  // with what the removal calls added to the subtree).
+  markGone(o);
+  dropGone(live_);
+  dropGone(toStart_);
   release(o);
 }
 
@@ -402,16 +413,17 @@ void Scene::surviveLoads(SceneObject& object) {
   root->surviveLoads_ = true;
 }
 
+SceneObject* Scene::findIn(SceneObject* o, std::string_view name) {
+  if (o->template_ || o->destroying_) return nullptr;
+  if (o->name_ == name) return o;
+  for (SceneObject* ch : o->children_)
+    if (SceneObject* f = findIn(ch, name)) return f;
+  return nullptr;
+}
+
 SceneObject* Scene::find(std::string_view name) const {
-  std::function<SceneObject*(SceneObject*)> walk = [&](SceneObject* o) -> SceneObject* {
-    if (o->template_ || o->destroying_) return nullptr;
-    if (o->name_ == name) return o;
-    for (SceneObject* ch : o->children_)
-      if (SceneObject* f = walk(ch)) return f;
-    return nullptr;
-  };
   for (SceneObject* r : roots_)
-    if (SceneObject* f = walk(r)) return f;
+    if (SceneObject* f = findIn(r, name)) return f;
   return nullptr;
 }
 

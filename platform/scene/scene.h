@@ -141,6 +141,14 @@ class Scene {
   // A component's last calls: its routines end, then it is disabled and destroyed.
   void retire(Component& c);
   void removeNow(SceneObject& o);
+  // The walks of a subtree.
+  static void settleShown(SceneObject& o);
+  static void markDestroying(SceneObject& o);
+  void farewell(SceneObject& x);  // the removal calls
+  static void markGone(SceneObject& x);
+  static void dropGone(std::vector<Component*>& list);
+  void release(SceneObject& x);  // frees the objects
+  static SceneObject* findIn(SceneObject* o, std::string_view name);
 
   struct RoutineEntry {
     uint64_t owner;

@@ -2,6 +2,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/scene/registry.h"
@@ -18,9 +19,14 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 namespace {
 // Bit for bit, so that a value written again leaves the kept matrices alone while a -0 for a 0
 // still counts as a change.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool sameBits(float a, float b) {
+  uint32_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+bool sameBits(Vec3 a, Vec3 b) {
+  return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
 }
 }  // namespace
 
