@@ -15,7 +15,10 @@ bool DrawList::Command::looksLike(const Command& o) const {
 }
 
 bool DrawList::drawsAlike(const Command& a, const DrawList& o, const Command& b) const {
-  return a.looksLike(b) && textOf(a) == o.textOf(b) &&
+  // Where each starts first: of the commands a pairing looks at, most that differ differ there
+  // (a moved tile's, or another's it is compared with while the pairing looks ahead).
+  return a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.looksLike(b) &&
+         textOf(a) == o.textOf(b) &&
          std::equal(points_.begin() + a.firstPoint, points_.begin() + a.firstPoint + a.pointCount,
                     o.points_.begin() + b.firstPoint);
 }
@@ -35,12 +38,14 @@ void DrawList::clear(Color c) {
 
 void DrawList::fillPolygon(std::span<const Vec2> points, Color c) {
   Command cmd{Kind::Fill, c, uint32_t(points_.size()), uint32_t(points.size())};
+  if (!points.empty()) cmd.rect = {points[0].x, points[0].y, 0, 0};
   points_.insert(points_.end(), points.begin(), points.end());
   commands_.push_back(cmd);
 }
 
 void DrawList::strokePolygon(std::span<const Vec2> points, Color c, float widthPx, bool closed) {
   Command cmd{Kind::Stroke, c, uint32_t(points_.size()), uint32_t(points.size()), widthPx, closed};
+  if (!points.empty()) cmd.rect = {points[0].x, points[0].y, 0, 0};
   points_.insert(points_.end(), points.begin(), points.end());
   commands_.push_back(cmd);
 }

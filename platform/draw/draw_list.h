@@ -79,6 +79,8 @@ class DrawList : public Canvas {
     bool closed = false;
     TextStyle style{};
     uint32_t firstChar = 0, charCount = 0;  // a text's bytes in texts_
+    // A clip's rectangle; where a text is anchored, or where a fill or a stroke starts (its
+    // first point, the first thing two commands are compared by).
     RectPx rect{};
     // Draws what `o` draws but for the points and the text, which each list stores itself.
     bool looksLike(const Command& o) const;
