@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace trigon::draw {
-
 bool DrawList::Command::looksLike(const Command& o) const {
   return kind == o.kind && color == o.color && pointCount == o.pointCount && width == o.width &&
          closed == o.closed && style.sizePx == o.style.sizePx && style.color == o.style.color &&
@@ -218,7 +217,8 @@ bool DrawList::sameClipsAt(std::size_t i, const std::vector<int>& around, const 
   return a < 0 && b < 0;
 }
 
-void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
+void DrawList::alikeIn(const DrawList& o, std::vector<int>& match,
+                       const std::vector<int>* known) const {
   // How far ahead a run of commands added to either list is looked for, and how many such
   // steps one pairing may take in all: a frame where everything moved (a screen sliding in) is
   // paired in place once they are spent.
@@ -226,20 +226,24 @@ void DrawList::alikeIn(const DrawList& o, std::vector<int>& match) const {
   const std::size_t n = commands_.size(), m = o.commands_.size();
   match.assign(n, -1);
   if (width_ != o.width_ || height_ != o.height_) return;
+  const bool hints = known && known->size() == n;
+  auto alike = [&](std::size_t a, std::size_t b) {
+    return (hints && (*known)[a] == int(b)) || drawsAlike(a, o, b);
+  };
   std::size_t i = 0, j = 0, steps = 0;
   while (i < n && j < m) {
-    if (drawsAlike(i, o, j)) {
+    if (alike(i, j)) {
       match[i++] = int(j++);
       continue;
     }
     std::size_t d = 1;
     const std::size_t ahead = steps < kSteps ? kLookAhead : 0;
     for (; d <= ahead; ++d, ++steps) {
-      if (j + d < m && drawsAlike(i, o, j + d)) {
+      if (j + d < m && alike(i, j + d)) {
         j += d;  // `o` has a run more here
         break;
       }
-      if (i + d < n && drawsAlike(i + d, o, j)) {
+      if (i + d < n && alike(i + d, j)) {
         i += d;  // this list has a run more here
         break;
       }
@@ -297,7 +301,7 @@ constexpr std::size_t kMostAdded = 64;
 }  // namespace
 
 std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawList& longer,
-                                            bool& changed) {
+                                            bool& changed, std::vector<int>* alike, bool byLonger) {
   const std::size_t n = shorter.commands_.size(), m = longer.commands_.size();
   std::size_t budget = m - n;
   if (budget > kMostAdded) return std::nullopt;
@@ -323,6 +327,7 @@ std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawL
   std::size_t i = 0, j = 0;
   while (i < n) {
     if (shorter.drawsAlike(i, longer, j)) {
+      if (alike) (*alike)[byLonger ? j : i] = int(byLonger ? i : j);
       ++i, ++j;
       continue;
     }
@@ -351,16 +356,18 @@ std::optional<RectPx> DrawList::alignedArea(const DrawList& shorter, const DrawL
   return area;
 }
 
-std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after) {
+std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after,
+                                  std::vector<int>* alike) {
   const RectPx screen{0, 0, float(after.width_), float(after.height_)};
+  if (alike) alike->assign(after.commands_.size(), -1);
   if (before.width_ != after.width_ || before.height_ != after.height_) return screen;
   // A frame may draw some commands more or fewer than the one before (a board's preview of a
   // held tile shows or goes): runs of them count where they draw, and every other command is
   // paired with its counterpart in order.
   const bool grew = after.commands_.size() >= before.commands_.size();
   bool changed = false;
-  const auto area = grew ? DrawList::alignedArea(before, after, changed)
-                         : DrawList::alignedArea(after, before, changed);
+  const auto area = grew ? DrawList::alignedArea(before, after, changed, alike, true)
+                         : DrawList::alignedArea(after, before, changed, alike, false);
   if (!area) return screen;  // a clip or a clear differs, or too much was added
   if (!changed) return std::nullopt;
   // Whole pixels, inside the screen.

@@ -52,7 +52,10 @@ class DrawList : public Canvas {
   // Pairs this list's commands, in order, with those of `o` that draw alike: `match[i]` is the
   // index in `o` of command i's counterpart, or -1. Runs of commands one list has more (a
   // preview shown) are passed over, as are commands drawn differently (a tile moved).
-  void alikeIn(const DrawList& o, std::vector<int>& match) const;
+  // `known`, when given, names for some commands one of `o` already found to draw alike
+  // (-1: none): those two are not compared again. The pairing is the same either way.
+  void alikeIn(const DrawList& o, std::vector<int>& match,
+               const std::vector<int>* known = nullptr) const;
   // Replays every command whose `skip` is false, clips always: what is drawn over a kept layer
   // that holds the others. The second replays only what may touch `area` (the caller clips).
   void replayUnless(Canvas& target, const std::vector<char>& skip) const;
@@ -93,7 +96,8 @@ class DrawList : public Canvas {
   }
   // Whether `a` of this list draws what `b` of `o` does, wherever each stores its points.
   bool drawsAlike(const Command& a, const DrawList& o, const Command& b) const;
-  friend std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
+  friend std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after,
+                                           std::vector<int>* alike);
   // The pixels a command may touch (anti-aliased edges and glyph overhangs included).
   RectPx bounds(const Command& c) const;
   void replayCommand(Canvas& target, const Command& c) const;
@@ -102,9 +106,10 @@ class DrawList : public Canvas {
   bool drawsAlike(std::size_t i, const DrawList& o, std::size_t j) const;
   // Where `longer` draws differently from `shorter`, with the commands it has more taken as
   // added in runs; nothing when a clip or a clear would differ. `changed` says whether
-  // anything differs at all.
+  // anything differs at all. Each pair of commands found to draw alike goes into `alike`
+  // (when given), by the index of the one in `longer` when `byLonger`, else of the shorter's.
   static std::optional<RectPx> alignedArea(const DrawList& shorter, const DrawList& longer,
-                                           bool& changed);
+                                           bool& changed, std::vector<int>* alike, bool byLonger);
   // Replays what may touch `area` within its clips, leaving out the drawing and clearing
   // commands `skip` marks (none when null).
   void replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area,
@@ -120,7 +125,10 @@ class DrawList : public Canvas {
 
 // Where `after` draws differently from `before`, in whole pixels within the screen; nothing
 // when they draw the same. Commands added or left out count where they draw. Lists of
-// another size, or whose clips or clears differ, differ everywhere.
-std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after);
+// another size, or whose clips or clears differ, differ everywhere. `alike`, when given, is
+// set per command of `after` to one of `before` found on the way to draw alike (-1: none
+// found), for a pairing of the two lists that follows (DrawList::alikeIn).
+std::optional<RectPx> changedArea(const DrawList& before, const DrawList& after,
+                                  std::vector<int>* alike = nullptr);
 
 }  // namespace trigon::draw

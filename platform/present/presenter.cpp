@@ -14,9 +14,11 @@ std::optional<Repaint> Presenter::draw(Engine& engine, int width, int height) {
   next_.reset(width, height);
   engine.render(next_);
   const draw::RectPx screen{0, 0, float(width), float(height)};
-  if (!trusted_ || shown_.width() != width || shown_.height() != height)
+  if (!trusted_ || shown_.width() != width || shown_.height() != height) {
+    drawnAlike_.clear();
     return Repaint{screen, true};
-  const auto area = draw::changedArea(shown_, next_);
+  }
+  const auto area = draw::changedArea(shown_, next_, &drawnAlike_);
   if (!area) return std::nullopt;
   const bool whole = !keeps_ || (area->w >= screen.w && area->h >= screen.h);
   return Repaint{*area, whole};
@@ -47,7 +49,15 @@ bool Presenter::overStill() {
   // layer holds was drawn above it where it reaches.
   if (!stillKept_ || next_.width() != still_.width() || next_.height() != still_.height())
     return false;
-  next_.alikeIn(still_, match_);
+  // What the frame draws as the frame shown did, and that drew as the layer's frame, draws as
+  // the layer's frame: such pairs need no second look.
+  known_.assign(next_.commandCount(), -1);
+  if (shownInStill_.serial == stillSerial_ && shownMatched_)
+    for (std::size_t i = 0; i < known_.size(); ++i)
+      if (const int j = shownMatch_[i]; j >= 0 && std::size_t(j) < shownInStill_.pairs.size())
+        known_[i] = shownInStill_.pairs[std::size_t(j)];
+  next_.alikeIn(still_, match_, &known_);
+  nextInStill_ = stillSerial_;
   next_.clipsAround(around_);
   const std::size_t n = next_.commandCount();
   skip_.assign(n, 0);
@@ -113,6 +123,7 @@ void Presenter::drawStill() {
   if (kept < next_.backdropCommands() + kStillPastBackdrop) return;
   draw::Canvas* layer = stillLayer_->begin(next_.width(), next_.height());
   stillKept_ = false;  // what the layer held is gone
+  ++stillSerial_;      // the layer's frame is another now
   if (layer == nullptr) return;
   std::vector<char> leftOut(n);
   for (std::size_t i = 0; i < n; ++i) leftOut[i] = !in[i];
@@ -170,15 +181,18 @@ bool Presenter::backdropInLayer() {
 
 void Presenter::ageCommands() {
   // How many repaints each command has been drawn alike, from the pairing with the frame shown.
-  next_.alikeIn(shown_, match_);
+  next_.alikeIn(shown_, shownMatch_, &drawnAlike_);
+  shownMatched_ = true;
   nextAges_.assign(next_.commandCount(), 0);
   for (std::size_t i = 0; i < nextAges_.size(); ++i)
-    if (match_[i] >= 0 && std::size_t(match_[i]) < ages_.size())
-      nextAges_[i] = std::min(ages_[std::size_t(match_[i])], kSteadyRepaints) + 1;
+    if (shownMatch_[i] >= 0 && std::size_t(shownMatch_[i]) < ages_.size())
+      nextAges_[i] = std::min(ages_[std::size_t(shownMatch_[i])], kSteadyRepaints) + 1;
   std::swap(ages_, nextAges_);
 }
 
 void Presenter::repaint(draw::Canvas& target, const Repaint& repaint) {
+  shownMatched_ = false;
+  nextInStill_ = 0;
   if (stillLayer_ != nullptr) ageCommands();
   if (stillInLayer()) {
     copyAndReplay(*stillLayer_, target, repaint, [&](const draw::RectPx* area) {
@@ -195,6 +209,9 @@ void Presenter::repaint(draw::Canvas& target, const Repaint& repaint) {
     next_.replay(target, repaint.area);
   }
   std::swap(next_, shown_);
+  // The pairing with the layer's frame is kept for the frame now shown.
+  std::swap(shownInStill_.pairs, match_);
+  shownInStill_.serial = nextInStill_;
   trusted_ = true;
   ++(repaint.whole ? whole_ : partial_);
   last_ = repaint;

@@ -99,6 +99,20 @@ class Presenter {
   // its commands the still layer stands for; which of still_'s it draws.
   std::vector<int> match_;
   std::vector<char> skip_, used_;
+  // Pairs already found, so that a repaint's three pairings look at most commands once. Per
+  // command of the frame: one of the frame shown that the changed area found drawn alike, and
+  // its counterpart there (shownMatched_: found for this frame). Per command of the frame
+  // shown: its counterpart in still_, and the number of the still_ it was paired with (0:
+  // none); nextInStill_ is that number for match_. still_ is numbered anew each time it is
+  // drawn. known_: the pairs with still_ that follow from both.
+  struct Pairing {
+    std::vector<int> pairs;
+    unsigned long serial = 0;
+  };
+  std::vector<int> drawnAlike_, shownMatch_, known_;
+  Pairing shownInStill_;
+  unsigned long stillSerial_ = 1, nextInStill_ = 0;
+  bool shownMatched_ = false;
   std::vector<draw::RectPx> above_;  // what the layer holds above the command looked at
   // The clip around each command (draw::DrawList::clipsAround) of the frame and of still_.
   std::vector<int> around_, stillAround_;
