@@ -124,16 +124,13 @@ void DrawList::replayFrom(Canvas& target, std::size_t first, RectPx area) const 
 }
 
 bool DrawList::sameBackdrop(const DrawList& o) const {
+  // Each command's points are compared with it: together they are all of the backdrop's.
   return hasBackdrop() && width_ == o.width_ && height_ == o.height_ &&
          backdropEnd_ == o.backdropEnd_ && backdropPoints_ == o.backdropPoints_ &&
          std::equal(commands_.begin(), commands_.begin() + std::ptrdiff_t(backdropEnd_),
-                    o.commands_.begin(),
-                    [&](const Command& a, const Command& b) {
-                      return a.firstPoint == b.firstPoint && a.looksLike(b) &&
-                             textOf(a) == o.textOf(b);
-                    }) &&
-         std::equal(points_.begin(), points_.begin() + std::ptrdiff_t(backdropPoints_),
-                    o.points_.begin());
+                    o.commands_.begin(), [&](const Command& a, const Command& b) {
+                      return a.firstPoint == b.firstPoint && drawsAlike(a, o, b);
+                    });
 }
 
 void DrawList::replayRange(Canvas& target, std::size_t from, std::size_t to, RectPx area,
