@@ -12,10 +12,11 @@ namespace {
 template <class Fn>
 void forward(Collider& self, Collider& other, const char* what, Fn fn) {
   SceneObject& obj = self.object();
-  // Copy: a report may remove components (the removal itself waits for the end of the frame).
-  std::vector<Component*> comps;
-  for (auto& c : obj.components()) comps.push_back(c.get());
-  for (Component* c : comps) {
+  // The components the object has now: a report may add some (they hear from the next report
+  // on), and removals wait for the end of the frame, so these keep their places meanwhile.
+  const size_t n = obj.components().size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = obj.components()[i].get();
     if (c->destroying() && !obj.destroying()) continue;
     obj.scene().guard(&obj, what, [&] { fn(*c, other); });
   }
