@@ -78,11 +78,22 @@ void setPictures(SceneObject& o, const std::vector<std::vector<Vec2>>& shapes, C
 
 std::vector<Vec2> cellCorners(const SceneObject& cell, Vec2 shift) {
   std::vector<Vec2> out;
+  cellCornersInto(cell, shift, out);
+  return out;
+}
+
+void cellCornersInto(const SceneObject& cell, Vec2 shift, std::vector<Vec2>& out) {
+  out.clear();
   const auto* poly = cell.getComponent<PolygonCollider>();
-  if (!poly) return out;
+  if (!poly) return;
   const Affine2 m = cell.worldMatrix();
   for (Vec2 p : poly->points) out.push_back(m.apply(p) + shift);
-  return out;
+}
+
+void CarryLook::outlineCells(const SceneObject& tile, Vec2 shift) {
+  shapes_.resize(tile.children().size());
+  for (size_t k = 0; k < shapes_.size(); ++k)
+    cellCornersInto(*tile.children()[k], shift, shapes_[k]);
 }
 
 void CarryLook::drawAt(SceneObject& tile, Vec2 offset, float scale) {
@@ -122,15 +133,12 @@ void CarryLook::begin(SceneObject& tile, Vec2 fromOffset, float fromScale) {
 
 void CarryLook::follow(SceneObject& tile, PlayField* field) {
   if (SceneObject* s = shadow_.get()) {
-    std::vector<std::vector<Vec2>> shapes;
     const Vec2 origin = tile.position().xy();
-    for (const SceneObject* cell : tile.children()) {
-      std::vector<Vec2> corners = cellCorners(*cell);
+    outlineCells(tile, {});
+    for (std::vector<Vec2>& corners : shapes_)
       for (Vec2& c : corners)
         c = origin + drawnOffset_ + (c - origin) * drawnScale_ + kShadowOffset * drawnScale_;
-      shapes.push_back(std::move(corners));
-    }
-    setPictures(*s, shapes, kShadow, {0, 0, 0, 0}, 0, 0);
+    setPictures(*s, shapes_, kShadow, {0, 0, 0, 0}, 0, 0);
   }
   if (!field) return;
   const LandingCheck check = checkLanding(tile, field->boardCells(), field->placedTiles());
@@ -144,17 +152,16 @@ void CarryLook::follow(SceneObject& tile, PlayField* field) {
     o = &overlay(tile, "LandingOutline");
     outline_ = *o;
   }
-  std::vector<std::vector<Vec2>> shapes;
-  for (const SceneObject* cell : tile.children()) shapes.push_back(cellCorners(*cell, check.shift));
+  outlineCells(tile, check.shift);
   // The fill above the board's cells, below every tile; the edges again over the carried tile
   // (drawn at order 1), so that the place shows around the finger that hides the tile.
-  setPictures(*o, shapes, kOutlineFill, kOutlineEdge, 0.035f, -5);
+  setPictures(*o, shapes_, kOutlineFill, kOutlineEdge, 0.035f, -5);
   SceneObject* edges = o->childCount() > 0 ? &o->child(0) : nullptr;
   if (!edges) {
     edges = &o->scene().create("LandingEdges", o);
     edges->setLocalPosition({0, 0, 0});
   }
-  setPictures(*edges, shapes, {1, 1, 1, 0}, kOutlineOverTile, 0.03f, 3);
+  setPictures(*edges, shapes_, {1, 1, 1, 0}, kOutlineOverTile, 0.03f, 3);
 }
 
 void CarryLook::end(SceneObject& tile, Vec2 releasedAt, float releasedScale,

@@ -67,15 +67,22 @@ class CarryLook {
   };
   void drawAt(SceneObject& tile, Vec2 offset, float scale);
   void clearCarry();
+  // The outlines of the tile's cells, moved by `shift`, in shapes_.
+  void outlineCells(const SceneObject& tile, Vec2 shift);
   std::vector<Settle> settling_;
   Settle grow_{};  // the carried tile growing into its carried look
   Vec2 drawnOffset_{};
   float drawnScale_ = kCarryScale;
   ObjectRef shadow_, outline_, tint_;
   float tintElapsed_ = 0;
+  // Kept from frame to frame: the carried tile's shadow and landing outline are laid out anew
+  // in every frame.
+  std::vector<std::vector<Vec2>> shapes_;
 };
 
 // The world corners of a tile cell's outline, moved by `shift`.
 std::vector<Vec2> cellCorners(const SceneObject& cell, Vec2 shift = {});
+// The same, into `out` (its room kept).
+void cellCornersInto(const SceneObject& cell, Vec2 shift, std::vector<Vec2>& out);
 
 }  // namespace trigon
