@@ -19,8 +19,8 @@ void drawIcon(Canvas& canvas, const Icon& icon, RectPx rect, Color color) {
   const Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
   std::vector<Vec2>& px = pointScratch(0);
   for (const IconPart& part : icon) {
-    px.clear();
-    for (const Vec2& p : part.points) px.push_back(centre + p * size);
+    px.resize(part.points.size());
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = centre + part.points[i] * size;
     const Color c = tinted(color, part.tint);
     if (part.filled) {
       canvas.fillPolygon(px, c);

@@ -11,14 +11,16 @@ namespace trigon {
 void Picture::draw(DrawContext& ctx) {
   if (points.size() < 3) return;
   std::vector<Vec2>& px = draw::pointScratch(0);
-  for (Vec2 p : points) px.push_back(ctx.px(p));
+  px.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) px[i] = ctx.px(points[i]);
   if (color.a > 0) ctx.canvas.fillPolygon(px, color);
   if (bevel > 0 && color.a > 0) {
     Vec2 c{};
     for (Vec2 p : px) c = c + p;
     c = c * (1.0f / float(px.size()));
     std::vector<Vec2>& inner = draw::pointScratch(1);
-    for (Vec2 p : px) inner.push_back(c + (p - c) * (1.0f - bevel));
+    inner.resize(px.size());
+    for (std::size_t i = 0; i < px.size(); ++i) inner[i] = c + (px[i] - c) * (1.0f - bevel);
     const Color light{color.r + (1 - color.r) * 0.28f, color.g + (1 - color.g) * 0.28f,
                       color.b + (1 - color.b) * 0.28f, color.a};
     ctx.canvas.fillPolygon(inner, light);
