@@ -224,8 +224,10 @@ void DrawList::alikeIn(const DrawList& o, std::vector<int>& match,
   match.assign(n, -1);
   if (width_ != o.width_ || height_ != o.height_) return;
   const bool hints = known && known->size() == n;
+  // Commands drawn alike start at the same x: most that do not are passed over at that look.
   auto alike = [&](std::size_t a, std::size_t b) {
-    return (hints && (*known)[a] == int(b)) || drawsAlike(a, o, b);
+    return commands_[a].rect.x == o.commands_[b].rect.x &&
+           ((hints && (*known)[a] == int(b)) || drawsAlike(a, o, b));
   };
   std::size_t i = 0, j = 0, steps = 0;
   while (i < n && j < m) {
