@@ -34,10 +34,6 @@ bool isBoardCell(const SceneObject& o) {
 
 }  // namespace
 
-bool sameOrientation(float a, float b) {
-  return normalised(a) == normalised(b);
-}
-
 bool isReferenceCell(const SceneObject& cell) {
   const Vec3 p = cell.localPosition();
   return p.x * p.x + p.y * p.y + p.z * p.z < kReferenceCellTolerance2;

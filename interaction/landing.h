@@ -60,7 +60,4 @@ bool isReferenceCell(const SceneObject& cell);
 // The reference cell of a tile; none when it has none.
 const SceneObject* referenceCell(const SceneObject& tile);
 
-// Whether a tile cell (or board cell) of local rotation `a` fits one of local rotation `b`.
-bool sameOrientation(float a, float b);
-
 }  // namespace trigon

@@ -239,7 +239,7 @@ void Scene::runUpdates() {
   size_t kept = 0;
   for (Component* c : live_)
     if (!c->updatesNothing_) live_[kept++] = c;
-  while (live_.size() > kept) live_.pop_back();
+  live_.resize(kept);
 }
 
 void Scene::startRoutine(Component& owner, Routine routine) {

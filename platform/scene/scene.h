@@ -106,27 +106,24 @@ class Scene {
   // and the frame goes on. Returns false when it failed.
   template <class F>
   bool guard(const SceneObject* object, std::string_view operation, F&& fn) {
-    makeCurrent();
-    if (const std::optional<std::string> what = failureOf(fn)) {
-      reportFailure(object, operation, {}, *what);
-      return false;
-    }
-    return true;
+    return guarded(object, operation, nullptr, fn);
   }
   // The same for a call of component `c` ("update", "start" …): its type name joins the
   // operation only when the call fails, as these run for every component in every frame.
   template <class F>
   bool guardCall(const Component& c, std::string_view verb, F&& fn) {
-    makeCurrent();
-    if (const std::optional<std::string> what = failureOf(fn)) {
-      reportFailure(c.object_, verb, c.typeName(), *what);
-      return false;
-    }
-    return true;
+    return guarded(c.object_, verb, &c, fn);
   }
 
  private:
   friend class SceneObject;
+  template <class F>
+  bool guarded(const SceneObject* object, std::string_view operation, const Component* c, F& fn) {
+    makeCurrent();
+    const std::optional<std::string> what = failureOf(fn);
+    if (what) reportFailure(object, operation, c ? c->typeName() : std::string_view{}, *what);
+    return !what;
+  }
   // One error line: "<object>: <operation>[ <type>]: <what>".
   static void reportFailure(const SceneObject* object, std::string_view operation,
                             std::string_view type, std::string_view what);
